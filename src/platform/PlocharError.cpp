@@ -1,0 +1,15 @@
+#include "platform/PlocharError.h"
+
+namespace ErrorText {
+std::string InvalidInteger(const std::string& text) { return "'" + text + "' is not a valid integer value"; }
+std::string ListIndexOutOfBounds(long long index) { return "List index out of bounds (" + std::to_string(index) + ")"; }
+std::string CannotOpenFile(const std::string& name) { return "Cannot open file " + name; }
+std::string CannotCreateFile(const std::string& name) { return "Cannot create file " + name; }
+}  // namespace ErrorText
+
+std::string ExceptionDisplayText(const std::string& message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+        return message + ".";
+    return message;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The one error type of the program. A command that meets a bad line, a bad number or a file it
+// cannot use throws it; the event loop shows its message in the error box and goes on.
+#include <stdexcept>
+#include <string>
+
+class PlocharError : public std::runtime_error {
+public:
+    explicit PlocharError(const std::string& message) : std::runtime_error(message) {}
+    std::string message() const { return what(); }
+};
+
+// The fixed texts of the errors that the readers, the lists and the file commands raise.
+namespace ErrorText {
+inline const char* const RangeCheck = "Range check error";
+std::string InvalidInteger(const std::string& text);
+std::string ListIndexOutOfBounds(long long index);
+std::string CannotOpenFile(const std::string& name);
+std::string CannotCreateFile(const std::string& name);
+}  // namespace ErrorText
+
+// The text the error box shows for a message: a period is appended when the message is not
+// empty and its last character's code is greater than that of ".", so "!" and "." stay alone.
+std::string ExceptionDisplayText(const std::string& message);
