@@ -1,0 +1,23 @@
+#pragma once
+// Vertex files on disk: read whole and split into lines for the load command, written whole from
+// the vertex list by the save command. One vertex line a line, CR LF after every line.
+#include "platform/LineList.h"
+
+#include <string>
+
+// The whole file. Throws PlocharError(ErrorText::CannotOpenFile(path)) when it cannot be opened or
+// read to its end (missing, a directory, no permission, a read error).
+std::string ReadFileBytes(const std::string& path);
+
+// ReadFileBytes, then the bytes become lines at CR LF or LF (LineList::setText).
+void LoadVertexFile(const std::string& path, LineList& into);
+
+// Every line byte for byte, each followed by CR LF.
+std::string VertexFileBytes(const LineList& lines);
+
+// Writes VertexFileBytes(lines) to a new file beside the target, flushes it to disk and renames it
+// over the target, so a failed save leaves the old file whole and no temporary file behind. An
+// existing target keeps its permission bits; a new one gets 0666 less the umask. A symlink at the
+// path is replaced by the file, not followed. Any failure throws
+// PlocharError(ErrorText::CannotCreateFile(path)).
+void SaveVertexFile(const std::string& path, const LineList& lines);

@@ -1,0 +1,72 @@
+#include "vertices/qt/TForm3.h"
+
+#include "app/WindowSet.h"
+#include "platform/qt/Layout.h"
+#include "platform/qt/Presenter.h"
+#include "vertices/CoordinateValidation.h"
+#include "vertices/VertexText.h"
+#include "vertices/qt/TForm1.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("Form3");
+    setWindowTitle("Editovat");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(UiFont());
+    // 204 x 78 outside, frame and title bar included, leaves about this much inside.
+    resize(196, 51);
+    move(497, 276);
+
+    Label2 = new QLabel("X:", this);
+    Label2->setFont(UiFont(16));
+    PlaceLabel(Label2, 8, 11, 16, 20);
+    Edit1 = new QLineEdit("0", this);
+    Edit1->setObjectName("Edit1");
+    Place(Edit1, 32, 10, 33, 21);
+    Label1 = new QLabel("Y:", this);
+    Label1->setFont(UiFont(16));
+    PlaceLabel(Label1, 72, 11, 15, 20);
+    Edit2 = new QLineEdit("0", this);
+    Edit2->setObjectName("Edit2");
+    Place(Edit2, 96, 10, 33, 21);
+    Button1 = new QPushButton("Ok", this);
+    Button1->setAutoDefault(false);
+    Place(Button1, 134, 10, 43, 21);
+    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+
+    QWidget::setTabOrder(Edit1, Edit2);
+    QWidget::setTabOrder(Edit2, Button1);
+}
+
+void TForm3::Button1Click()
+{
+    const std::string x = Edit1->text().toStdString();
+    const std::string y = Edit2->text().toStdString();
+    const std::vector<std::string> refusals = CoordinateEntryMessages(x, y);
+    if (!refusals.empty()) {
+        for (const std::string& message : refusals)
+            ShowMessage(message);
+        return;
+    }
+    LineList& lines = Form1->LIST->items();
+    const int selected = Form1->LIST->itemIndex();
+    // The list box keeps the old line selected, now one further down, and that is the one deleted.
+    lines.insert(selected, VertexLine(x, y));
+    lines.deleteAt(Form1->LIST->itemIndex());
+    accept();
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

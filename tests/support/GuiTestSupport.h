@@ -1,0 +1,41 @@
+#pragma once
+// Shared pieces of the GUI tests: the application with a recording presenter, the window set,
+// and a way to act inside a modal window while the command that opened it waits.
+#include "app/WindowSet.h"
+#include "platform/LineList.h"
+#include "platform/qt/PlocharApplication.h"
+#include "support/RecordingPresenter.h"
+
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+inline RecordingPresenter& Recorder() { return static_cast<RecordingPresenter&>(CurrentPresenter()); }
+
+// Runs `action` as soon as `window` is visible - from inside its modal loop - then lets the
+// opening command go on. The action is expected to close the window.
+inline void WhenShown(QWidget* window, std::function<void()> action)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, window, action] {
+        if (!window->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action();
+    });
+    poll->start();
+}
+
+
+#define PLOCHAR_GUI_TEST_MAIN(TestClass)                                                       \
+    int main(int argc, char** argv)                                                            \
+    {                                                                                          \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                    \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                           \
+        PlocharApplication application(argc, argv);                                            \
+        application.setPresenter(std::make_unique<RecordingPresenter>());                      \
+        TestClass test;                                                                        \
+        return QTest::qExec(&test, argc, argv);                                                \
+    }
