@@ -33,7 +33,7 @@ private slots:
             openAfterOtherKeys = HELP->isVisible();
             QTest::keyClick(HELP, Qt::Key_Escape);
         });
-        Form1->Help->trigger();
+        Activate(Form1->Help);
         QVERIFY(openAfterOtherKeys);
         QVERIFY(!HELP->isVisible());
         QCOMPARE(HELP->windowTitle(), QString("Klávesové zkratky"));
@@ -53,7 +53,7 @@ private slots:
             openAfterEsc = AboutBox->isVisible();
             QTest::keyClick(AboutBox, Qt::Key_Return);
         });
-        Form1->About->trigger();
+        Activate(Form1->About);
         QCOMPARE(Recorder().shellOpened, (QStringList{QString("mailto:") + AboutInfo::Mail, AboutInfo::Web}));
         QCOMPARE(mailShown, QString(AboutInfo::Mail));
         QCOMPARE(webShown, QString(AboutInfo::Web));

@@ -145,10 +145,10 @@ private slots:
     {
         fill({"[0;0]", "[1;1]", "[2;2]"});
         clickRow(1);
-        Form1->Clear->trigger();
+        Activate(Form1->Clear);
         QCOMPARE(Form1->LIST->items().lines(), (Lines{"[0;0]", "[2;2]"}));
-        Form1->Clear->trigger();
-        Form1->Edit->trigger();
+        Activate(Form1->Clear);
+        Activate(Form1->Edit);
         QCOMPARE(Recorder().messages(), (QStringList{"Nelze smazat - neoznačen cíl !", "Nelze editovat - neoznačen cíl !"}));
     }
 
@@ -231,7 +231,7 @@ private slots:
             type(Form3->Edit2, "-9");
             QTest::mouseClick(Form3->Button1, Qt::LeftButton);
         });
-        Form1->Edit->trigger();
+        Activate(Form1->Edit);
         QVERIFY(!Form3->isVisible());
         QCOMPARE(Form1->LIST->items().lines(), expected);
         QCOMPARE(Form1->LIST->itemIndex(), -1);

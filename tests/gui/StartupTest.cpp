@@ -46,9 +46,9 @@ private slots:
             return visible;
         };
         WhenShown(HELP, [] { HELP->close(); });
-        Form1->Help->trigger();
+        Activate(Form1->Help);
         QVERIFY(Form1->isVisible());
-        Form1->Konec1->trigger();
+        Activate(Form1->Konec1);
         QVERIFY(!Form1->isVisible());
         QCOMPARE(visibleWindows(), 0);
     }

@@ -6,6 +6,7 @@
 #include "platform/qt/PlocharApplication.h"
 #include "support/RecordingPresenter.h"
 
+#include <QAction>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -28,6 +29,14 @@ inline void WhenShown(QWidget* window, std::function<void()> action)
     poll->start();
 }
 
+
+// Triggers a menu entry the way a click does: through the event loop, so an error thrown by its
+// handler reaches the application's error box instead of the test.
+inline void Activate(QAction* action)
+{
+    QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+    QCoreApplication::sendPostedEvents(action, QEvent::MetaCall);
+}
 
 #define PLOCHAR_GUI_TEST_MAIN(TestClass)                                                       \
     int main(int argc, char** argv)                                                            \

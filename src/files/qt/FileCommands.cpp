@@ -1,6 +1,38 @@
 // The main window's file commands: "Načíst hodnoty ze souboru" and "Uložit jako...".
+#include "files/ValidateVertexFile.h"
+#include "files/VertexFileIO.h"
 #include "vertices/qt/TForm1.h"
 
-void TForm1::Nasthodnotyzesouboru1Click() {}
+#include <QFile>
 
-void TForm1::SaveClick() {}
+namespace {
+std::string localPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+}  // namespace
+
+void TForm1::Nasthodnotyzesouboru1Click()
+{
+    const std::optional<QString> chosen = CurrentPresenter().chooseFile(this, OD);
+    if (!chosen)
+        return;
+    LoadVertexFile(localPath(*chosen), BUFFER);
+    const VertexFileVerdict verdict = ValidateVertexFile(BUFFER);
+    if (verdict.accepted()) {
+        // One step, so the list never shows half a file.
+        LIST->items().replaceAll(BUFFER);
+        return;
+    }
+    ShowMessage(verdict.message());
+    BUFFER.clear();
+}
+
+void TForm1::SaveClick()
+{
+    if (LIST->items().empty()) {
+        ShowMessage(QString("Nelze uložit prázdný seznam !!! - nejprve zadejte hodnoty !"));
+        return;
+    }
+    const std::optional<QString> chosen = CurrentPresenter().chooseFile(this, SD);
+    if (!chosen || chosen->isEmpty())
+        return;
+    SaveVertexFile(localPath(*chosen), LIST->items());
+}

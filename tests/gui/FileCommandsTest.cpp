@@ -1,0 +1,159 @@
+// Loading and saving vertex files through the main window's menu, with the file dialogs answered.
+#include "support/GuiTestSupport.h"
+#include "vertices/qt/TForm1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using Lines = std::vector<std::string>;
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;  // a fresh directory for every test
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir_->filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write a fixture");
+        return path;
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+    static void load(const QString& path)
+    {
+        Recorder().fileAnswers = {path};
+        Activate(Form1->Nasthodnotyzesouboru1);
+    }
+    static void save(const QString& path)
+    {
+        Recorder().fileAnswers = {path};
+        Activate(Form1->Save);
+    }
+    static void fill(const Lines& lines) { Form1->LIST->items().replaceAll(std::vector<std::string>(lines)); }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        CreateWindowSet();
+        Form1->show();
+    }
+    void cleanup()
+    {
+        DestroyWindowSet();
+        Recorder().reset();
+    }
+
+    void loadReplacesTheListWhenEveryLinePasses()
+    {
+        fill({"[9;9]"});
+        load(write("ok.txt", "[12;-5]\r\n[007;-0]\n[;5]\r\n"));
+        QCOMPARE(Form1->LIST->items().lines(), (Lines{"[12;-5]", "[007;-0]", "[;5]"}));
+        QVERIFY(Recorder().boxes.isEmpty());
+        QCOMPARE(Recorder().fileRequests.size(), 1);
+        QCOMPARE(Recorder().fileRequests[0].filter, QString("soubor TxT (*.txt)"));
+        QCOMPARE(Recorder().fileRequests[0].defaultSuffix, QString("txt"));
+    }
+
+    void anEmptyFileEmptiesTheList()
+    {
+        fill({"[9;9]"});
+        load(write("empty.txt", ""));
+        QCOMPARE(Form1->LIST->items().count(), 0);
+        QVERIFY(Recorder().boxes.isEmpty());
+    }
+
+    void aFailedLoadShowsOneMessageAndKeepsTheList_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("asError");
+        QTest::newRow("lines 2 and 5 faulty") << QByteArray("[1;1]\r\n[1a;2]\r\n[2;2]\r\n[3;3]\r\n[x\r\n")
+                                              << "Soubor má špatný formát! - chyba na 2. řádku , 2. znak." << false;
+        QTest::newRow("one break too many") << QByteArray("[1;1]\r\n[2;2]\r\n\r\n")
+                                            << "Soubor má špatný formát! - chyba na 3. řádku , 1. znak." << false;
+        QTest::newRow("trailing text") << QByteArray("[1;2] \r\n") << "Soubor obsahuje nadbytečné informace na 1. řádku !"
+                                       << false;
+        QTest::newRow("line ends after a minus") << QByteArray("[1;1]\r\n[1;-\r\n") << "Range check error." << true;
+    }
+    void aFailedLoadShowsOneMessageAndKeepsTheList()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(bool, asError);
+        fill({"[9;9]", "[8;8]"});
+        load(write("bad.txt", bytes));
+        QCOMPARE(Recorder().boxes.size(), 1);
+        QCOMPARE(asError ? Recorder().errors() : Recorder().messages(), QStringList{message});
+        QCOMPARE(Form1->LIST->items().lines(), (Lines{"[9;9]", "[8;8]"}));
+    }
+
+    void filesThatCannotBeOpenedShowTheOpenError()
+    {
+        fill({"[9;9]"});
+        const QString missing = dir_->filePath("missing.txt");
+        load(missing);
+        load(dir_->path());
+        QCOMPARE(Recorder().errors(),
+                 (QStringList{"Cannot open file " + missing + ".", "Cannot open file " + dir_->path() + "."}));
+        QCOMPARE(Form1->LIST->items().lines(), Lines{"[9;9]"});
+    }
+
+    void cancellingEitherDialogChangesNothing()
+    {
+        fill({"[9;9]"});
+        Activate(Form1->Nasthodnotyzesouboru1);
+        Activate(Form1->Save);
+        QCOMPARE(Recorder().fileRequests.size(), 2);
+        QVERIFY(Recorder().boxes.isEmpty());
+        QCOMPARE(Form1->LIST->items().lines(), Lines{"[9;9]"});
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{});
+    }
+
+    void savingAnEmptyListOpensNoDialog()
+    {
+        fill({});
+        save(dir_->filePath("never.txt"));
+        QCOMPARE(Recorder().messages(), QStringList{"Nelze uložit prázdný seznam !!! - nejprve zadejte hodnoty !"});
+        QVERIFY(Recorder().fileRequests.isEmpty());
+        QVERIFY(!QFile::exists(dir_->filePath("never.txt")));
+    }
+
+    void saveThenLoadKeepsEveryLineByteForByte()
+    {
+        load(write("odd.txt", "[;5]\r\n[-;-]\r\n"));
+        Form1->LIST->items().add("[007;-0]");
+        const QString path = write("target.txt", "old contents that are longer than the new ones\r\n");
+        save(path);
+        QCOMPARE(read(path), QByteArray("[;5]\r\n[-;-]\r\n[007;-0]\r\n"));
+        QCOMPARE(Recorder().fileRequests.last().filter, QString("soubor TXT (*.txt)"));
+        fill({});
+        load(path);
+        QCOMPARE(Form1->LIST->items().lines(), (Lines{"[;5]", "[-;-]", "[007;-0]"}));
+        QVERIFY(Recorder().boxes.isEmpty());
+    }
+
+    void aSaveThatFailsKeepsTheOldFileAndShowsTheCreateErrorOnce()
+    {
+        fill({"[1;1]"});
+        const QString blocked = dir_->filePath("blocked");
+        QVERIFY(QDir(dir_->path()).mkpath("blocked/sub"));  // a directory cannot be replaced by the file
+        const QString old = write("kept.txt", "[5;5]\r\n");
+        save(blocked);
+        QCOMPARE(Recorder().errors(), QStringList{"Cannot create file " + blocked + "."});
+        QCOMPARE(read(old), QByteArray("[5;5]\r\n"));
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{"blocked", "kept.txt"}));
+    }
+};
+
+PLOCHAR_GUI_TEST_MAIN(FileCommandsTest)
+#include "FileCommandsTest.moc"
