@@ -6,13 +6,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <algorithm>
+
 THELP::THELP(QWidget* parent) : QDialog(parent)
 {
     setObjectName("HELP");
     setWindowTitle("Klávesové zkratky");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(UiFont());
-    setFixedSize(267, 73);
     move(493, 253);
 
     Panel2 = new QFrame(this);
@@ -39,6 +40,14 @@ THELP::THELP(QWidget* parent) : QDialog(parent)
         (*row.label)->setFont(UiFont(13));
         PlaceLabel(*row.label, row.x, row.y, row.width, 16);
     }
+    // The designed width fits the designed font; a wider system font widens the window instead of
+    // cutting the longest line off.
+    int width = 267;
+    for (const QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6})
+        width = std::max(width, label->geometry().right() + 9);
+    setFixedSize(width, 73);
+    Panel2->setFixedWidth(width);
+    Panel1->setFixedWidth(width);
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -28,7 +28,7 @@ private slots:
     void onlyTheMainWindowIsVisibleAfterStartUp()
     {
         QCOMPARE(Form1->windowTitle(), QString("Plochar"));
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QString("Plochar"));
+        QCOMPARE(PlocharApplication::instance()->title(), QString("Plochar"));
         QVERIFY(Form2 && Form3 && AboutBox && HELP);
         QVERIFY(!Form2->isVisible() && !Form3->isVisible() && !AboutBox->isVisible() && !HELP->isVisible());
         QCOMPARE(Form1->Edit1->text(), QString("0"));

@@ -10,7 +10,6 @@ PlocharApplication::PlocharApplication(int& argc, char** argv)
     : QApplication(argc, argv), presenter_(std::make_unique<Presenter>())
 {
     setApplicationName("plochar");
-    setApplicationDisplayName("Plochar");
     loadCzechTranslation();
 }
 

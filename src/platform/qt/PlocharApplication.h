@@ -13,6 +13,10 @@ public:
 
     static PlocharApplication* instance() { return static_cast<PlocharApplication*>(QCoreApplication::instance()); }
 
+    // The application title: the caption of every message box and of the error box. (Not Qt's
+    // display name, which the window system would append to every window's caption.)
+    QString title() const { return "Plochar"; }
+
     Presenter& presenter() { return *presenter_; }
     void setPresenter(std::unique_ptr<Presenter> presenter) { presenter_ = std::move(presenter); }
 
