@@ -3,6 +3,7 @@
 #include "app/TAboutBox.h"
 #include "app/THELP.h"
 #include "app/WindowSet.h"
+#include "preview/TForm2.h"
 #include "platform/qt/PlocharApplication.h"
 #include "vertices/qt/TForm1.h"
 #include "vertices/qt/TForm3.h"
@@ -30,7 +31,7 @@ void grab(QWidget* window, const QString& name)
 }
 
 // Waits until `window` is shown and settled, photographs it, then closes it.
-void photographWhenShown(QWidget* window, const QString& name)
+void photographWhenShown(QWidget* window, const QString& name, std::function<void()> before = {})
 {
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [=] {
@@ -39,6 +40,8 @@ void photographWhenShown(QWidget* window, const QString& name)
         poll->stop();
         poll->deleteLater();
         QTimer::singleShot(400, [=] {
+            if (before)
+                before();
             grab(window, name);
             window->close();
         });
@@ -70,6 +73,30 @@ int main(int argc, char** argv)
         Form1->HelpClick();
         photographWhenShown(AboutBox, "about");
         Form1->AboutClick();
+
+        // Form2 names a new window for each command, so find it when it is shown.
+        const auto photographPreview = [](const QString& name, bool toggles) {
+            auto* poll = new QTimer;
+            QObject::connect(poll, &QTimer::timeout, [=] {
+                if (!Form2 || !Form2->isVisible())
+                    return;
+                poll->stop();
+                poll->deleteLater();
+                photographWhenShown(Form2, name, [=] {
+                    if (toggles) {
+                        Form2->Button2Click();
+                        Form2->Button3Click();
+                    }
+                });
+            });
+            poll->start(20);
+        };
+        Form1->LIST->items().replaceAll(std::vector<std::string>{"[40;0]", "[300;20]", "[380;160]", "[250;300]", "[60;260]", "[0;120]"});
+        photographPreview("preview-convex", true);
+        Form1->Button2Click();
+        Form1->LIST->items().replaceAll(std::vector<std::string>{"[0;0]", "[200;0]", "[200;200]", "[100;160]", "[0;200]"});
+        photographPreview("preview-notched", false);
+        Form1->Button2Click();
         QCoreApplication::quit();
     });
     application.exec();

@@ -1,8 +1,90 @@
-// The three polygon commands of the main window: "Zobrazit", "Obvod" and "Obsah".
+// The three polygon commands of the main window: "Zobrazit", "Obvod" and "Obsah". Each prepares
+// the working copy, has a preview window of its own order it, and uses or shows that window.
+#include "geometry/Extents.h"
+#include "geometry/OutlineArea.h"
+#include "geometry/Perimeter.h"
+#include "geometry/PolygonResults.h"
+#include "geometry/WorkingCopy.h"
+#include "platform/qt/DecimalSeparator.h"
+#include "preview/CommandPreview.h"
+#include "preview/PreviewImage.h"
+#include "preview/PreviewSize.h"
 #include "vertices/qt/TForm1.h"
 
-void TForm1::Button2Click() {}
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
 
-void TForm1::Button4Click() {}
+namespace {
 
-void TForm1::Button3Click() {}
+// Shows the message for a working copy that cannot be measured; true when it can.
+bool ready(Preparation preparation)
+{
+    switch (preparation) {
+    case Preparation::TooFewVertices:
+        ShowMessage(QString(kNothingToCompute));
+        return false;
+    case Preparation::SpanTooLarge:
+        ShowMessage(QString(kSpanTooLarge));
+        return false;
+    case Preparation::Ready:
+        break;
+    }
+    return true;
+}
+
+QSize availableScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize(1024, 768);
+}
+
+}  // namespace
+
+void TForm1::Button2Click()
+{
+    RefreshWorkingCopy(LIST->items(), BUFFER);
+    const int count = LIST->items().count();
+    if (count == 1 || count == 2) {
+        ShowMessage(QString("Plochar musí být definován nejméně třemi body !"));
+        return;
+    }
+    if (count == 0) {
+        ShowMessage(QString("Není co zobrazit - nejprve zadejte hodnoty !"));
+        return;
+    }
+    if (!TranslationFits(LIST->items())) {
+        ShowMessage(QString(kSpanTooLarge));
+        return;
+    }
+    CommandPreview preview;
+    const QSize screen = availableScreenSize();
+    const PreviewSize size = PreviewWindowSize(LIST->items(), screen.width(), screen.height());
+    if (MinCoordinate(LIST->items(), 'x') < 0 || MinCoordinate(LIST->items(), 'y') < 0)
+        TranslateToPositive(LIST->items(), BUFFER);
+    Form2->setOuterSize(size.width, size.height);
+    QPushButton* close = Form2->Button1;
+    close->move(Form2->Panel2->width() - close->width() - 10, CloseButtonTop(Form2->Panel2->height(), close->height()));
+    Form2->move(0, 0);
+    // The picture is ready before the window appears.
+    Form2->FormShow(Form2);
+    Form2->exec();
+}
+
+void TForm1::Button4Click()
+{
+    if (!ready(PrepareWorkingCopy(LIST->items(), BUFFER)))
+        return;
+    CommandPreview preview;
+    Form2->FormShow(nullptr);
+    ShowMessage(PerimeterMessage(Perimeter(Form2->BUFFER), DecimalSeparator()));
+}
+
+void TForm1::Button3Click()
+{
+    if (!ready(PrepareWorkingCopy(LIST->items(), BUFFER)))
+        return;
+    CommandPreview preview;
+    Form2->FormShow(nullptr);
+    ShowMessage(AreaMessage(OutlineArea(Form2->BUFFER), DecimalSeparator()));
+}

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-using Lines = std::vector<std::string>;
 
 class FileCommandsTest : public QObject {
     Q_OBJECT

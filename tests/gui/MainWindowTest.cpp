@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using Lines = std::vector<std::string>;
-Q_DECLARE_METATYPE(Lines)
 
 class MainWindowTest : public QObject {
     Q_OBJECT

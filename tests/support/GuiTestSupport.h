@@ -7,9 +7,13 @@
 #include "support/RecordingPresenter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+
+using Lines = std::vector<std::string>;
+Q_DECLARE_METATYPE(Lines)
 
 inline RecordingPresenter& Recorder() { return static_cast<RecordingPresenter&>(CurrentPresenter()); }
 
@@ -29,6 +33,15 @@ inline void WhenShown(QWidget* window, std::function<void()> action)
     poll->start();
 }
 
+
+// Preview windows alive: the start-up one always, and a command's own only while it runs.
+inline int PreviewWindowsAlive()
+{
+    int alive = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        alive += widget->objectName() == "Form2" ? 1 : 0;
+    return alive;
+}
 
 // Triggers a menu entry the way a click does: through the event loop, so an error thrown by its
 // handler reaches the application's error box instead of the test.

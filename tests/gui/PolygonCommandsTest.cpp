@@ -1,0 +1,89 @@
+// "Obvod" and "Obsah" on the real main window, in a Czech locale with a decimal comma.
+#include "support/GuiTestSupport.h"
+#include "vertices/qt/TForm1.h"
+
+#include <QLocale>
+#include <QPushButton>
+
+class PolygonCommandsTest : public QObject {
+    Q_OBJECT
+
+    static QStringList run(QPushButton* button, const Lines& lines)
+    {
+        Recorder().reset();
+        Form1->LIST->items().replaceAll(std::vector<std::string>(lines));
+        QTest::mouseClick(button, Qt::LeftButton);
+        return Recorder().messages();
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic)); }
+    void init()
+    {
+        CreateWindowSet();
+        Form1->show();
+    }
+    void cleanup()
+    {
+        DestroyWindowSet();
+        Recorder().reset();
+    }
+
+    void perimeterAndAreaMessages_data()
+    {
+        QTest::addColumn<Lines>("lines");
+        QTest::addColumn<QString>("perimeter");
+        QTest::addColumn<QString>("area");
+        QTest::newRow("square") << Lines{"[0;10]", "[0;0]", "[10;10]", "[10;0]"} << "40" << "100";
+        QTest::newRow("square with negative coordinates") << Lines{"[-10;-10]", "[0;-10]", "[0;0]", "[-10;0]"} << "40"
+                                                          << "100";
+        QTest::newRow("unit triangle") << Lines{"[0;0]", "[1;0]", "[0;1]"} << "3,41421365737915" << "0,5";
+        QTest::newRow("leading zeros") << Lines{"[000;0]", "[3;-0]", "[0;004]"} << "12" << "6";
+        QTest::newRow("notched square") << Lines{"[0;0]", "[20;0]", "[20;20]", "[10;5]", "[0;20]"}
+                                        << "82,3606872558594" << "350";
+    }
+    void perimeterAndAreaMessages()
+    {
+        QFETCH(Lines, lines);
+        QFETCH(QString, perimeter);
+        QFETCH(QString, area);
+        QCOMPARE(run(Form1->Button4, lines), QStringList{"Obvod vámi zadaného plocharu je: " + perimeter});
+        QCOMPARE(run(Form1->Button3, lines), QStringList{"Obsah vámi zadaného plocharu je: " + area});
+        QVERIFY(Recorder().errors().isEmpty());
+        QCOMPARE(PreviewWindowsAlive(), 1);
+        QCOMPARE(Form1->LIST->items().lines(), lines);
+    }
+
+    void fewerThanThreeVerticesHaveNothingToCompute()
+    {
+        const QStringList refusal{"Není co počítat - nejprve zadejte hodnoty !"};
+        for (const Lines& lines : {Lines{}, Lines{"[1;1]"}, Lines{"[1;1]", "[2;2]"}}) {
+            QCOMPARE(run(Form1->Button4, lines), refusal);
+            QCOMPARE(run(Form1->Button3, lines), refusal);
+            QCOMPARE(Form1->BUFFER.lines(), lines);  // the working copy is refreshed first
+        }
+    }
+
+    void aLineThatDoesNotConvertEndsTheCommandWithOneErrorBox()
+    {
+        for (QPushButton* button : {Form1->Button4, Form1->Button3, Form1->Button2}) {
+            QCOMPARE(run(button, {"[1;1]", "[;5]", "[3;3]"}), QStringList{});
+            QCOMPARE(Recorder().errors(), QStringList{"'' is not a valid integer value."});
+            QCOMPARE(PreviewWindowsAlive(), 1);
+        }
+        // Every x is read before any y.
+        run(Form1->Button3, {"[1;99999999999]", "[-;2]", "[3;3]"});
+        QCOMPARE(Recorder().errors(), QStringList{"'-' is not a valid integer value."});
+    }
+
+    void aSpanTooWideForTheShiftIsRefused()
+    {
+        const Lines lines{"[-2147483648;0]", "[1;0]", "[0;1]"};
+        QCOMPARE(run(Form1->Button4, lines), QStringList{"Rozpětí souřadnic je příliš velké !"});
+        QCOMPARE(run(Form1->Button3, lines), QStringList{"Rozpětí souřadnic je příliš velké !"});
+        QCOMPARE(PreviewWindowsAlive(), 1);
+    }
+};
+
+PLOCHAR_GUI_TEST_MAIN(PolygonCommandsTest)
+#include "PolygonCommandsTest.moc"

@@ -1,0 +1,219 @@
+// The show command and the preview window: size, place, picture and toggles.
+#include "preview/PreviewImage.h"
+#include "preview/TForm2.h"
+#include "support/GuiTestSupport.h"
+#include "vertices/qt/TForm1.h"
+
+#include <QPushButton>
+
+
+namespace {
+
+// Acts inside the preview window the show command opens (Form2 names it only while it lives),
+// then closes it.
+void WhenPreviewShown(std::function<void()> action)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        if (!Form2 || !Form2->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action();
+        Form2->Button1Click();
+    });
+    poll->start();
+}
+
+std::vector<uint8_t> picture()
+{
+    const Canvas& canvas = Form2->DESKTOP->canvas();
+    return {canvas.bits(), canvas.bits() + size_t(canvas.width()) * canvas.height()};
+}
+
+bool black(int x, int y) { return Form2->DESKTOP->canvas().pixel(x, y) == Canvas::Black; }
+
+}  // namespace
+
+class PreviewTest : public QObject {
+    Q_OBJECT
+
+    static void show(const Lines& lines)
+    {
+        Form1->LIST->items().replaceAll(std::vector<std::string>(lines));
+        QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    }
+
+private slots:
+    void init()
+    {
+        CreateWindowSet();
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+    void cleanup()
+    {
+        DestroyWindowSet();
+        Recorder().reset();
+    }
+
+    void windowSizeFollowsTheExtents_data()
+    {
+        QTest::addColumn<Lines>("list");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Lines>("workingCopy");
+        QTest::newRow("narrow: raised to 400") << Lines{"[0;0]", "[100;0]", "[100;50]"} << QSize(400, 137)
+                                               << Lines{"[0;0]", "[100;0]", "[100;50]"};
+        QTest::newRow("negative x widens") << Lines{"[-100;0]", "[400;0]", "[100;200]"} << QSize(550, 287)
+                                           << Lines{"[0;0]", "[500;0]", "[200;200]"};
+        QTest::newRow("negative y heightens") << Lines{"[0;-20]", "[10;0]", "[0;30]"} << QSize(400, 137)
+                                              << Lines{"[0;0]", "[10;20]", "[0;50]"};
+    }
+    void windowSizeFollowsTheExtents()
+    {
+        QFETCH(Lines, list);
+        QFETCH(QSize, size);
+        QFETCH(Lines, workingCopy);
+        QSize shown, image, client;
+        QPoint place, closeButton;
+        WhenPreviewShown([&] {
+            shown = Form2->frameGeometry().size();
+            client = Form2->size();
+            image = Form2->DESKTOP->size();
+            place = Form2->pos();
+            closeButton = Form2->Button1->pos();
+        });
+        show(list);
+        QCOMPARE(shown, size);
+        // The frame and title bar are the platform's: the image fills the client area above the panel.
+        QCOMPARE(image, QSize(client.width(), client.height() - 37));
+        QCOMPARE(place, QPoint(0, 0));
+        QCOMPARE(closeButton, QPoint(client.width() - 75 - 10, 6));
+        QCOMPARE(Form1->BUFFER.lines(), workingCopy);
+        QCOMPARE(PreviewWindowsAlive(), 1);
+        QVERIFY(Recorder().boxes.isEmpty());
+    }
+
+    void tooFewVerticesShowNoWindow()
+    {
+        show({"[1;1]", "[2;2]"});
+        show({});
+        QCOMPARE(Recorder().messages(), (QStringList{"Plochar musí být definován nejméně třemi body !",
+                                                     "Není co zobrazit - nejprve zadejte hodnoty !"}));
+        QCOMPARE(PreviewWindowsAlive(), 1);
+    }
+
+    void theSquaresPictureForEveryCombinationOfToggles()
+    {
+        struct Probe {
+            const char* what;
+            int x, y;
+            bool blackWithout, withAxes, withFan;  // black when: neither toggle, axes alone, fan alone
+        };
+        // The square (0,0)-(100,100): vertex (x, y) sits at column x, row H - y. Rows below are
+        // written for H = 150 and moved with the image's real height; row 0 is the frame's.
+        const Probe probes[] = {
+            {"frame, top row", 200, 0, true, true, true},
+            {"frame, right column", -1, 75, true, true, true},  // -1: the last column
+            {"frame, bottom row", 200, 149, true, true, true},
+            {"background", 200, 75, false, false, false},
+            {"mark at (100,100), outline", 98, 49, true, true, true},
+            {"mark at (100,100), right edge", 101, 49, true, true, true},
+            {"mark at (100,100), top edge", 99, 48, true, true, true},
+            {"mark at (100,100), inside", 99, 49, false, false, false},
+            {"mark at (100,100), corner untouched", 98, 48, false, false, false},
+            {"mark at (0,0), upper half", 1, 149, true, true, true},
+            {"mark at (100,0), inside erases the frame", 99, 149, false, false, true},
+            {"outline, right edge", 100, 120, true, true, true},
+            {"outline, top edge", 30, 50, true, true, true},
+            {"outline, left edge", 0, 120, true, true, true},
+            {"vertical axis", 50, 120, false, true, false},
+            {"horizontal axis", 20, 100, false, true, false},
+            {"fan centre", 50, 100, false, true, true},
+            {"fan to (100,0)", 75, 125, false, false, true},
+            {"fan to (0,100)", 25, 75, false, false, true},
+        };
+        const auto check = [&](const char* state, int which) {
+            for (const Probe& probe : probes) {
+                const bool expected = which == 0 ? probe.blackWithout : which == 1 ? probe.withAxes : probe.withFan;
+                const int y = probe.y == 0 ? 0 : probe.y - 150 + Form2->DESKTOP->canvas().height();
+                const int x = probe.x < 0 ? Form2->DESKTOP->canvas().width() - 1 : probe.x;
+                if (black(x, y) != expected)
+                    QFAIL(qPrintable(QString("%1: %2 at (%3,%4)").arg(state, probe.what).arg(x).arg(y)));
+            }
+        };
+        bool checked = false;
+        std::vector<uint8_t> first, afterTwoAxesToggles, both;
+        WhenPreviewShown([&] {
+            QCOMPARE(Form2->DESKTOP->canvas().height(), Form2->height() - 37);
+            QVERIFY(!Form2->ShowAxes && !Form2->ShowTriangles);
+            check("first picture", 0);
+            first = picture();
+            QTest::mouseClick(Form2->Button3, Qt::LeftButton);
+            QVERIFY(Form2->ShowAxes);
+            check("axes", 1);
+            QTest::mouseClick(Form2->Button3, Qt::LeftButton);
+            afterTwoAxesToggles = picture();
+            QTest::mouseClick(Form2->Button2, Qt::LeftButton);
+            check("fan", 2);
+            QTest::mouseClick(Form2->Button3, Qt::LeftButton);
+            QVERIFY(Form2->ShowAxes && Form2->ShowTriangles);
+            // Both: the axes' lines and the fan's lines together.
+            const int shift = Form2->DESKTOP->canvas().height() - 150;
+            QVERIFY(black(50, 120 + shift) && black(20, 100 + shift) && black(75, 125 + shift) && black(25, 75 + shift));
+            checked = true;
+        });
+        show({"[0;0]", "[100;0]", "[100;100]", "[0;100]"});
+        QVERIFY(checked);
+        QVERIFY(first == afterTwoAxesToggles);
+        QVERIFY(Recorder().boxes.isEmpty());
+    }
+
+    void togglesRefuseANonConvexPolygonAndEachShowStartsAfresh()
+    {
+        std::vector<uint8_t> before, after;
+        bool flagsAfter = true;
+        WhenPreviewShown([&] {
+            before = picture();
+            QTest::mouseClick(Form2->Button2, Qt::LeftButton);
+            QTest::mouseClick(Form2->Button3, Qt::LeftButton);
+            after = picture();
+            flagsAfter = Form2->ShowAxes || Form2->ShowTriangles;
+        });
+        show({"[0;0]", "[10;0]", "[10;10]", "[5;8]", "[0;10]"});
+        const QString refusal = "Z důvodu nedostatku času funguje toto tlačítko jen u konvexních plocharů";
+        QCOMPARE(Recorder().messages(), (QStringList{refusal, refusal}));
+        QVERIFY(before == after);
+        QVERIFY(!flagsAfter);
+
+        bool flagsOfTheSecond = true;
+        WhenPreviewShown([&] {
+            QTest::mouseClick(Form2->Button3, Qt::LeftButton);  // a convex one: axes on
+        });
+        show({"[0;0]", "[10;0]", "[10;10]", "[0;10]"});
+        WhenPreviewShown([&] { flagsOfTheSecond = Form2->ShowAxes || Form2->ShowTriangles; });
+        QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+        QVERIFY(!flagsOfTheSecond);
+    }
+
+    void farAwayVerticesAreClippedWithoutOverflow()
+    {
+        QSize shown;
+        WhenPreviewShown([&] {
+            shown = Form2->frameGeometry().size();
+            QTest::mouseClick(Form2->Button2, Qt::LeftButton);
+        });
+        show({"[-2147483648;-2147483648]", "[2147483647;0]", "[0;2147483647]", "[-5;0]"});
+        QVERIFY(Recorder().messages() == QStringList{"Rozpětí souřadnic je příliš velké !"});
+        Recorder().reset();
+        WhenPreviewShown([&] { shown = Form2->frameGeometry().size(); });
+        show({"[0;0]", "[2147483647;0]", "[2147483647;2147483647]", "[0;2147483647]"});
+        QVERIFY(Recorder().boxes.isEmpty());
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QCOMPARE(shown, screen);  // limited to the screen, as a window system limits a window
+    }
+};
+
+PLOCHAR_GUI_TEST_MAIN(PreviewTest)
+#include "PreviewTest.moc"
