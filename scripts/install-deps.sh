@@ -9,6 +9,7 @@ packages=(
   qt6-translations-l10n                # Czech texts for Qt's own dialogs and buttons
   libgtest-dev libbenchmark-dev        # tests and benchmarks
   fonts-dejavu-core                    # a font for the offscreen platform the GUI tests use
+  desktop-file-utils appstream         # the tests validate the launcher and the AppStream data
 )
 
 missing=()

@@ -3,13 +3,13 @@
 #include "app/TAboutBox.h"
 #include "app/THELP.h"
 #include "app/WindowSet.h"
-#include "preview/TForm2.h"
 #include "platform/qt/PlocharApplication.h"
+#include "preview/TForm2.h"
 #include "vertices/qt/TForm1.h"
 #include "vertices/qt/TForm3.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QScreen>
@@ -30,24 +30,28 @@ void grab(QWidget* window, const QString& name)
         .save(QDir(outputDir).filePath(name + ".png"));
 }
 
-// Waits until `window` is shown and settled, photographs it, then closes it.
-void photographWhenShown(QWidget* window, const QString& name, std::function<void()> before = {})
+// Photographs the next modal window once it has settled - after `before` has acted in it - and
+// closes it. Call it just before the command that opens the window.
+void photographNextModal(const QString& name, std::function<void(QWidget*)> before = {})
 {
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [=] {
-        if (!window->isVisible())
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || !window->isVisible())
             return;
         poll->stop();
         poll->deleteLater();
-        QTimer::singleShot(400, [=] {
+        QTimer::singleShot(500, [=] {
             if (before)
-                before();
+                before(window);
             grab(window, name);
             window->close();
         });
     });
     poll->start(20);
 }
+
+void setList(std::vector<std::string> lines) { Form1->LIST->items().replaceAll(std::move(lines)); }
 
 }  // namespace
 
@@ -56,47 +60,42 @@ int main(int argc, char** argv)
     PlocharApplication application(argc, argv);
     application.setWindowIcon(QIcon(":/plochar/plochar-256.png"));
     outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("docs/screenshots");
+    const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(outputDir);
     CreateWindowSet();
-    for (const char* line : {"[0;0]", "[120;0]", "[150;80]", "[60;140]", "[-20;70]"})
-        Form1->LIST->items().add(line);
+    setList({"[0;0]", "[120;0]", "[150;80]", "[60;140]", "[-20;70]"});
     Form1->Edit1->setText("60");
     Form1->Edit2->setText("140");
     Form1->show();
 
-    QTimer::singleShot(1500, [] {
-        grab(Form1, "main-window");
+    QTimer::singleShot(1500, [suffix] {
+        grab(Form1, "main-window" + suffix);
+        if (!suffix.isEmpty()) {
+            QCoreApplication::quit();
+            return;
+        }
         Form1->LIST->setItemIndex(3);
-        photographWhenShown(Form3, "edit-dialog");
+        photographNextModal("edit-dialog");
         Form1->EditClick();
-        photographWhenShown(HELP, "help");
+        photographNextModal("help");
         Form1->HelpClick();
-        photographWhenShown(AboutBox, "about");
+        photographNextModal("about");
         Form1->AboutClick();
 
-        // Form2 names a new window for each command, so find it when it is shown.
-        const auto photographPreview = [](const QString& name, bool toggles) {
-            auto* poll = new QTimer;
-            QObject::connect(poll, &QTimer::timeout, [=] {
-                if (!Form2 || !Form2->isVisible())
-                    return;
-                poll->stop();
-                poll->deleteLater();
-                photographWhenShown(Form2, name, [=] {
-                    if (toggles) {
-                        Form2->Button2Click();
-                        Form2->Button3Click();
-                    }
-                });
-            });
-            poll->start(20);
-        };
-        Form1->LIST->items().replaceAll(std::vector<std::string>{"[40;0]", "[300;20]", "[380;160]", "[250;300]", "[60;260]", "[0;120]"});
-        photographPreview("preview-convex", true);
+        setList({"[40;0]", "[300;20]", "[380;160]", "[250;300]", "[60;260]", "[0;120]"});
+        photographNextModal("preview-convex", [](QWidget*) {
+            Form2->Button2Click();
+            Form2->Button3Click();
+        });
         Form1->Button2Click();
-        Form1->LIST->items().replaceAll(std::vector<std::string>{"[0;0]", "[200;0]", "[200;200]", "[100;160]", "[0;200]"});
-        photographPreview("preview-notched", false);
+        setList({"[0;0]", "[200;0]", "[200;200]", "[100;160]", "[0;200]"});
+        photographNextModal("preview-notched");
         Form1->Button2Click();
+
+        photographNextModal("area-message");
+        Form1->Button3Click();
+        photographNextModal("open-dialog");
+        Form1->Nasthodnotyzesouboru1Click();
         QCoreApplication::quit();
     });
     application.exec();

@@ -17,7 +17,7 @@ class PolygonCommandsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic)); }
+    void initTestCase() { QCOMPARE(QLocale::system().decimalPoint(), QString(",")); }
     void init()
     {
         CreateWindowSet();

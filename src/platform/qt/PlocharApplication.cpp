@@ -2,27 +2,16 @@
 
 #include "platform/PlocharError.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include "platform/qt/CzechTranslator.h"
 
 PlocharApplication::PlocharApplication(int& argc, char** argv)
     : QApplication(argc, argv), presenter_(std::make_unique<Presenter>())
 {
     setApplicationName("plochar");
-    loadCzechTranslation();
+    InstallCzechTranslation(*this);
 }
 
 PlocharApplication::~PlocharApplication() = default;
-
-void PlocharApplication::loadCzechTranslation()
-{
-    // The whole interface is Czech, so Qt's own buttons and dialogs are too, whatever the locale.
-    auto* translator = new QTranslator(this);
-    if (translator->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), "qtbase", "_",
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
-}
 
 bool PlocharApplication::notify(QObject* receiver, QEvent* event)
 {

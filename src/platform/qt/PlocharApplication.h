@@ -23,7 +23,5 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    void loadCzechTranslation();
-
     std::unique_ptr<Presenter> presenter_;
 };
