@@ -1,7 +1,12 @@
-#include <cstdio>
+#include "cli/CliRun.h"
 
-int main()
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
 {
-    std::fputs("usage: plochar-cli check|order|convex|area|perimeter FILE\n", stderr);
-    return 2;
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return RunCli(args, std::cin, std::cout, std::cerr);
 }

@@ -1,0 +1,33 @@
+#include "cli/CliArguments.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+bool IsCommand(const std::string& word)
+{
+    static constexpr std::array<const char*, 5> commands = {"check", "order", "convex", "area", "perimeter"};
+    return std::any_of(commands.begin(), commands.end(), [&](const char* command) { return word == command; });
+}
+
+}  // namespace
+
+std::optional<CliRequest> ParseCliArguments(const std::vector<std::string>& args)
+{
+    CliRequest request;
+    std::vector<std::string> words;
+    for (const std::string& arg : args) {
+        if (arg == "--locale")
+            request.useLocale = true;
+        else if (arg.starts_with("--"))
+            return std::nullopt;
+        else
+            words.push_back(arg);
+    }
+    if (words.size() != 2 || !IsCommand(words[0]))
+        return std::nullopt;
+    request.command = words[0];
+    request.file = words[1];
+    return request;
+}
