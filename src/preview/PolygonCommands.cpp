@@ -5,6 +5,7 @@
 #include "geometry/Perimeter.h"
 #include "geometry/PolygonResults.h"
 #include "geometry/WorkingCopy.h"
+#include "platform/qt/BusyCursor.h"
 #include "platform/qt/DecimalSeparator.h"
 #include "preview/CommandPreview.h"
 #include "preview/PreviewImage.h"
@@ -15,11 +16,15 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <optional>
+
 namespace {
 
 // Shows the message for a working copy that cannot be measured; true when it can.
-bool ready(Preparation preparation)
+bool ready(Preparation preparation, std::optional<BusyCursor>& busy)
 {
+    if (preparation != Preparation::Ready)
+        busy.reset();
     switch (preparation) {
     case Preparation::TooFewVertices:
         ShowMessage(QString(kNothingToCompute));
@@ -53,7 +58,9 @@ void TForm1::Button2Click()
         ShowMessage(QString("Není co zobrazit - nejprve zadejte hodnoty !"));
         return;
     }
+    std::optional<BusyCursor> busy(std::in_place);
     if (!TranslationFits(LIST->items())) {
+        busy.reset();
         ShowMessage(QString(kSpanTooLarge));
         return;
     }
@@ -68,23 +75,30 @@ void TForm1::Button2Click()
     Form2->move(0, 0);
     // The picture is ready before the window appears.
     Form2->FormShow(Form2);
+    busy.reset();
     Form2->exec();
 }
 
 void TForm1::Button4Click()
 {
-    if (!ready(PrepareWorkingCopy(LIST->items(), BUFFER)))
+    std::optional<BusyCursor> busy(std::in_place);
+    if (!ready(PrepareWorkingCopy(LIST->items(), BUFFER), busy))
         return;
     CommandPreview preview;
     Form2->FormShow(nullptr);
-    ShowMessage(PerimeterMessage(Perimeter(Form2->BUFFER), DecimalSeparator()));
+    const float perimeter = Perimeter(Form2->BUFFER);
+    busy.reset();
+    ShowMessage(PerimeterMessage(perimeter, DecimalSeparator()));
 }
 
 void TForm1::Button3Click()
 {
-    if (!ready(PrepareWorkingCopy(LIST->items(), BUFFER)))
+    std::optional<BusyCursor> busy(std::in_place);
+    if (!ready(PrepareWorkingCopy(LIST->items(), BUFFER), busy))
         return;
     CommandPreview preview;
     Form2->FormShow(nullptr);
-    ShowMessage(AreaMessage(OutlineArea(Form2->BUFFER), DecimalSeparator()));
+    const float area = OutlineArea(Form2->BUFFER);
+    busy.reset();
+    ShowMessage(AreaMessage(area, DecimalSeparator()));
 }

@@ -234,6 +234,8 @@ struct SaveFailure {
     bool rootCanWrite;
 };
 
+void PrintTo(const SaveFailure& failure, std::ostream* out) { *out << failure.tag; }
+
 class FailedSave : public TemporaryDirectory, public ::testing::WithParamInterface<SaveFailure> {};
 
 const char* const kOldBytes = "[5;5]\r\n[6;6]\r\n";
@@ -314,6 +316,8 @@ struct LoadFailure {
     std::function<std::string(const std::string& dir)> prepare;  // returns the path to load
     bool rootCanRead;
 };
+
+void PrintTo(const LoadFailure& failure, std::ostream* out) { *out << failure.tag; }
 
 class FailedLoad : public TemporaryDirectory, public ::testing::WithParamInterface<LoadFailure> {};
 

@@ -17,6 +17,9 @@ public:
     QList<FileDialogRequest> fileRequests;
     QList<std::optional<QString>> fileAnswers;  // taken from the front; cancel when empty
     QStringList shellOpened;
+    QStringList progressLabels;
+    int progressReports = 0;
+    int cancelAfterReports = -1;  // answer "stop" at this report; never when negative
 
     void showMessage(const QString& text) override { boxes.append({Box::Kind::Message, text}); }
     void showError(const QString& text) override { boxes.append({Box::Kind::Error, text}); }
@@ -26,6 +29,21 @@ public:
         return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.takeFirst();
     }
     void shellOpen(const QString& address) override { shellOpened.append(address); }
+
+    std::unique_ptr<ProgressReport> startProgress(QWidget*, const QString& label) override
+    {
+        progressLabels.append(label);
+        struct Recorded : ProgressReport {
+            RecordingPresenter& owner;
+            explicit Recorded(RecordingPresenter& o) : owner(o) {}
+            bool keepGoing(int64_t, int64_t) override
+            {
+                ++owner.progressReports;
+                return owner.cancelAfterReports < 0 || owner.progressReports < owner.cancelAfterReports;
+            }
+        };
+        return std::make_unique<Recorded>(*this);
+    }
 
     QStringList texts(Box::Kind kind) const
     {
@@ -43,5 +61,8 @@ public:
         fileRequests.clear();
         fileAnswers.clear();
         shellOpened.clear();
+        progressLabels.clear();
+        progressReports = 0;
+        cancelAfterReports = -1;
     }
 };

@@ -1,6 +1,7 @@
 // The main window's file commands: "Načíst hodnoty ze souboru" and "Uložit jako...".
 #include "files/ValidateVertexFile.h"
 #include "files/VertexFileIO.h"
+#include "platform/qt/BusyCursor.h"
 #include "vertices/qt/TForm1.h"
 
 #include <QFile>
@@ -14,12 +15,16 @@ void TForm1::Nasthodnotyzesouboru1Click()
     const std::optional<QString> chosen = CurrentPresenter().chooseFile(this, OD);
     if (!chosen)
         return;
-    LoadVertexFile(localPath(*chosen), BUFFER);
-    const VertexFileVerdict verdict = ValidateVertexFile(BUFFER);
-    if (verdict.accepted()) {
-        // One step, so the list never shows half a file.
-        LIST->items().replaceAll(BUFFER);
-        return;
+    VertexFileVerdict verdict;
+    {
+        BusyCursor busy;
+        LoadVertexFile(localPath(*chosen), BUFFER);
+        verdict = ValidateVertexFile(BUFFER);
+        if (verdict.accepted()) {
+            // One step, so the list never shows half a file.
+            LIST->items().replaceAll(BUFFER);
+            return;
+        }
     }
     ShowMessage(verdict.message());
     BUFFER.clear();
@@ -34,5 +39,6 @@ void TForm1::SaveClick()
     const std::optional<QString> chosen = CurrentPresenter().chooseFile(this, SD);
     if (!chosen || chosen->isEmpty())
         return;
+    BusyCursor busy;
     SaveVertexFile(localPath(*chosen), LIST->items());
 }

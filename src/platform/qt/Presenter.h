@@ -3,6 +3,8 @@
 // boxes, the error box, the file dialogs and the shell's "open". The application holds one; tests
 // install a recording one instead.
 #include <QString>
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -14,6 +16,13 @@ struct FileDialogRequest {
     QString defaultSuffix;    // "txt"
 };
 
+// A long piece of work reports how far it got; the answer says whether to go on.
+class ProgressReport {
+public:
+    virtual ~ProgressReport() = default;
+    virtual bool keepGoing(int64_t done, int64_t total) = 0;
+};
+
 class Presenter {
 public:
     virtual ~Presenter() = default;
@@ -23,6 +32,8 @@ public:
     virtual void showError(const QString& text);
     // The chosen file name, or nothing when the user cancels.
     virtual std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request);
+    // A progress dialog with a cancel button, shown once the work has run for half a second.
+    virtual std::unique_ptr<ProgressReport> startProgress(QWidget* parent, const QString& label);
     // Hands an address to the system (mail program, web browser); failures are not reported.
     virtual void shellOpen(const QString& address);
 };
