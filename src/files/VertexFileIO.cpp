@@ -2,7 +2,9 @@
 
 #include "platform/PlocharError.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 
@@ -84,14 +86,20 @@ std::string ReadFileBytes(const std::string& path)
     if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode))
         throw PlocharError(ErrorText::CannotOpenFile(path));
 
+    const auto tooLarge = [&path] { throw PlocharError(ErrorText::FileTooLarge(path)); };
+    if (info.st_size > 0 && static_cast<uint64_t>(info.st_size) > kMaxVertexFileBytes)
+        tooLarge();
+
     // One spare byte lets a regular file end with a single read that returns 0; a pipe or a
     // /proc file reports no size and grows the buffer as it goes.
     std::string bytes;
     bytes.resize(info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 64 * 1024);
     size_t used = 0;
     for (;;) {
+        if (used > kMaxVertexFileBytes)
+            tooLarge();
         if (used == bytes.size())
-            bytes.resize(bytes.size() * 2);
+            bytes.resize(std::min(bytes.size() * 2, kMaxVertexFileBytes + 1));
         const ssize_t got = ::read(file.get(), bytes.data() + used, bytes.size() - used);
         if (got < 0) {
             if (errno == EINTR)

@@ -3,9 +3,15 @@
 // the vertex list by the save command. One vertex line a line, CR LF after every line.
 #include "platform/LineList.h"
 
+#include <cstddef>
 #include <string>
 
-// The whole file. Throws PlocharError(ErrorText::CannotOpenFile(path)) when it cannot be opened or
+// Files larger than this are refused: their lines would not fit in memory twice (the staging
+// list and the vertex list), and a device such as /dev/zero never ends.
+inline constexpr size_t kMaxVertexFileBytes = size_t{256} << 20;
+
+// The whole file. Throws PlocharError(ErrorText::FileTooLarge(path)) beyond kMaxVertexFileBytes.
+// Throws PlocharError(ErrorText::CannotOpenFile(path)) when it cannot be opened or
 // read to its end (missing, a directory, no permission, a read error).
 std::string ReadFileBytes(const std::string& path);
 

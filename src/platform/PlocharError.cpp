@@ -5,6 +5,7 @@ std::string InvalidInteger(const std::string& text) { return "'" + text + "' is 
 std::string ListIndexOutOfBounds(long long index) { return "List index out of bounds (" + std::to_string(index) + ")"; }
 std::string CannotOpenFile(const std::string& name) { return "Cannot open file " + name; }
 std::string CannotCreateFile(const std::string& name) { return "Cannot create file " + name; }
+std::string FileTooLarge(const std::string& name) { return "Soubor " + name + " je příliš velký."; }
 }  // namespace ErrorText
 
 std::string ExceptionDisplayText(const std::string& message)

@@ -17,6 +17,8 @@ std::string InvalidInteger(const std::string& text);
 std::string ListIndexOutOfBounds(long long index);
 std::string CannotOpenFile(const std::string& name);
 std::string CannotCreateFile(const std::string& name);
+// A file too large to load whole into the vertex list.
+std::string FileTooLarge(const std::string& name);
 }  // namespace ErrorText
 
 // The text the error box shows for a message: a period is appended when the message is not

@@ -184,6 +184,19 @@ TEST_F(SaveAndLoad, ReadingAFileOfUnknownSizeGetsAllOfIt)
     EXPECT_TRUE(read == bytes);
 }
 
+TEST_F(SaveAndLoad, FilesTooLargeToHoldAreRefusedWithTheirName)
+{
+    // A sparse file reports its size without taking disk space; a device never ends at all.
+    const std::string huge = path("huge.txt");
+    writeRaw(huge, "[1;2]\r\n");
+    ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kMaxVertexFileBytes) + 1), 0);
+    for (const std::string& file : {huge, std::string("/dev/zero")}) {
+        LineList loaded(LineList::Kind::HiddenText, {"kept"});
+        EXPECT_EQ(ErrorOf([&] { LoadVertexFile(file, loaded); }), "Soubor " + file + " je příliš velký.") << file;
+        EXPECT_EQ(loaded.lines(), Lines{"kept"}) << file;
+    }
+}
+
 TEST_F(SaveAndLoad, SavingReplacesAnExistingFileWholeAndKeepsItsPermissions)
 {
     const std::string file = path("old.txt");

@@ -1,10 +1,13 @@
 // The main window's file commands: "Načíst hodnoty ze souboru" and "Uložit jako...".
 #include "files/ValidateVertexFile.h"
 #include "files/VertexFileIO.h"
+#include "platform/PlocharError.h"
 #include "platform/qt/BusyCursor.h"
 #include "vertices/qt/TForm1.h"
 
 #include <QFile>
+
+#include <new>
 
 namespace {
 std::string localPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
@@ -16,7 +19,7 @@ void TForm1::Nasthodnotyzesouboru1Click()
     if (!chosen)
         return;
     VertexFileVerdict verdict;
-    {
+    try {
         BusyCursor busy;
         LoadVertexFile(localPath(*chosen), BUFFER);
         verdict = ValidateVertexFile(BUFFER);
@@ -25,6 +28,9 @@ void TForm1::Nasthodnotyzesouboru1Click()
             LIST->items().replaceAll(BUFFER);
             return;
         }
+    } catch (const std::bad_alloc&) {
+        BUFFER.clear();
+        throw PlocharError(ErrorText::FileTooLarge(chosen->toStdString()));
     }
     ShowMessage(verdict.message());
     BUFFER.clear();
