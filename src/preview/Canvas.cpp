@@ -70,58 +70,32 @@ void Canvas::lineTo(int64_t x, int64_t y)
 
 void Canvas::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
 {
-    if (x0 == x1 && y0 == y1)
+    // Step along the longer axis; at step i the other coordinate is the line's, rounded half
+    // away from the start. The closed form lets the steps outside the picture be skipped, so a
+    // line far longer than the picture costs no more than the picture is wide, and every pixel
+    // it draws is the one the whole line has there. The end point itself is not drawn.
+    const int64_t dx = x1 - x0, dy = y1 - y0;
+    const bool alongX = std::llabs(dx) >= std::llabs(dy);
+    const int64_t major0 = alongX ? x0 : y0, minor0 = alongX ? y0 : x0;
+    const int64_t majorDelta = alongX ? dx : dy, minorDelta = alongX ? dy : dx;
+    const int64_t steps = std::llabs(majorDelta);
+    if (steps == 0)
         return;
-    // A line far outside is cut to a margin one pixel around the picture first, so the work is
-    // bounded by the picture's size. The cut only happens off the picture, where nothing is drawn.
-    const double left = -1, top = -1, right = width_, bottom = height_;
-    double t0 = 0, t1 = 1;
-    const double dx = static_cast<double>(x1 - x0), dy = static_cast<double>(y1 - y0);
-    const auto clip = [&](double p, double q) {
-        if (p == 0)
-            return q >= 0;
-        const double r = q / p;
-        if (p < 0) {
-            if (r > t1)
-                return false;
-            t0 = std::max(t0, r);
-        } else {
-            if (r < t0)
-                return false;
-            t1 = std::min(t1, r);
-        }
-        return true;
-    };
-    if (!clip(-dx, x0 - left) || !clip(dx, right - x0) || !clip(-dy, y0 - top) || !clip(dy, bottom - y0))
-        return;
-    int64_t sx = x0, sy = y0, ex = x1, ey = y1;
-    if (t0 > 0) {
-        sx = std::llround(x0 + t0 * dx);
-        sy = std::llround(y0 + t0 * dy);
-    }
-    const bool endClipped = t1 < 1;
-    if (endClipped) {
-        ex = std::llround(x0 + t1 * dx);
-        ey = std::llround(y0 + t1 * dy);
-    }
+    const int64_t majorStep = majorDelta > 0 ? 1 : -1, minorStep = minorDelta > 0 ? 1 : -1;
+    const __int128 minorSpan = std::llabs(minorDelta);
 
-    // Bresenham from start to end; the end pixel itself is not drawn.
-    const int64_t adx = std::llabs(ex - sx), ady = std::llabs(ey - sy);
-    const int64_t stepX = sx < ex ? 1 : -1, stepY = sy < ey ? 1 : -1;
-    int64_t error = adx - ady;
-    int64_t x = sx, y = sy;
-    while (!(x == ex && y == ey)) {
-        plot(x, y, Black);
-        const int64_t twice = 2 * error;
-        if (twice > -ady) {
-            error -= ady;
-            x += stepX;
-        }
-        if (twice < adx) {
-            error += adx;
-            y += stepY;
-        }
+    // The steps whose major coordinate lies inside the picture.
+    const int64_t limit = (alongX ? width_ : height_) - 1;
+    int64_t first = majorStep > 0 ? -major0 : major0 - limit;
+    int64_t last = majorStep > 0 ? limit - major0 : major0;
+    first = std::max<int64_t>(first, 0);
+    last = std::min<int64_t>(last, steps - 1);
+    for (int64_t i = first; i <= last; ++i) {
+        const auto offset = static_cast<int64_t>((2 * minorSpan * i + steps) / (2 * static_cast<__int128>(steps)));
+        const int64_t major = major0 + majorStep * i, minor = minor0 + minorStep * offset;
+        if (alongX)
+            plot(major, minor, Black);
+        else
+            plot(minor, major, Black);
     }
-    if (endClipped)
-        plot(x, y, Black);
 }
