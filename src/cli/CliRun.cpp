@@ -1,8 +1,9 @@
 #include "cli/CliRun.h"
 
 #include "cli/CliArguments.h"
+#include "cli/CliPolygon.h"
 #include "cli/DecimalSeparator.h"
-#include "files/ValidateVertexFile.h"
+#include "cli/VertexFileScan.h"
 #include "files/VertexFileIO.h"
 #include "geometry/Convexity.h"
 #include "geometry/Ordering.h"
@@ -13,26 +14,19 @@
 #include "platform/PlocharError.h"
 
 #include <iostream>
-#include <iterator>
 
 namespace {
 
-std::string ReadAll(std::istream& in) { return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}; }
-
-// As the load command: the bytes become the lines of a staging list, and only a list that passes the
-// check becomes LIST. False after the check's message.
-bool LoadVertexList(const std::string& file, std::istream& in, LineList& LIST, std::ostream& err)
+std::string ReadAll(std::istream& in)
 {
-    LineList staging(LineList::Kind::HiddenText);
-    staging.setText(file == "-" ? ReadAll(in) : ReadFileBytes(file));
-    const VertexFileVerdict verdict = ValidateVertexFile(staging);
-    if (!verdict.accepted()) {
-        err << verdict.message() << '\n';
-        return false;
-    }
-    LIST.replaceAll(staging);
-    return true;
+    std::string bytes;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        bytes.append(chunk, static_cast<size_t>(in.gcount()));
+    return bytes;
 }
+
+char Separator(const CliRequest& request) { return request.useLocale ? EnvironmentDecimalSeparator() : '.'; }
 
 // The ordered working list as the area and perimeter commands build it; false after their message.
 bool OrderPolygon(const LineList& LIST, LineList& ordered, std::ostream& err)
@@ -52,34 +46,65 @@ bool OrderPolygon(const LineList& LIST, LineList& ordered, std::ostream& err)
     return true;
 }
 
-void Answer(const CliRequest& request, const LineList& ordered, std::ostream& out)
+// The commands on the line lists, step by step as the desktop runs them: the way for a file with a
+// coordinate that does not convert, where the steps meet the error.
+int AnswerFromLines(const CliRequest& request, const ScannedVertexFile& file, std::ostream& out, std::ostream& err)
 {
-    const char separator = request.useLocale ? EnvironmentDecimalSeparator() : '.';
+    const LineList LIST = VertexListOf(file);
+    LineList ordered(LineList::Kind::ListBox);
+    if (!OrderPolygon(LIST, ordered, err))
+        return 1;
     if (request.command == "order") {
         for (const std::string& line : ordered.lines())
             out << line << '\n';
     } else if (request.command == "convex") {
-        LineList UHLOBUFFER;
-        out << (IsConvex(ordered, UHLOBUFFER) ? "true" : "false") << '\n';
+        out << (*IsConvex(ordered, KeepGoing{}) ? "true" : "false") << '\n';
     } else if (request.command == "area") {
-        out << FloatToStr(OutlineArea(ordered), separator) << '\n';
+        out << FloatToStr(OutlineArea(ordered), Separator(request)) << '\n';
     } else if (request.command == "perimeter") {
-        out << FloatToStr(Perimeter(ordered), separator) << '\n';
+        out << FloatToStr(Perimeter(ordered), Separator(request)) << '\n';
     }
+    return 0;
+}
+
+// The same commands on the numbers read once.
+int AnswerFromNumbers(const CliRequest& request, ScannedVertexFile& file, std::ostream& out, std::ostream& err)
+{
+    if (!TranslationFitsTable(file.table)) {
+        err << kSpanTooLarge << '\n';
+        return 1;
+    }
+    const CliPolygon polygon(file);
+    if (request.command == "order") {
+        const std::string text = polygon.orderedText();
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    } else if (request.command == "convex") {
+        const LineList ordered = polygon.orderedList();
+        out << (*IsConvex(ordered, KeepGoing{}) ? "true" : "false") << '\n';
+    } else if (request.command == "area") {
+        out << FloatToStr(OutlineAreaOf(polygon.x(), polygon.y()), Separator(request)) << '\n';
+    } else if (request.command == "perimeter") {
+        out << FloatToStr(PerimeterOf(polygon.x(), polygon.y()), Separator(request)) << '\n';
+    }
+    return 0;
 }
 
 int Run(const CliRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    LineList LIST(LineList::Kind::ListBox);
-    if (!LoadVertexList(request.file, in, LIST, err))
+    // As the load command: only a file that passes the check becomes the vertex list.
+    ScannedVertexFile file;
+    file.bytes = request.file == "-" ? ReadAll(in) : ReadFileBytes(request.file);
+    if (const VertexFileVerdict verdict = ScanVertexFile(file); !verdict.accepted()) {
+        err << verdict.message() << '\n';
         return 1;
+    }
     if (request.command == "check")
         return 0;
-    LineList ordered(LineList::Kind::ListBox);
-    if (!OrderPolygon(LIST, ordered, err))
+    if (file.table.count() < 3) {
+        err << kNothingToCompute << '\n';
         return 1;
-    Answer(request, ordered, out);
-    return 0;
+    }
+    return file.table.complete() ? AnswerFromNumbers(request, file, out, err) : AnswerFromLines(request, file, out, err);
 }
 
 }  // namespace

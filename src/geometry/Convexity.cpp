@@ -1,93 +1,82 @@
 #include "geometry/Convexity.h"
 
+#include "geometry/DiagonalPairs.h"
 #include "geometry/Diagonals.h"
+#include "geometry/PairCrossingSearch.h"
+#include "geometry/StoredCrossingSearch.h"
+#include "geometry/VertexCoordinates.h"
+#include "geometry/VertexTable.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-// Where a diagonal (from, to) stands in the listing. The listing runs pass by pass and, within a
-// pass, by ascending second vertex, so each pass is a sorted run.
-class ListingIndex {
-public:
-    ListingIndex(const std::vector<Diagonal>& diagonals, int n) : diagonals_(diagonals), passStart_(static_cast<size_t>(n) + 1)
-    {
-        for (const Diagonal& d : diagonals)
-            ++passStart_[static_cast<size_t>(d.from) + 1];
-        for (size_t i = 1; i < passStart_.size(); ++i)
-            passStart_[i] += passStart_[i - 1];
+// Places compared as numbers: [007;5] and [7;5] are one place.
+bool PlacesRepeat(const VertexTable& table)
+{
+    std::vector<uint64_t> places;
+    places.reserve(table.x.size());
+    for (size_t i = 0; i < table.x.size(); ++i)
+        places.push_back((uint64_t{static_cast<uint32_t>(table.x[i])} << 32) | static_cast<uint32_t>(table.y[i]));
+    std::sort(places.begin(), places.end());
+    return std::adjacent_find(places.begin(), places.end()) != places.end();
+}
+
+bool IsConvexByPairs(const VertexTable& table, const KeepGoing& keepGoing)
+{
+    const int n = table.count();
+    ConvexityProgress progress(keepGoing, DiagonalTarget(n));
+    PairCrossingSearch search(table, progress);
+    for (int i = 0; i + 2 < n; ++i) {
+        for (int k = i + 2; k <= LastOfPass(i, n); ++k) {
+            if (!search.crossesAnother(i, k))
+                return false;
+            progress.decided();
+        }
     }
+    return true;
+}
 
-    // The index of (from, to), or -1 when it is not listed.
-    int find(int from, int to) const
-    {
-        if (from < 0 || static_cast<size_t>(from) + 1 >= passStart_.size())
-            return -1;
-        const int first = passStart_[static_cast<size_t>(from)];
-        const int last = passStart_[static_cast<size_t>(from) + 1];
-        // With every vertex at its own place, pass `from` lists to = from + 2, from + 3, ... in a row.
-        const int64_t guess = int64_t{first} + to - from - 2;
-        if (guess >= first && guess < last && diagonals_[static_cast<size_t>(guess)].to == to)
-            return static_cast<int>(guess);
-        const auto begin = diagonals_.begin() + first;
-        const auto end = diagonals_.begin() + last;
-        const auto found = std::lower_bound(begin, end, to, [](const Diagonal& d, int value) { return d.to < value; });
-        return found != end && found->to == to ? static_cast<int>(found - diagonals_.begin()) : -1;
+// The listing reads the lines pass by pass, so a faulty line raises its error where the passes
+// first reach it.
+bool IsConvexByListing(const LineList& ordered, const VertexTable& table, const KeepGoing& keepGoing)
+{
+    const int n = ordered.count();
+    ConvexityProgress listingProgress(keepGoing, DiagonalTarget(n));
+    std::vector<Diagonal> diagonals;
+    // Each candidate of a pass costs about as much as a crossing test.
+    ListDiagonals(ordered, diagonals, [&](int) { listingProgress.work(n * ConvexityProgress::kCrossingTest); });
+
+    // Past the listing, every line has been read without fault.
+    const VertexTable vertices = table.complete() ? table : ReadLineByLine(ordered);
+    ConvexityProgress progress(keepGoing, static_cast<int64_t>(diagonals.size()));
+    StoredCrossingSearch search(diagonals, vertices, progress);
+    for (int64_t p = 0; p < static_cast<int64_t>(diagonals.size()); ++p) {
+        if (!search.crossesAnother(p))
+            return false;
+        progress.decided();
     }
-
-private:
-    const std::vector<Diagonal>& diagonals_;
-    std::vector<int> passStart_;
-};
-
-class CrossingSearch {
-public:
-    CrossingSearch(const std::vector<Diagonal>& diagonals, int n) : diagonals_(diagonals), index_(diagonals, n)
-    {
-        terms_.reserve(diagonals.size());
-        for (const Diagonal& d : diagonals)
-            terms_.push_back(TermsOf(d.segment));
-    }
-
-    // Only whether diagonal p crosses none of the others matters, so the search ends at the first
-    // crossing. Where the order follows a convex boundary, (i, k) is crossed by (i+1, k+1) and by
-    // (i-1, k-1), so those are tried first; the scan over all diagonals decides every other case.
-    bool crossesAnother(int p) const
-    {
-        const Diagonal& d = diagonals_[static_cast<size_t>(p)];
-        const std::array<int, 2> likely = {index_.find(d.from + 1, d.to + 1), index_.find(d.from - 1, d.to - 1)};
-        for (const int q : likely)
-            if (q >= 0 && q != p && cross(p, q))
-                return true;
-        for (int q = 0; q < static_cast<int>(diagonals_.size()); ++q)
-            if (q != p && cross(p, q))
-                return true;
-        return false;
-    }
-
-private:
-    bool cross(int p, int q) const
-    {
-        return Cross(CrossingParameters(terms_[static_cast<size_t>(p)], terms_[static_cast<size_t>(q)]));
-    }
-
-    const std::vector<Diagonal>& diagonals_;
-    ListingIndex index_;
-    std::vector<DiagonalTerms> terms_;
-};
+    return true;
+}
 
 }  // namespace
 
+std::optional<bool> IsConvex(const LineList& ordered, const KeepGoing& keepGoing)
+{
+    if (DiagonalTarget(ordered.count()) <= 0)
+        return true;
+    const VertexTable table = ReadVertexTable(ordered);
+    try {
+        if (table.complete() && !PlacesRepeat(table))
+            return IsConvexByPairs(table, keepGoing);
+        return IsConvexByListing(ordered, table, keepGoing);
+    } catch (const ConvexityStopped&) {
+        return std::nullopt;
+    }
+}
+
 bool IsConvex(const LineList& ordered, LineList& UHLOBUFFER)
 {
-    // The listing's numbers are those of UHLOBUFFER's lines: its canonical texts read back unchanged.
-    const std::vector<Diagonal> diagonals = BuildDiagonalsListing(ordered, UHLOBUFFER);
-    if (diagonals.empty())
-        return true;
-    const CrossingSearch search(diagonals, ordered.count());
-    for (int p = 0; p < static_cast<int>(diagonals.size()); ++p)
-        if (!search.crossesAnother(p))
-            return false;
-    return true;
+    BuildDiagonals(ordered, UHLOBUFFER);
+    return *IsConvex(ordered, KeepGoing{});
 }

@@ -5,36 +5,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace {
 
-struct SegmentHash {
-    size_t operator()(const Segment& s) const
-    {
-        const auto a = (uint64_t{static_cast<uint32_t>(s.x0)} << 32) | static_cast<uint32_t>(s.y0);
-        const auto b = (uint64_t{static_cast<uint32_t>(s.x1)} << 32) | static_cast<uint32_t>(s.y1);
-        return std::hash<uint64_t>{}(a * 0x9E3779B97F4A7C15ULL ^ b);
-    }
-};
-
-struct Place {
-    int32_t x, y;
-    friend bool operator==(const Place&, const Place&) = default;
-};
-
-struct PlaceHash {
-    size_t operator()(const Place& p) const
-    {
-        return std::hash<uint64_t>{}((uint64_t{static_cast<uint32_t>(p.x)} << 32) | static_cast<uint32_t>(p.y));
-    }
-};
-
-Segment Reversed(const Segment& s) { return {s.x1, s.y1, s.x0, s.y0}; }
-
 // The text SegmentLine writes, formed in one piece: a polygon of a few thousand vertices has
 // millions of diagonals, and the pieces' temporaries would cost more than the listing.
-std::string DiagonalLine(const Segment& s)
+std::string DiagonalLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
 {
     std::string line;
     line.reserve(48);
@@ -43,30 +20,33 @@ std::string DiagonalLine(const Segment& s)
         line.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
     };
     line += '[';
-    number(s.x0);
+    number(x0);
     line += ';';
-    number(s.y0);
+    number(y0);
     line += "],[";
-    number(s.x1);
+    number(x1);
     line += ';';
-    number(s.y1);
+    number(y1);
     line += ']';
     return line;
 }
 
-// The vertices of the ordered list, each read when a pass first needs it (x, then y), noting whether
-// two of those read so far lie at the same place.
-class PassVertices {
+// The vertices of the ordered list, each read when a pass first needs it (x, then y), and each
+// place numbered when first met, so that two vertices at one place share a number.
+class PassPlaces {
 public:
-    explicit PassVertices(const LineList& ordered) : cache_(ordered), read_(static_cast<size_t>(ordered.count())) {}
+    explicit PassPlaces(const LineList& ordered) : vertices_(ordered), placeOf_(static_cast<size_t>(ordered.count()), -1) {}
 
-    Place at(int index)
+    int placeOf(int index)
     {
-        const Place place{cache_.x(index), cache_.y(index)};
-        if (!read_[static_cast<size_t>(index)]) {
-            read_[static_cast<size_t>(index)] = true;
-            if (!places_.insert(place).second)
-                placesRepeat_ = true;
+        const int32_t x = vertices_.x(index);
+        const int32_t y = vertices_.y(index);
+        int& place = placeOf_[static_cast<size_t>(index)];
+        if (place < 0) {
+            const uint64_t key = (uint64_t{static_cast<uint32_t>(x)} << 32) | static_cast<uint32_t>(y);
+            const auto [found, added] = numbers_.try_emplace(key, static_cast<int>(numbers_.size()));
+            place = found->second;
+            placesRepeat_ = placesRepeat_ || !added;
         }
         return place;
     }
@@ -74,48 +54,54 @@ public:
     bool placesRepeat() const { return placesRepeat_; }
 
 private:
-    VertexCache cache_;
-    std::vector<bool> read_;
-    std::unordered_set<Place, PlaceHash> places_;
+    VertexCache vertices_;
+    std::vector<int> placeOf_;
+    std::unordered_map<uint64_t, int> numbers_;
     bool placesRepeat_ = false;
 };
 
-// IsNewSegment against the diagonals listed so far, without walking them. While the vertices read so
-// far lie at distinct places, a segment can equal a listed one only by joining the same two vertices,
-// and no pair is a candidate twice: every candidate is new and nothing need be searched. From the
-// first repeated place on, the listed segments are kept in a set and searched both ways.
-class ListedSegments {
+// IsNewSegment against the diagonals listed so far, without walking them: the texts of two segments
+// are equal exactly when they join the same two places, so the pairs of place numbers listed so far,
+// either way round, tell. While the places read so far are all distinct, no pair of places is a
+// candidate twice and nothing need be kept; from the first repeated place on, a bit for every pair
+// of places is kept, filled first with the pairs already listed.
+class ListedPlacePairs {
 public:
-    explicit ListedSegments(const std::vector<Diagonal>& listed) : listed_(listed) {}
+    explicit ListedPlacePairs(int n) : n_(n) {}
 
-    bool isNew(const Segment& s, bool placesRepeat)
+    // True, and the pair kept as listed, when the pair of places is not listed yet.
+    bool add(int a, int b, bool placesRepeat, const std::vector<Diagonal>& listed, PassPlaces& places)
     {
         if (!placesRepeat)
             return true;
-        if (!searching_) {
-            for (const Diagonal& d : listed_)
-                set_.insert(d.segment);
-            searching_ = true;
+        if (bits_.empty()) {
+            bits_.resize(static_cast<size_t>(int64_t{n_} * (n_ + 1) / 2));
+            for (const Diagonal& d : listed)
+                set(places.placeOf(d.from), places.placeOf(d.to));
         }
-        return !set_.contains(s) && !set_.contains(Reversed(s));
-    }
-
-    void add(const Segment& s)
-    {
-        if (searching_)
-            set_.insert(s);
+        return set(a, b);
     }
 
 private:
-    const std::vector<Diagonal>& listed_;
-    std::unordered_set<Segment, SegmentHash> set_;
-    bool searching_ = false;
+    // Sets the pair's bit; false when it was set already.
+    bool set(int a, int b)
+    {
+        const auto lo = static_cast<size_t>(std::min(a, b)), hi = static_cast<size_t>(std::max(a, b));
+        auto bit = bits_[hi * (hi + 1) / 2 + lo];
+        if (bit)
+            return false;
+        bit = true;
+        return true;
+    }
+
+    int n_;
+    std::vector<bool> bits_;
 };
 
 class Listing {
 public:
     Listing(const LineList& ordered, std::vector<Diagonal>& listed)
-        : n_(ordered.count()), vertices_(ordered), listed_(listed), segments_(listed)
+        : n_(ordered.count()), places_(ordered), listed_(listed), pairs_(n_)
     {
     }
 
@@ -134,28 +120,25 @@ public:
 private:
     void consider(int i, int k)
     {
-        const Place a = vertices_.at(i);
-        const Place b = vertices_.at(k);
-        const Segment s{a.x, a.y, b.x, b.y};
-        if (!segments_.isNew(s, vertices_.placesRepeat()))
-            return;
-        listed_.push_back({s, i, k});
-        segments_.add(s);
+        const int a = places_.placeOf(i);
+        const int b = places_.placeOf(k);
+        if (pairs_.add(a, b, places_.placesRepeat(), listed_, places_))
+            listed_.push_back({i, k});
     }
 
     int n_;
-    PassVertices vertices_;
+    PassPlaces places_;
     std::vector<Diagonal>& listed_;
-    ListedSegments segments_;
+    ListedPlacePairs pairs_;
 };
 
 }  // namespace
 
-int32_t DiagonalTarget(int n)
+int64_t DiagonalTarget(int n)
 {
-    // The product wraps as 32-bit arithmetic does (from n = 46343 on); 64 bits keep it defined.
-    const auto product = static_cast<int32_t>(int64_t{n} * (int64_t{n} - 3));
-    return product / 2;
+    // In 32 bits the product wraps from n = 46343 on, and a wrapped target lists nothing or stops
+    // the listing early; 64 bits hold it for every n.
+    return int64_t{n} * (int64_t{n} - 3) / 2;
 }
 
 bool AreNonAdjacent(int a, int b, int n)
@@ -179,33 +162,34 @@ bool IsNewSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const LineList
     return true;
 }
 
-void ListDiagonals(const LineList& ordered, std::vector<Diagonal>& listed)
+void ListDiagonals(const LineList& ordered, std::vector<Diagonal>& listed, const std::function<void(int pass)>& beforePass)
 {
     const int n = ordered.count();
     const int64_t target = DiagonalTarget(n);
-    // Room for what the listing can reach, though never much up front: a wrapped target may ask for
-    // more than memory holds, and then the listing fails where it runs out, not here.
-    const int64_t distinctCount = int64_t{n} * (n - 3) / 2;
-    listed.reserve(static_cast<size_t>(std::clamp<int64_t>(std::min(target, distinctCount), 0, int64_t{1} << 26)));
+    // Room for the whole listing, though never much up front: with repeated vertices it may stay
+    // far below the target.
+    listed.reserve(static_cast<size_t>(std::clamp<int64_t>(target, 0, int64_t{1} << 26)));
     Listing listing(ordered, listed);
     for (int i = 0; i < n; ++i) {
         if (static_cast<int64_t>(listed.size()) >= target)
             return;
+        if (beforePass)
+            beforePass(i);
         listing.pass(i);
     }
 }
 
-void BuildDiagonals(const LineList& ordered, LineList& UHLOBUFFER) { BuildDiagonalsListing(ordered, UHLOBUFFER); }
-
-std::vector<Diagonal> BuildDiagonalsListing(const LineList& ordered, LineList& UHLOBUFFER)
+void BuildDiagonals(const LineList& ordered, LineList& UHLOBUFFER)
 {
     UHLOBUFFER.clear();
     std::vector<Diagonal> listed;
+    // Every endpoint listed was read without fault, so reading it again cannot fail.
     const auto write = [&] {
+        VertexCache vertices(ordered);
         std::vector<std::string> lines;
         lines.reserve(listed.size());
         for (const Diagonal& d : listed)
-            lines.push_back(DiagonalLine(d.segment));
+            lines.push_back(DiagonalLine(vertices.x(d.from), vertices.y(d.from), vertices.x(d.to), vertices.y(d.to)));
         UHLOBUFFER.replaceAll(std::move(lines));
     };
     try {
@@ -215,5 +199,4 @@ std::vector<Diagonal> BuildDiagonalsListing(const LineList& ordered, LineList& U
         throw;
     }
     write();
-    return listed;
 }

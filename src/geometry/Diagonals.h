@@ -7,15 +7,14 @@
 //   n = 5: (0,2) (0,3) (1,3) (1,4) (2,4)
 // Repeated vertices leave fewer distinct segments; the listing then ends with the last pass, each
 // distinct candidate listed once.
-#include "geometry/DiagonalCrossing.h"
 #include "platform/LineList.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-// n*(n-3)/2 with the product wrapped to 32 bits, dividing toward zero: 0 for n = 3, 2 for 4, 5 for 5,
-// -1 for 1 and 2.
-int32_t DiagonalTarget(int n);
+// n*(n-3)/2 in 64 bits, dividing toward zero: 0 for n = 3, 2 for 4, 5 for 5, -1 for 1 and 2.
+int64_t DiagonalTarget(int n);
 
 // False for b = a, b = a + 1, b = a - 1, and for a = 0 with b = n - 1; true otherwise, so the
 // wrap-around pair (n - 1, 0) counts as non-adjacent.
@@ -25,16 +24,14 @@ bool AreNonAdjacent(int a, int b, int n);
 bool IsNewSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const LineList& list);
 
 struct Diagonal {
-    Segment segment;
     int from;  // the vertex index of endpoint 0
     int to;    // the vertex index of endpoint 1
 };
 
-// The listing as numbers, appended to `listed` as each diagonal is found.
-void ListDiagonals(const LineList& ordered, std::vector<Diagonal>& listed);
+// The listing as vertex indices, appended to `listed` as each diagonal is found. `beforePass`, when
+// set, hears of each pass before it runs.
+void ListDiagonals(const LineList& ordered, std::vector<Diagonal>& listed,
+                   const std::function<void(int pass)>& beforePass = {});
 
 // Empties UHLOBUFFER and lists the diagonals of the ordered list in it.
 void BuildDiagonals(const LineList& ordered, LineList& UHLOBUFFER);
-
-// BuildDiagonals, handing back the listing as numbers too.
-std::vector<Diagonal> BuildDiagonalsListing(const LineList& ordered, LineList& UHLOBUFFER);

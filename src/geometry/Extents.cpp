@@ -1,6 +1,11 @@
 #include "geometry/Extents.h"
 
 #include "geometry/VertexCoordinates.h"
+#include "geometry/VertexTable.h"
+#include "platform/Conversions.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -16,6 +21,28 @@ float AxisCentre(const LineList& list, char axis)
     return CentreBetween(lo, hi);
 }
 
+struct AxisRange {
+    int32_t lo, hi;
+};
+
+// Every value of the axis read once; nothing when the list is empty or some text does not read, and
+// the caller then reads line by line to meet the error where the reading meets it.
+std::optional<AxisRange> ReadableAxisRange(const LineList& list, char lowerAxis)
+{
+    if (list.empty())
+        return std::nullopt;
+    AxisRange range{INT32_MAX, INT32_MIN};
+    for (const std::string& line : list.lines()) {
+        const std::optional<std::string_view> text = lowerAxis == 'x' ? VertexXText(line) : VertexYText(line);
+        int32_t value = 0;
+        if (!text || !TryStrToInt(*text, value))
+            return std::nullopt;
+        range.lo = std::min(range.lo, value);
+        range.hi = std::max(range.hi, value);
+    }
+    return range;
+}
+
 }  // namespace
 
 int32_t MinCoordinate(const LineList& list, char axis)
@@ -23,6 +50,8 @@ int32_t MinCoordinate(const LineList& list, char axis)
     const char a = LowerAxis(axis);
     if (!IsAxis(a))
         return 0;
+    if (const std::optional<AxisRange> range = ReadableAxisRange(list, a))
+        return range->lo;
     int32_t current = Coordinate(list, 0, a);
     for (int i = 0; i < list.count(); ++i) {
         const int32_t value = Coordinate(list, i, a);
@@ -37,6 +66,8 @@ int32_t MaxCoordinate(const LineList& list, char axis)
     const char a = LowerAxis(axis);
     if (!IsAxis(a))
         return 0;
+    if (const std::optional<AxisRange> range = ReadableAxisRange(list, a))
+        return std::max(0, range->hi);
     int32_t current = 0;
     for (int i = 0; i < list.count(); ++i) {
         const int32_t value = Coordinate(list, i, a);

@@ -1,22 +1,12 @@
 #pragma once
 // The one vertex order that every measurement and the preview use: four groups around the centre of
-// the bounding box, anticlockwise with y up, each sorted by x.
-//   1. right-lower (x > cx, y <= cy)  x ascending, ties y ascending
-//   2. right-upper (x > cx, y >  cy)  x descending, ties y ascending
-//   3. left-upper  (x <= cx, y > cy)  x descending, ties y descending
-//   4. left-lower  (x <= cx, y <= cy) x ascending, ties y descending
-// Remaining ties keep the working copy's order. It is not an angle sort, so a polygon whose vertices
-// do not follow this order around it is measured and drawn as a different polygon.
-#include "geometry/Extents.h"
+// the bounding box, anticlockwise with y up, each sorted by x (FourGroupOrder.h has the groups and
+// their ties). It is not an angle sort, so a polygon whose vertices do not follow this order around
+// it is measured and drawn as a different polygon.
+#include "geometry/FourGroupOrder.h"
 #include "platform/LineList.h"
 
-#include <cstdint>
 #include <functional>
-
-struct CentreAxes {
-    int32_t minX, maxX, minY, maxY;
-    Centre centre;
-};
 
 // Fills `ordered` (the preview's list-box list) with the lines of the working copy in the order
 // above. `drawAxes`, when set, is called once the extents and the centre are known, before the

@@ -20,6 +20,20 @@ std::vector<int32_t> AxisValues(const LineList& list, char lowerAxis)
     return values;
 }
 
+VertexTable ReadLineByLine(const LineList& list)
+{
+    VertexTable table;
+    table.x = AxisValues(list, 'x');
+    table.y = AxisValues(list, 'y');
+    return table;
+}
+
+VertexTable ReadEveryXThenY(const LineList& list)
+{
+    VertexTable table = ReadVertexTable(list);
+    return table.complete() ? table : ReadLineByLine(list);
+}
+
 VertexCache::VertexCache(const LineList& list)
     : list_(list)
     , x_(static_cast<size_t>(list.count()))

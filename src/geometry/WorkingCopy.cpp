@@ -1,32 +1,31 @@
 #include "geometry/WorkingCopy.h"
 
-#include "geometry/Extents.h"
+#include "geometry/Translation.h"
 #include "geometry/VertexCoordinates.h"
-#include "platform/Conversions.h"
-#include "vertices/VertexText.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 #include <vector>
 
+// Each rule reads LIST once into a table. Only where some text does not read does it read the lines
+// one by one, every x and then every y as the extents do, so that it fails with the error that
+// reading meets first.
 namespace {
 
-// The text of a coordinate after the shift: unchanged unless its axis is shifted.
-std::string ShiftedText(std::string text, int32_t axisMinimum)
+// The working copy written straight from the table.
+void WriteTranslated(const LineList& LIST, const VertexTable& table, LineList& workingCopy)
 {
-    if (axisMinimum >= 0)
-        return text;
-    // Computed in 64 bits: past TranslationFits the value fits int32, and without it nothing wraps.
-    return IntToStr(int64_t{StrToInt(text)} - axisMinimum);
-}
-
-bool AxisShiftFits(const std::vector<int32_t>& values)
-{
-    if (values.empty())
-        return true;
-    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-    return *lo >= 0 || int64_t{*hi} - *lo <= std::numeric_limits<int32_t>::max();
+    const Translation translation = TranslationOf(table);
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(LIST.count()));
+    for (size_t i = 0; i < LIST.lines().size(); ++i) {
+        const std::string& line = LIST.lines()[i];
+        std::string translated;
+        translated.reserve(line.size() + 8);
+        AppendTranslatedLine(translated, line, int64_t{table.x[i]} - translation.minX, int64_t{table.y[i]} - translation.minY,
+                             translation);
+        lines.push_back(std::move(translated));
+    }
+    workingCopy.replaceAll(std::move(lines));
 }
 
 }  // namespace
@@ -39,37 +38,35 @@ void RefreshWorkingCopy(const LineList& LIST, LineList& workingCopy)
 
 void TranslateToPositive(const LineList& LIST, LineList& workingCopy)
 {
-    const int32_t minX = MinCoordinate(LIST, 'x');
-    const int32_t minY = MinCoordinate(LIST, 'y');
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(LIST.count()));
-    for (const std::string& line : LIST.lines()) {
-        const std::string xText = ShiftedText(VertexXOf(line), minX);
-        const std::string yText = ShiftedText(VertexYOf(line), minY);
-        lines.push_back(VertexLine(xText, yText));
-    }
-    workingCopy.replaceAll(std::move(lines));
+    if (LIST.empty())
+        CoordinateX(LIST, 0);  // the minima start from line 0: the list's own error
+    WriteTranslated(LIST, ReadEveryXThenY(LIST), workingCopy);
 }
 
-bool TranslationFits(const LineList& LIST)
-{
-    const std::vector<int32_t> x = AxisValues(LIST, 'x');
-    const std::vector<int32_t> y = AxisValues(LIST, 'y');
-    return AxisShiftFits(x) && AxisShiftFits(y);
-}
+bool TranslationFits(const LineList& LIST) { return TranslationFitsTable(ReadEveryXThenY(LIST)); }
 
 Preparation PrepareWorkingCopy(const LineList& LIST, LineList& workingCopy)
 {
-    RefreshWorkingCopy(LIST, workingCopy);
-    if (LIST.count() < 3)
+    if (LIST.count() < 3) {
+        RefreshWorkingCopy(LIST, workingCopy);
         return Preparation::TooFewVertices;
-    if (!TranslationFits(LIST))
+    }
+    VertexTable table = ReadVertexTable(LIST);
+    if (!table.complete()) {
+        // The copy is refreshed first; reading LIST then meets the fault.
+        RefreshWorkingCopy(LIST, workingCopy);
+        table = ReadLineByLine(LIST);
+    }
+    if (!TranslationFitsTable(table)) {
+        RefreshWorkingCopy(LIST, workingCopy);
         return Preparation::SpanTooLarge;
-    const bool shiftedForX = MinCoordinate(LIST, 'x') < 0;
-    if (shiftedForX)
-        TranslateToPositive(LIST, workingCopy);
-    // A second translation would rebuild the same copy from the same LIST, so it is left out.
-    if (MinCoordinate(LIST, 'y') < 0 && !shiftedForX)
-        TranslateToPositive(LIST, workingCopy);
+    }
+    if (!TranslationOf(table).shiftsAny()) {
+        RefreshWorkingCopy(LIST, workingCopy);
+        return Preparation::Ready;
+    }
+    // A refreshed copy would be replaced at once by the translated one, so it is not written; a
+    // second translation for y would write the same lines again.
+    WriteTranslated(LIST, table, workingCopy);
     return Preparation::Ready;
 }

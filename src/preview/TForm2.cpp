@@ -5,6 +5,7 @@
 #include "geometry/Extents.h"
 #include "geometry/Ordering.h"
 #include "platform/Conversions.h"
+#include "platform/qt/BusyCursor.h"
 #include "platform/qt/Layout.h"
 #include "platform/qt/Presenter.h"
 #include "preview/PreviewImage.h"
@@ -134,11 +135,22 @@ void TForm2::DrawFan()
 
 void TForm2::toggle(bool& flag, const QObject* button)
 {
-    if (!IsConvex(BUFFER, UHLOBUFFER)) {
+    std::optional<bool> convex;
+    {
+        // Large polygons have very many diagonals: the user sees how far the test got and may stop it.
+        BusyCursor busy;
+        const std::unique_ptr<ProgressReport> progress =
+            CurrentPresenter().startProgress(this, QString("Zjišťuje se, zda je plochar konvexní…"));
+        convex = IsConvex(BUFFER, [&progress](int64_t done, int64_t total) { return progress->keepGoing(done, total); });
+    }
+    if (!convex)
+        return;  // stopped: the flags and the picture stay as they were
+    if (!*convex) {
         ShowMessage(QString("Z důvodu nedostatku času funguje toto tlačítko jen u konvexních plocharů"));
         return;
     }
     flag = !flag;
+    BusyCursor busy;
     FormShow(button);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The preview window "Náhled", and the holder of the geometry's working lists for every polygon
-// command: the ordered vertex list BUFFER and the diagonals UHLOBUFFER. The picture is built in
+// The preview window "Náhled", and the holder of the ordered vertex list BUFFER that every polygon
+// command measures. (The convexity test walks the diagonals without keeping them.) The picture is built in
 // FormShow: background, vertex marks, centre axes (while ordering), outline, fan.
 #include "platform/LineList.h"
 
@@ -21,7 +21,6 @@ public:
     QPushButton* Button2;
     QPushButton* Button3;
     LineList BUFFER{LineList::Kind::ListBox};
-    LineList UHLOBUFFER{LineList::Kind::HiddenText};
 
     bool ShowAxes = false;
     bool ShowTriangles = false;

@@ -1,5 +1,7 @@
 #include "cli/CliRun.h"
 
+#include "RandomVertexFiles.h"
+#include "ReferenceCli.h"
 #include "cli/CliArguments.h"
 #include "geometry/WorkingCopy.h"
 
@@ -194,6 +196,30 @@ TEST_F(CliRunTest, WritesTheLocaleSeparatorOnlyWhenAsked)
     EXPECT_EQ(RunCommand({"area", dart, "--locale"}).out, "32,5\n");
     EXPECT_EQ(RunCommand({"--locale", "perimeter", dart}).out, "34,0112915039062\n");
     EXPECT_EQ(RunCommand({"area", dart}).out, "32.5\n") << "without --locale the answer keeps its point";
+}
+
+}  // namespace
+
+namespace {
+
+// Every command on random files, from a file and from standard input, against the plain steps.
+TEST_F(CliRunTest, AnswersAsThePlainStepsOnRandomFiles)
+{
+    RandomVertexText random(23);
+    const char* const commands[] = {"check", "order", "convex", "area", "perimeter"};
+    int answered = 0, failed = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const std::string bytes = RandomVertexFile(random, random.uniform(0, 12), round % 3 == 0 ? 10 : 0);
+        const std::string command = commands[random.uniform(0, 4)];
+        const bool standardInput = random.chance(30);
+        const CliResult result = standardInput ? RunCommand({command, "-"}, bytes) : RunCommand({command, File(bytes)});
+        const CliAnswer expected = ReferenceCli(command, bytes);
+        ASSERT_EQ(Describe({result.code, result.out, result.err}), Describe(expected)) << command << " on " << bytes;
+        answered += result.code == 0 && command != "check";
+        failed += result.code == 1;
+    }
+    EXPECT_GT(answered, 1000);
+    EXPECT_GT(failed, 500);
 }
 
 }  // namespace

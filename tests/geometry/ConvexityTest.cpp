@@ -1,18 +1,21 @@
 #include "geometry/Convexity.h"
 
+#include "Outcome.h"
 #include "PolygonLists.h"
-#include "ReferenceGeometry.h"
-#include "geometry/DiagonalCrossing.h"
-#include "platform/Conversions.h"
-#include "vertices/VertexText.h"
+#include "RandomVertexText.h"
+#include "ReferenceConvexity.h"
+#include "geometry/Diagonals.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
-#include <random>
 
 namespace {
+
+// The answer of the entry point without a list of diagonals, never stopped.
+bool Convex(const LineList& ordered) { return IsConvex(ordered, KeepGoing{}).value(); }
 
 TEST(IsConvex, EveryDiagonalMustCrossAnother)
 {
@@ -29,20 +32,26 @@ TEST(IsConvex, EveryDiagonalMustCrossAnother)
         {"dart", {{0, 0}, {10, 5}, {0, 10}, {3, 5}}, false},
         {"a square's corner entered three times", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {0, 0}}, false},
         {"four equal vertices", {{3, 3}, {3, 3}, {3, 3}, {3, 3}}, false},
+        {"a vertex on a diagonal", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {5, 5}}, false},
         {"square of side 2147483647", {{0, 0}, {2147483647, 0}, {2147483647, 2147483647}, {0, 2147483647}}, true},
+        {"square of side 2^24", {{0, 0}, {16777216, 0}, {16777216, 16777216}, {0, 16777216}}, true},
     };
     for (const auto& row : rows) {
+        const LineList ordered = OrderedFrom(row.LIST);
         LineList UHLOBUFFER;
-        EXPECT_EQ(IsConvex(OrderedFrom(row.LIST), UHLOBUFFER), row.convex) << row.tag;
+        EXPECT_EQ(IsConvex(ordered, UHLOBUFFER), row.convex) << row.tag;
+        EXPECT_EQ(Convex(ordered), row.convex) << row.tag;
     }
 }
 
-TEST(IsConvex, FewerThanFourVerticesHaveNoDiagonals)
+TEST(IsConvex, FewerThanFourVerticesHaveNoDiagonalsAndReadNoLine)
 {
-    for (const auto& ordered : {std::vector<std::string>{}, {"[1;1]"}, {"[1;1]", "[2;2]"}, {"[0;0]", "[3;0]", "[0;3]"}}) {
+    for (const auto& ordered : {std::vector<std::string>{}, {"[1;1]"}, {"[1;1]", "[2;2]"}, {"[0;0]", "[3;0]", "[0;3]"},
+                                {"[;]", "[x;y]", "bad"}}) {
         LineList UHLOBUFFER(LineList::Kind::HiddenText, {"[9;9],[9;9]"});
         EXPECT_TRUE(IsConvex(ListBox(ordered), UHLOBUFFER)) << ordered.size() << " vertices";
         EXPECT_EQ(UHLOBUFFER.count(), 0) << ordered.size() << " vertices";
+        EXPECT_TRUE(Convex(ListBox(ordered))) << ordered.size() << " vertices";
     }
 }
 
@@ -53,58 +62,183 @@ TEST(IsConvex, LeavesEveryDiagonalListedWhenItAnswersEarly)
     EXPECT_EQ(Joined(UHLOBUFFER), "[10;0],[5;8] [10;0],[0;10] [10;10],[0;10] [10;10],[0;0] [5;8],[0;0]");
 }
 
-TEST(IsConvex, ARegularPolygonOfManyVertices)
+TEST(IsConvex, AFaultyLineFailsWhereTheListingFirstReadsIt)
 {
-    Points points;
-    for (int i = 0; i < 200; ++i) {
-        const double angle = 2 * std::numbers::pi * i / 200;
-        points.emplace_back(std::llround(100000 * std::cos(angle)), std::llround(100000 * std::sin(angle)));
+    const struct {
+        const char* tag;
+        std::vector<std::string> ordered;
+        const char* error;
+    } rows[] = {
+        {"pass 0 reads lines 0, 2 and 3 before line 1", {"[0;0]", "[;1]", "[2;2]", "[3;x]", "[4;4]"},
+         "'x' is not a valid integer value"},
+        {"line 1 is read in pass 1", {"[0;0]", "[;1]", "[2;2]", "[3;3]", "[4;4]"}, "'' is not a valid integer value"},
+        {"the last line is read in pass 1", {"[0;0]", "[1;1]", "[2;2]", "[3;3]", "[-;4]"}, "'-' is not a valid integer value"},
+        {"a line without its ]", {"[0;0]", "[1;1]", "[2;2", "[3;3]"}, "Range check error"},
+        {"a repeated place does not change the reading order", {"[0;0]", "[1;1]", "[0;0]", "[3;3]", "[;]"},
+         "'' is not a valid integer value"},
+    };
+    for (const auto& row : rows) {
+        LineList UHLOBUFFER;
+        EXPECT_EQ(ErrorOf([&] { IsConvex(ListBox(row.ordered), UHLOBUFFER); }), row.error) << row.tag;
+        EXPECT_EQ(ErrorOf([&] { IsConvex(ListBox(row.ordered), KeepGoing{}); }), row.error) << row.tag;
+        EXPECT_EQ(ErrorOf([&] { reference::IsConvex(ListBox(row.ordered)); }), row.error) << row.tag;
     }
-    LineList UHLOBUFFER;
-    EXPECT_TRUE(IsConvex(OrderedFrom(points), UHLOBUFFER));
-    EXPECT_EQ(UHLOBUFFER.count(), 200 * 197 / 2);
 }
 
-// The test as written: count every crossing of every diagonal of the plain listing.
-bool ReferenceIsConvex(const LineList& ordered)
+Points RegularPolygon(int n, double radius, double turn = 0)
 {
-    const LineList UHLOBUFFER = reference::Diagonals(ordered);
-    for (int p = 0; p < UHLOBUFFER.count(); ++p) {
-        int count = 0;
-        for (int q = 0; q < UHLOBUFFER.count(); ++q)
-            count += q != p && DiagonalsCross(UHLOBUFFER, p, q);
-        if (count == 0)
-            return false;
+    Points points;
+    for (int i = 0; i < n; ++i) {
+        const double angle = 2 * std::numbers::pi * (i + turn) / n;
+        points.emplace_back(std::llround(radius * std::cos(angle)), std::llround(radius * std::sin(angle)));
     }
-    return true;
+    return points;
+}
+
+TEST(IsConvex, ARegularPolygonOfManyVertices)
+{
+    const LineList ordered = OrderedFrom(RegularPolygon(200, 100000));
+    LineList UHLOBUFFER;
+    EXPECT_TRUE(IsConvex(ordered, UHLOBUFFER));
+    EXPECT_EQ(UHLOBUFFER.count(), 200 * 197 / 2);
+    EXPECT_TRUE(Convex(ordered));
+}
+
+// Polygons of many kinds, as ordered lists: near a circle in boundary order (mostly convex), near a
+// circle with a vertex pushed in, points on a small grid (repeated and collinear vertices), points on
+// a few lines, scattered points; at every scale, from small to beyond 2^24 where the crossing test
+// is no longer exact, and to the int32 limits.
+std::vector<std::string> RandomPolygon(RandomVertexText& random, int n)
+{
+    const int kind = random.uniform(0, 4);
+    const double radii[] = {6, 50, 1000, 8000000, 16777216, 30000000, 1000000000};
+    const double radius = radii[random.uniform(0, 6)];
+    const auto centre = [&] { return random.chance(50) ? 0 : random.uniform(-1000, 1000); };
+    const int64_t cx = centre(), cy = centre();
+    std::vector<std::pair<int64_t, int64_t>> points;
+    if (kind <= 1) {
+        const double turn = std::uniform_real_distribution<double>(0, 1)(random.engine());
+        for (const auto& [x, y] : RegularPolygon(n, radius, turn))
+            points.emplace_back(x + cx, y + cy);
+        if (kind == 1) {
+            auto& [x, y] = points[static_cast<size_t>(random.uniform(0, n - 1))];
+            x = (x - cx) / 2 + cx;
+            y = (y - cy) / 2 + cy;
+        }
+    } else if (kind == 2) {
+        const int span = random.uniform(1, 4);
+        for (int i = 0; i < n; ++i)
+            points.emplace_back(random.uniform(0, span), random.uniform(0, span));
+    } else if (kind == 3) {
+        for (int i = 0; i < n; ++i) {
+            const int64_t t = random.uniform(-5, 5);
+            points.emplace_back(random.chance(50) ? std::make_pair(t, 2 * t + 1) : std::make_pair(t, int64_t{3}));
+        }
+    } else {
+        const auto scale = random.scale();
+        for (int i = 0; i < n; ++i)
+            points.emplace_back(random.coordinate(scale), random.coordinate(scale));
+    }
+    std::vector<std::string> lines;
+    for (const auto& [x, y] : points)
+        lines.push_back(random.line(random.text(x), random.text(y)));
+    return lines;
 }
 
 TEST(IsConvex, MatchesCountingEveryCrossingOnRandomPolygons)
 {
-    std::mt19937 random(99);
+    RandomVertexText random(99);
+    int convex = 0, failed = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int n = random.uniform(4, round % 10 == 0 ? 24 : 12);
+        const std::vector<std::string> lines = RandomPolygon(random, n);
+        LineList ordered(LineList::Kind::ListBox, lines);
+        if (random.chance(50))
+            OrderVertices(Hidden(lines), ordered);
+        if (round % 5 == 0)
+            ordered.replaceAll(random.vertexLines(n, random.scale(), 10));
+        const std::string expected = Outcome([&] { return std::to_string(reference::IsConvex(ordered)); });
+        ASSERT_EQ(Outcome([&] { return std::to_string(Convex(ordered)); }), expected) << Joined(ordered);
+        LineList UHLOBUFFER;
+        ASSERT_EQ(Outcome([&] { return std::to_string(IsConvex(ordered, UHLOBUFFER)); }), expected) << Joined(ordered);
+        convex += expected == "1";
+        failed += expected.starts_with("error");
+    }
+    EXPECT_GT(convex, 500) << "the random polygons should exercise both answers";
+    EXPECT_GT(failed, 100) << "and faulty lines";
+}
+
+// Polygons of a few dozen vertices take the longer searches: a diagonal that the likely neighbours do
+// not cross is searched for among all the others. Near a circle, some vertices pushed in.
+TEST(IsConvex, MatchesCountingEveryCrossingOnLargerPolygons)
+{
+    RandomVertexText random(101);
     int convex = 0;
-    for (int round = 0; round < 2000; ++round) {
-        const int n = std::uniform_int_distribution<int>(3, 9)(random);
-        std::vector<std::pair<long long, long long>> points;
-        if (round % 2 == 0) {
-            // Points near a circle, so a good share come out convex.
-            const double turn = std::uniform_real_distribution<double>(0, 1)(random);
-            for (int i = 0; i < n; ++i) {
-                const double angle = 2 * std::numbers::pi * (i + turn) / n;
-                points.emplace_back(std::llround(50 * std::cos(angle)), std::llround(50 * std::sin(angle)));
-            }
-        } else {
-            std::uniform_int_distribution<int> coordinate(-3, 3);
-            for (int i = 0; i < n; ++i)
-                points.emplace_back(coordinate(random), coordinate(random));
+    for (int round = 0; round < 80; ++round) {
+        const double radius = random.chance(50) ? 60 : 5000000;
+        Points points = RegularPolygon(random.uniform(20, 36), radius, std::uniform_real_distribution<double>(0, 1)(random.engine()));
+        for (int pushed = random.uniform(0, 2); pushed > 0; --pushed) {
+            auto& [x, y] = points[static_cast<size_t>(random.uniform(0, static_cast<int>(points.size()) - 1))];
+            x = x * random.uniform(5, 9) / 10;
+            y = y * random.uniform(5, 9) / 10;
         }
         const LineList ordered = OrderedFrom(points);
-        LineList UHLOBUFFER;
-        const bool answer = IsConvex(ordered, UHLOBUFFER);
-        ASSERT_EQ(answer, ReferenceIsConvex(ordered)) << Joined(ordered);
-        convex += answer;
+        const bool expected = reference::IsConvex(ordered);
+        ASSERT_EQ(Convex(ordered), expected) << Joined(ordered);
+        convex += expected;
     }
-    EXPECT_GT(convex, 200) << "the random polygons should exercise both answers";
+    EXPECT_GT(convex, 10);
+    EXPECT_LT(convex, 70);
+}
+
+TEST(IsConvex, StopsWhenAskedAndReportsItsProgressInDiagonals)
+{
+    for (const bool repeated : {false, true}) {
+        Points points = RegularPolygon(repeated ? 700 : 1200, 1000000);
+        if (repeated)
+            points.push_back(points[5]);
+        const LineList ordered = OrderedFrom(points);
+        std::vector<std::pair<int64_t, int64_t>> asked;
+        const auto record = [&](int64_t done, int64_t total) {
+            asked.emplace_back(done, total);
+            return true;
+        };
+        EXPECT_EQ(IsConvex(ordered, record), std::optional<bool>(!repeated)) << repeated;
+        ASSERT_GE(asked.size(), 2u) << repeated;
+        for (size_t i = 0; i < asked.size(); ++i) {
+            EXPECT_LE(asked[i].first, asked[i].second) << repeated;
+            if (i > 0) {
+                EXPECT_LE(asked[i - 1].first, asked[i].first) << repeated;
+            }
+        }
+        if (!repeated) {
+            EXPECT_EQ(asked.back().second, DiagonalTarget(ordered.count()));
+        }
+
+        int calls = 0;
+        const auto stopAtTheSecond = [&](int64_t, int64_t) { return ++calls < 2; };
+        EXPECT_EQ(IsConvex(ordered, stopAtTheSecond), std::nullopt) << repeated;
+        EXPECT_EQ(calls, 2) << repeated;
+    }
+}
+
+// 50,000 vertices: n(n-3)/2 wraps to a negative target in 32 bits, which would list nothing and call
+// the polygon convex. Its first diagonal (0, 2) runs through vertex 1, and every other vertex lies on
+// one side of it, so nothing crosses that diagonal.
+TEST(IsConvex, AWrappedTargetNoLongerHidesANonConvexPolygon)
+{
+    const auto build = [](int n) {
+        const int64_t R = 4000000;
+        Points points = {{-1000, -R - 1}, {0, -R - 1}, {1000, -R - 1}};
+        for (int i = 0; i < n - 3; ++i) {
+            const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * (i + 1) / (n - 2);
+            points.emplace_back(std::llround(R * std::cos(angle)), std::llround(R * std::sin(angle)));
+        }
+        return VertexList(points);
+    };
+    EXPECT_FALSE(reference::IsConvex(build(12))) << "the same shape, small";
+    EXPECT_FALSE(Convex(build(12)));
+    EXPECT_FALSE(Convex(build(50000)));
 }
 
 }  // namespace

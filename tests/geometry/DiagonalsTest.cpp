@@ -1,7 +1,9 @@
 #include "geometry/Diagonals.h"
 
+#include "Outcome.h"
 #include "PolygonLists.h"
-#include "ReferenceGeometry.h"
+#include "RandomVertexText.h"
+#include "ReferenceConvexity.h"
 #include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +12,12 @@
 
 namespace {
 
-TEST(DiagonalTarget, CountsInWrappingInt32Arithmetic)
+TEST(DiagonalTarget, CountsInSixtyFourBits)
 {
     const struct {
         const char* tag;
         int n;
-        int32_t target;
+        int64_t target;
     } rows[] = {
         {"none", 0, 0},
         {"one vertex", 1, -1},
@@ -24,11 +26,11 @@ TEST(DiagonalTarget, CountsInWrappingInt32Arithmetic)
         {"quadrilateral", 4, 2},
         {"pentagon", 5, 5},
         {"hexagon", 6, 9},
-        {"the last n whose product fits", 46342, 1073720969},
-        {"the product wraps negative", 46343, -1073716338},
-        {"the product wraps past 2^32", 65538, 32767},
-        {"a million vertices", 1000000, -365189984},
-        {"the largest int", 2147483647, -1073741822},
+        {"the last n whose product fits 32 bits", 46342, 1073720969},
+        {"the first n whose product would wrap in 32 bits", 46343, 1073767310},
+        {"a product beyond 2^32", 65538, 2147516415},
+        {"a million vertices", 1000000, 499998500000},
+        {"the largest int", 2147483647, 2305843003844984834},
     };
     for (const auto& row : rows)
         EXPECT_EQ(DiagonalTarget(row.n), row.target) << row.tag;
@@ -126,24 +128,28 @@ TEST(BuildDiagonals, AFaultyLineStopsTheListingWhereThePassesReachIt)
     EXPECT_EQ(Joined(UHLOBUFFER), "[0;0],[2;2]");
 }
 
-// Coordinates from a tiny grid, some written with a leading zero, give repeated vertices, repeated
-// segments in both directions and collinear diagonals.
+// Coordinates from a tiny grid, some written with leading zeros, give repeated vertices, repeated
+// segments in both directions and collinear diagonals; faulty lines stop the listing where the passes
+// first read them, leaving what was listed before.
 TEST(BuildDiagonals, MatchesThePlainPassLoopOnRandomLists)
 {
-    std::mt19937 random(7);
-    for (int round = 0; round < 3000; ++round) {
-        const int n = std::uniform_int_distribution<int>(0, 9)(random);
-        const int span = std::uniform_int_distribution<int>(1, 3)(random);
-        std::uniform_int_distribution<int> coordinate(0, span);
-        std::vector<std::string> lines;
-        for (int i = 0; i < n; ++i) {
-            const std::string zeros = std::uniform_int_distribution<int>(0, 4)(random) == 0 ? "00" : "";
-            lines.push_back("[" + std::to_string(coordinate(random)) + ";" + zeros + std::to_string(coordinate(random)) + "]");
-        }
-        const LineList ordered = ListBox(lines);
-        LineList UHLOBUFFER;
-        BuildDiagonals(ordered, UHLOBUFFER);
-        ASSERT_EQ(Joined(UHLOBUFFER), Joined(reference::Diagonals(ordered))) << Joined(ordered);
+    RandomVertexText random(7);
+    for (int round = 0; round < 4000; ++round) {
+        const int n = random.uniform(0, 9);
+        const auto scale = random.chance(70) ? RandomVertexText::Scale::SmallGrid : random.scale();
+        const LineList ordered = ListBox(random.vertexLines(n, scale, round % 3 == 0 ? 8 : 0));
+        LineList fast(LineList::Kind::HiddenText, {"[9;9],[9;9]"});
+        LineList plain(LineList::Kind::HiddenText, {"[9;9],[9;9]"});
+        const auto listing = [&](auto&& rule, LineList& UHLOBUFFER) {
+            return Outcome([&] {
+                rule(ordered, UHLOBUFFER);
+                return std::string("listed");
+            });
+        };
+        ASSERT_EQ(listing(BuildDiagonals, fast),
+                  listing([](const LineList& list, LineList& into) { reference::Diagonals(list, into); }, plain))
+            << Joined(ordered);
+        ASSERT_EQ(fast.lines(), plain.lines()) << Joined(ordered);
     }
 }
 

@@ -1,9 +1,14 @@
 #include "geometry/Extents.h"
 
+#include "Outcome.h"
 #include "PolygonLists.h"
+#include "RandomVertexText.h"
+#include "ReferenceExtents.h"
 #include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
 
 namespace {
 
@@ -60,6 +65,32 @@ TEST(Extents, BoxCentreHalvesTheExtentTowardTheMinimum)
         const Centre centre = BoxCentre(VertexList(row.points));
         EXPECT_EQ(centre.cx, row.cx) << row.tag;
         EXPECT_EQ(centre.cy, row.cy) << row.tag;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Extents, MatchReadingEveryLineOnRandomLists)
+{
+    RandomVertexText random(41);
+    for (int round = 0; round < 4000; ++round) {
+        const int n = random.uniform(0, 8);
+        const LineList list(round % 2 ? LineList::Kind::ListBox : LineList::Kind::HiddenText,
+                            random.vertexLines(n, random.scale(), round % 3 == 0 ? 12 : 0));
+        for (const char axis : {'x', 'Y'}) {
+            const char lower = static_cast<char>(std::tolower(axis));
+            ASSERT_EQ(Outcome([&] { return std::to_string(MinCoordinate(list, axis)); }),
+                      Outcome([&] { return std::to_string(reference::Min(list, lower)); }))
+                << axis << " " << Joined(list);
+            ASSERT_EQ(Outcome([&] { return std::to_string(MaxCoordinate(list, axis)); }),
+                      Outcome([&] { return std::to_string(reference::Max(list, lower)); }))
+                << axis << " " << Joined(list);
+        }
+        const auto centre = [](const Centre& c) { return Bits(c.cx) + " " + Bits(c.cy); };
+        ASSERT_EQ(Outcome([&] { return centre(BoxCentre(list)); }), Outcome([&] { return centre(reference::BoxCentre(list)); }))
+            << Joined(list);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "geometry/Ordering.h"
 
+#include "Outcome.h"
 #include "PolygonLists.h"
-#include "ReferenceGeometry.h"
+#include "RandomVertexText.h"
+#include "ReferenceOrdering.h"
 #include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -92,21 +94,53 @@ TEST(OrderVertices, FailsAsTheExtentsReadTheLines)
 }
 
 // Small grids give many equal coordinates, equal vertices and collinear runs; lines of the same place
-// written with and without leading zeros make the order of equal vertices visible.
+// written with and without leading zeros make the order of equal vertices visible. Coordinates near
+// 2^24 and near the int32 limits test the comparisons with the centre, which a single cannot hold
+// exactly there; faulty lines test which error comes first.
 TEST(OrderVertices, MatchesThePlainBubbleSortsOnRandomLists)
 {
-    std::mt19937 random(20240611);
-    for (int round = 0; round < 3000; ++round) {
-        const int n = std::uniform_int_distribution<int>(1, round % 10 == 0 ? 40 : 9)(random);
-        const int span = std::uniform_int_distribution<int>(0, 1)(random) ? 4 : 40;
-        std::uniform_int_distribution<int> coordinate(0, span);
-        std::vector<std::string> lines;
-        for (int i = 0; i < n; ++i) {
-            const std::string zeros = std::uniform_int_distribution<int>(0, 3)(random) == 0 ? "0" : "";
-            lines.push_back("[" + zeros + std::to_string(coordinate(random)) + ";" + std::to_string(coordinate(random)) + "]");
+    RandomVertexText random(20240611);
+    int failed = 0;
+    for (int round = 0; round < 5000; ++round) {
+        const int n = random.uniform(0, round % 10 == 0 ? 40 : 9);
+        const LineList workingCopy = Hidden(random.vertexLines(n, random.scale(), round % 4 == 0 ? 10 : 0));
+        LineList fast(LineList::Kind::ListBox, {"[stale;line]"});
+        LineList plain(LineList::Kind::ListBox, {"[stale;line]"});
+        std::string axes = "not drawn";
+        const std::string outcome = Outcome([&] {
+            OrderVertices(workingCopy, fast, [&](const CentreAxes& a) {
+                axes = std::to_string(a.minX) + " " + std::to_string(a.maxX) + " " + std::to_string(a.minY) + " " +
+                       std::to_string(a.maxY) + " " + Bits(a.centre.cx) + " " + Bits(a.centre.cy);
+            });
+            return std::string("ordered");
+        });
+        ASSERT_EQ(outcome, Outcome([&] {
+                      reference::Ordering().order(workingCopy, plain);
+                      return std::string("ordered");
+                  }))
+            << Joined(workingCopy);
+        ASSERT_EQ(fast.lines(), plain.lines()) << Joined(workingCopy);
+        if (outcome == "ordered") {
+            const Centre c = reference::BoxCentre(workingCopy);
+            ASSERT_EQ(axes, std::to_string(reference::Min(workingCopy, 'x')) + " " + std::to_string(reference::Max(workingCopy, 'x')) +
+                                " " + std::to_string(reference::Min(workingCopy, 'y')) + " " +
+                                std::to_string(reference::Max(workingCopy, 'y')) + " " + Bits(c.cx) + " " + Bits(c.cy));
         }
-        const LineList workingCopy = Hidden(lines);
-        ASSERT_EQ(Joined(Ordered(lines)), Joined(reference::Ordering().order(workingCopy))) << Joined(workingCopy);
+        failed += outcome != "ordered";
+    }
+    EXPECT_GT(failed, 200) << "the random lists should fail often";
+}
+
+// Hundreds of lines: larger groups, longer runs of equal keys.
+TEST(OrderVertices, MatchesThePlainBubbleSortsOnLargerRandomLists)
+{
+    RandomVertexText random(7001);
+    for (int round = 0; round < 12; ++round) {
+        const auto scale = round % 2 ? RandomVertexText::Scale::Grid : random.scale();
+        const LineList workingCopy = Hidden(random.vertexLines(random.uniform(200, 400), scale, 0));
+        LineList ordered(LineList::Kind::ListBox);
+        OrderVertices(workingCopy, ordered);
+        ASSERT_EQ(ordered.lines(), reference::Ordering().order(workingCopy).lines()) << Joined(workingCopy);
     }
 }
 

@@ -1,7 +1,11 @@
 #include "geometry/OutlineArea.h"
 
+#include "Outcome.h"
 #include "PolygonLists.h"
+#include "RandomVertexText.h"
+#include "ReferenceMeasures.h"
 #include "platform/Conversions.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +37,31 @@ TEST(OutlineArea, EnclosedByTheOrderedOutline)
     };
     for (const auto& row : rows)
         EXPECT_EQ(FloatToStr(OutlineArea(OrderedFrom(row.LIST))), row.text) << row.tag;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OutlineArea, MatchesReadingEachEdgeOnRandomLists)
+{
+    RandomVertexText random(47);
+    int failed = 0;
+    for (int round = 0; round < 6000; ++round) {
+        const int n = random.uniform(0, round % 10 == 0 ? 60 : 8);
+        const LineList ordered = ListBox(random.vertexLines(n, random.scale(), round % 3 == 0 ? 10 : 0));
+        const std::string outcome = Outcome([&] { return Bits(OutlineArea(ordered)); });
+        ASSERT_EQ(outcome, Outcome([&] { return Bits(reference::OutlineArea(ordered)); })) << Joined(ordered);
+        failed += outcome.starts_with("error");
+    }
+    EXPECT_GT(failed, 300) << "the random lists should fail often";
+}
+
+TEST(OutlineArea, OfAnEmptyListIsZeroAndFaultsAreMetInReadingOrder)
+{
+    EXPECT_EQ(FloatToStr(OutlineArea(ListBox({}))), "0");
+    EXPECT_EQ(ErrorOf([] { OutlineArea(ListBox({"[1;2]", "[5;q]", "[z;3]"})); }), "'q' is not a valid integer value")
+        << "x(0), then y(1), before any later x";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "geometry/Perimeter.h"
 
+#include "Outcome.h"
 #include "PolygonLists.h"
+#include "RandomVertexText.h"
+#include "ReferenceMeasures.h"
 #include "platform/Conversions.h"
 #include "support/ErrorOf.h"
 
@@ -55,6 +58,25 @@ TEST(Perimeter, ReadsEachEdgeBeforeTheNext)
     };
     for (const auto& row : rows)
         EXPECT_EQ(ErrorOf([&] { Perimeter(ListBox(row.ordered)); }), row.error) << row.tag;
+}
+
+}  // namespace
+
+namespace {
+
+// Ordered lists straight from the generator: any coordinates, faulty lines at random places.
+TEST(Perimeter, MatchesReadingEachEdgeOnRandomLists)
+{
+    RandomVertexText random(43);
+    int failed = 0;
+    for (int round = 0; round < 6000; ++round) {
+        const int n = random.uniform(0, round % 10 == 0 ? 60 : 8);
+        const LineList ordered = ListBox(random.vertexLines(n, random.scale(), round % 3 == 0 ? 10 : 0));
+        const std::string outcome = Outcome([&] { return Bits(Perimeter(ordered)); });
+        ASSERT_EQ(outcome, Outcome([&] { return Bits(reference::Perimeter(ordered)); })) << Joined(ordered);
+        failed += outcome.starts_with("error");
+    }
+    EXPECT_GT(failed, 300) << "the random lists should fail often";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "geometry/WorkingCopy.h"
 
+#include "Outcome.h"
 #include "PolygonLists.h"
+#include "RandomVertexText.h"
+#include "ReferenceWorkingCopy.h"
 #include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +80,69 @@ TEST(WorkingCopy, AFaultyCoordinateFailsAtTheFirstReadThatMeetsIt)
     for (const auto& row : rows) {
         LineList workingCopy;
         EXPECT_EQ(ErrorOf([&] { PrepareWorkingCopy(ListBox(row.LIST), workingCopy); }), row.error) << row.tag;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::string NameOf(Preparation preparation)
+{
+    switch (preparation) {
+    case Preparation::Ready:
+        return "ready";
+    case Preparation::TooFewVertices:
+        return "too few vertices";
+    case Preparation::SpanTooLarge:
+        return "span too large";
+    }
+    return "?";
+}
+
+// Lists of every scale, a third of them with texts that do not convert or odd lines at random places.
+LineList RandomLIST(RandomVertexText& random, int round, int maxCount)
+{
+    const int n = random.uniform(0, maxCount);
+    return ListBox(random.vertexLines(n, random.scale(), round % 3 == 0 ? 12 : 0));
+}
+
+TEST(WorkingCopy, PreparationMatchesThePlainStepsOnRandomLists)
+{
+    RandomVertexText random(31);
+    int translated = 0, failed = 0;
+    for (int round = 0; round < 6000; ++round) {
+        const LineList LIST = RandomLIST(random, round, 9);
+        LineList fast(LineList::Kind::HiddenText, {"[old;copy]"});
+        LineList plain(LineList::Kind::HiddenText, {"[old;copy]"});
+        const std::string outcome = Outcome([&] { return NameOf(PrepareWorkingCopy(LIST, fast)); });
+        ASSERT_EQ(outcome, Outcome([&] { return NameOf(reference::PrepareWorkingCopy(LIST, plain)); })) << Joined(LIST);
+        ASSERT_EQ(fast.lines(), plain.lines()) << Joined(LIST);
+        translated += outcome == "ready" && fast.lines() != LIST.lines();
+        failed += outcome.starts_with("error");
+    }
+    EXPECT_GT(translated, 500) << "the random lists should need translating often";
+    EXPECT_GT(failed, 300) << "and fail often";
+}
+
+TEST(WorkingCopy, TranslationMatchesThePlainStepsOnRandomLists)
+{
+    RandomVertexText random(32);
+    for (int round = 0; round < 4000; ++round) {
+        const LineList LIST = RandomLIST(random, round, 9);
+        LineList fast(LineList::Kind::HiddenText, {"[old;copy]"});
+        LineList plain(LineList::Kind::HiddenText, {"[old;copy]"});
+        const auto translate = [&](auto&& rule, LineList& copy) {
+            return Outcome([&] {
+                rule(LIST, copy);
+                return std::string("done");
+            });
+        };
+        ASSERT_EQ(translate(TranslateToPositive, fast), translate(reference::TranslateToPositive, plain)) << Joined(LIST);
+        ASSERT_EQ(fast.lines(), plain.lines()) << Joined(LIST);
+        ASSERT_EQ(Outcome([&] { return std::to_string(TranslationFits(LIST)); }),
+                  Outcome([&] { return std::to_string(reference::TranslationFits(LIST)); }))
+            << Joined(LIST);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 
+#include <cmath>
+
 
 namespace {
 
@@ -195,6 +197,39 @@ private slots:
         WhenPreviewShown([&] { flagsOfTheSecond = Form2->ShowAxes || Form2->ShowTriangles; });
         QTest::mouseClick(Form1->Button2, Qt::LeftButton);
         QVERIFY(!flagsOfTheSecond);
+    }
+
+    void stoppingTheConvexityTestLeavesFlagsAndPicture()
+    {
+        // A convex polygon in drawing order with enough diagonals for the test to report progress.
+        Lines lines;
+        const int n = 1200;
+        for (int k = 0; k < n; ++k) {
+            const double angle = 2 * M_PI * (k + 0.25) / n;
+            lines.push_back("[" + std::to_string(std::lround(200000 + 100000 * std::cos(angle))) + ";" +
+                            std::to_string(std::lround(200000 + 100000 * std::sin(angle))) + "]");
+        }
+        bool axesAfterFirst = false, axesAfterStopped = true;
+        std::vector<uint8_t> before, after;
+        int reportsOfTheFirst = 0;
+        WhenPreviewShown([&] {
+            QTest::mouseClick(Form2->Button3, Qt::LeftButton);
+            axesAfterFirst = Form2->ShowAxes;
+            reportsOfTheFirst = Recorder().progressReports;
+            before = picture();
+            Recorder().progressReports = 0;
+            Recorder().cancelAfterReports = 1;
+            QTest::mouseClick(Form2->Button3, Qt::LeftButton);
+            axesAfterStopped = Form2->ShowAxes;
+            after = picture();
+        });
+        show(lines);
+        QVERIFY(axesAfterFirst);
+        QVERIFY(reportsOfTheFirst > 1);
+        QVERIFY(axesAfterStopped);
+        QVERIFY(before == after);
+        QCOMPARE(Recorder().progressLabels.size(), 2);
+        QVERIFY(Recorder().messages().isEmpty());
     }
 
     void farAwayVerticesAreClippedWithoutOverflow()

@@ -1,0 +1,64 @@
+#pragma once
+// plochar-cli's commands written the plain way: the file split and checked as a line list, then the
+// geometry's reference steps on line lists (tests/geometry/Reference*.h).
+#include "cli/CliArguments.h"
+#include "files/ValidateVertexFile.h"
+#include "geometry/ReferenceGeometry.h"
+#include "platform/PlocharError.h"
+
+#include <string>
+
+struct CliAnswer {
+    int code;
+    std::string out;
+    std::string err;
+    friend bool operator==(const CliAnswer&, const CliAnswer&) = default;
+};
+
+inline std::string Describe(const CliAnswer& answer)
+{
+    return "code " + std::to_string(answer.code) + ", out \"" + answer.out + "\", err \"" + answer.err + "\"";
+}
+
+inline CliAnswer ReferenceCliSteps(const std::string& command, const std::string& bytes)
+{
+    LineList staging(LineList::Kind::HiddenText);
+    staging.setText(bytes);
+    const VertexFileVerdict verdict = ValidateVertexFile(staging);
+    if (!verdict.accepted())
+        return {1, "", verdict.message() + "\n"};
+    if (command == "check")
+        return {0, "", ""};
+    const LineList LIST(LineList::Kind::ListBox, staging.lines());
+    LineList workingCopy;
+    switch (reference::PrepareWorkingCopy(LIST, workingCopy)) {
+    case Preparation::TooFewVertices:
+        return {1, "", std::string(kNothingToCompute) + "\n"};
+    case Preparation::SpanTooLarge:
+        return {1, "", std::string(kSpanTooLarge) + "\n"};
+    case Preparation::Ready:
+        break;
+    }
+    const LineList ordered = reference::Ordering().order(workingCopy);
+    std::string out;
+    if (command == "order") {
+        for (const std::string& line : ordered.lines())
+            out += line + "\n";
+    } else if (command == "convex") {
+        out = reference::IsConvex(ordered) ? "true\n" : "false\n";
+    } else if (command == "area") {
+        out = FloatToStr(reference::OutlineArea(ordered)) + "\n";
+    } else if (command == "perimeter") {
+        out = FloatToStr(reference::Perimeter(ordered)) + "\n";
+    }
+    return {0, out, ""};
+}
+
+inline CliAnswer ReferenceCli(const std::string& command, const std::string& bytes)
+{
+    try {
+        return ReferenceCliSteps(command, bytes);
+    } catch (const PlocharError& error) {
+        return {1, "", ExceptionDisplayText(error.message()) + "\n"};
+    }
+}

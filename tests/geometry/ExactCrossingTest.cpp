@@ -1,0 +1,87 @@
+#include "geometry/ExactCrossing.h"
+
+#include "PolygonLists.h"
+#include "RandomVertexText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CrossingIsExact, BelowTwoToTheTwentyFourOnEveryCoordinateAndSpan)
+{
+    const auto table = [](std::vector<int32_t> x, std::vector<int32_t> y) {
+        VertexTable t;
+        t.x = std::move(x);
+        t.y = std::move(y);
+        return t;
+    };
+    const int32_t below = (1 << 24) - 1;
+    EXPECT_TRUE(CrossingIsExact(table({0, below}, {0, below})));
+    EXPECT_TRUE(CrossingIsExact(table({-below, -1}, {5, 6})));
+    EXPECT_FALSE(CrossingIsExact(table({0, 1 << 24}, {0, 0}))) << "a coordinate of 2^24";
+    EXPECT_FALSE(CrossingIsExact(table({0, 0}, {-(1 << 24), 0}))) << "a coordinate of -2^24";
+    EXPECT_FALSE(CrossingIsExact(table({-(1 << 23), 1 << 23}, {0, 0}))) << "a span of 2^24";
+    EXPECT_TRUE(CrossingIsExact(table({}, {})));
+}
+
+TEST(MayCross, NeedsEachDiagonalsEndpointsOnEitherSideOfTheOther)
+{
+    const struct {
+        const char* tag;
+        Segment p, q;
+        bool mayCross;
+    } rows[] = {
+        {"square diagonals", {10, 0, 0, 10}, {10, 10, 0, 0}, true},
+        {"a shared endpoint", {10, 0, 5, 8}, {10, 0, 0, 10}, false},
+        {"one ends on the other", {10, 10, 5, 5}, {10, 0, 0, 10}, false},
+        {"collinear", {0, 10, 5, 5}, {10, 0, 0, 10}, false},
+        {"parallel", {0, 0, 10, 10}, {0, 5, 10, 15}, false},
+        {"the lines meet outside the second", {10, 5, 0, 0}, {0, 10, 3, 5}, false},
+        {"a zero-length diagonal", {3, 3, 3, 3}, {0, 0, 6, 6}, false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(MayCross(row.p, row.q), row.mayCross) << row.tag;
+        EXPECT_EQ(MayCross(row.q, row.p), row.mayCross) << row.tag;
+    }
+}
+
+// The side checks may rule a pair out only when the crossing test would not call it crossing:
+// checked on pairs of every kind below 2^24, most of them nearly touching, nearly parallel or
+// ending close to the other diagonal, where the singles of t and u are rounded hardest.
+TEST(MayCross, NeverRulesOutAPairTheCrossingTestCallsCrossing)
+{
+    RandomVertexText random(77);
+    const int32_t limit = (1 << 24) - 1;
+    const auto anywhere = [&] { return random.uniform(0, limit); };
+    const auto near = [&](int32_t v, int spread) { return std::clamp(v + random.uniform(-spread, spread), 0, limit); };
+    int crossing = 0, ruledOut = 0;
+    for (int round = 0; round < 400000; ++round) {
+        const int spread = std::vector<int>{1, 3, 100, 100000}[static_cast<size_t>(random.uniform(0, 3))];
+        const Segment p{anywhere(), anywhere(), anywhere(), anywhere()};
+        Segment q{anywhere(), anywhere(), anywhere(), anywhere()};
+        switch (random.uniform(0, 3)) {
+        case 0:  // q from near p's start to near a point of p's line beyond or before it
+            q = {near(p.x0, spread), near(p.y0, spread), near(p.x1, spread), near(p.y1, spread)};
+            break;
+        case 1:  // q ending near p's end
+            q.x1 = near(p.x1, spread);
+            q.y1 = near(p.y1, spread);
+            break;
+        case 2:  // q through p's middle
+            q.x0 = near(p.x0 / 2 + p.x1 / 2, spread);
+            q.y0 = near(p.y0 / 2 + p.y1 / 2, spread);
+            break;
+        default:
+            break;
+        }
+        const bool crosses = Cross(CrossingParameters(TermsOf(p), TermsOf(q)));
+        ASSERT_TRUE(!crosses || MayCross(p, q)) << p.x0 << " " << p.y0 << " " << p.x1 << " " << p.y1 << " / " << q.x0 << " "
+                                                << q.y0 << " " << q.x1 << " " << q.y1;
+        crossing += crosses;
+        ruledOut += !MayCross(p, q);
+    }
+    EXPECT_GT(crossing, 20000);
+    EXPECT_GT(ruledOut, 100000);
+}
+
+}  // namespace

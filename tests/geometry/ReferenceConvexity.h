@@ -1,0 +1,63 @@
+#pragma once
+// The diagonal listing and the convexity test written the plain way: every candidate of every pass
+// read from its lines and searched for line by line in both directions, then every crossing of every
+// diagonal counted on the segment lines.
+#include "ReferenceExtents.h"
+#include "geometry/DiagonalCrossing.h"
+
+#include <string>
+
+namespace reference {
+
+// Every pass i = 0 ... n-1 once at most, each looking at every k = 0 ... n-1, stopping before a pass
+// once the target n(n-3)/2 is reached.
+inline LineList Diagonals(const LineList& ordered, LineList& UHLOBUFFER)
+{
+    UHLOBUFFER.clear();
+    const int n = ordered.count();
+    const long long target = static_cast<long long>(n) * (n - 3) / 2;
+    int listed = 0;
+    for (int i = 0; i < n && listed < target; ++i) {
+        for (int k = 0; k < n; ++k) {
+            const bool neighbours = k == i || k == i + 1 || k == i - 1 || (i == 0 && k == n - 1);
+            if (neighbours)
+                continue;
+            const int32_t xi = X(ordered, i);
+            const int32_t yi = Y(ordered, i);
+            const int32_t xk = X(ordered, k);
+            const int32_t yk = Y(ordered, k);
+            const std::string forward = SegmentLine(xi, yi, xk, yk);
+            const std::string reverse = SegmentLine(xk, yk, xi, yi);
+            bool known = false;
+            for (int j = 0; j < UHLOBUFFER.count(); ++j)
+                known = known || UHLOBUFFER.get(j) == forward || UHLOBUFFER.get(j) == reverse;
+            if (!known) {
+                UHLOBUFFER.add(forward);
+                ++listed;
+            }
+        }
+    }
+    return UHLOBUFFER;
+}
+
+inline LineList Diagonals(const LineList& ordered)
+{
+    LineList UHLOBUFFER;
+    return Diagonals(ordered, UHLOBUFFER);
+}
+
+// False at the first diagonal, in listing order, that crosses no other.
+inline bool IsConvex(const LineList& ordered)
+{
+    const LineList UHLOBUFFER = Diagonals(ordered);
+    for (int p = 0; p < UHLOBUFFER.count(); ++p) {
+        int count = 0;
+        for (int q = 0; q < UHLOBUFFER.count(); ++q)
+            count += q != p && DiagonalsCross(UHLOBUFFER, p, q);
+        if (count == 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace reference
