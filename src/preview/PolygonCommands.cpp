@@ -79,26 +79,20 @@ void TForm1::Button2Click()
     Form2->exec();
 }
 
-void TForm1::Button4Click()
+// "Obvod" and "Obsah": prepare the working copy, have a preview window of the command's own order
+// it without showing it, measure the ordered polygon and report the number.
+void TForm1::MeasureCommand(float (*measure)(const LineList& ordered), std::string (*message)(float, char))
 {
     std::optional<BusyCursor> busy(std::in_place);
     if (!ready(PrepareWorkingCopy(LIST->items(), BUFFER), busy))
         return;
     CommandPreview preview;
     Form2->FormShow(nullptr);
-    const float perimeter = Perimeter(Form2->BUFFER);
+    const float value = measure(Form2->BUFFER);
     busy.reset();
-    ShowMessage(PerimeterMessage(perimeter, DecimalSeparator()));
+    ShowMessage(message(value, DecimalSeparator()));
 }
 
-void TForm1::Button3Click()
-{
-    std::optional<BusyCursor> busy(std::in_place);
-    if (!ready(PrepareWorkingCopy(LIST->items(), BUFFER), busy))
-        return;
-    CommandPreview preview;
-    Form2->FormShow(nullptr);
-    const float area = OutlineArea(Form2->BUFFER);
-    busy.reset();
-    ShowMessage(AreaMessage(area, DecimalSeparator()));
-}
+void TForm1::Button4Click() { MeasureCommand(Perimeter, PerimeterMessage); }
+
+void TForm1::Button3Click() { MeasureCommand(OutlineArea, AreaMessage); }

@@ -2,27 +2,15 @@
 #include "app/AboutInfo.h"
 #include "app/TAboutBox.h"
 #include "app/THELP.h"
-#include "support/GuiTestSupport.h"
+#include "support/WindowSetTest.h"
 #include "vertices/qt/TForm1.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-class HelpAboutTest : public QObject {
+class HelpAboutTest : public WindowSetTest {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        CreateWindowSet();
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
-    void cleanup()
-    {
-        DestroyWindowSet();
-        Recorder().reset();
-    }
-
     void escClosesHelpAndOtherKeysDoNot()
     {
         bool openAfterOtherKeys = false;

@@ -1,5 +1,5 @@
 // The main window's list editing and the edit dialog, driven by typing, clicks and keys.
-#include "support/GuiTestSupport.h"
+#include "support/WindowSetTest.h"
 #include "vertices/qt/TForm1.h"
 #include "vertices/qt/TForm3.h"
 
@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowSetTest {
     Q_OBJECT
 
     static void type(QLineEdit* entry, const QString& text)
@@ -36,18 +36,6 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        CreateWindowSet();
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
-    void cleanup()
-    {
-        DestroyWindowSet();
-        Recorder().reset();
-    }
-
     void addChecksEntriesAndReportsInOrder_data()
     {
         QTest::addColumn<QString>("x");

@@ -1,11 +1,11 @@
 // "Obvod" and "Obsah" on the real main window, in a Czech locale with a decimal comma.
-#include "support/GuiTestSupport.h"
+#include "support/WindowSetTest.h"
 #include "vertices/qt/TForm1.h"
 
 #include <QLocale>
 #include <QPushButton>
 
-class PolygonCommandsTest : public QObject {
+class PolygonCommandsTest : public WindowSetTest {
     Q_OBJECT
 
     static QStringList run(QPushButton* button, const Lines& lines)
@@ -18,16 +18,6 @@ class PolygonCommandsTest : public QObject {
 
 private slots:
     void initTestCase() { QCOMPARE(QLocale::system().decimalPoint(), QString(",")); }
-    void init()
-    {
-        CreateWindowSet();
-        Form1->show();
-    }
-    void cleanup()
-    {
-        DestroyWindowSet();
-        Recorder().reset();
-    }
 
     void perimeterAndAreaMessages_data()
     {

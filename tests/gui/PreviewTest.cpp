@@ -1,7 +1,7 @@
 // The show command and the preview window: size, place, picture and toggles.
 #include "preview/PreviewImage.h"
 #include "preview/TForm2.h"
-#include "support/GuiTestSupport.h"
+#include "support/WindowSetTest.h"
 #include "vertices/qt/TForm1.h"
 
 #include <QPushButton>
@@ -38,7 +38,7 @@ bool black(int x, int y) { return Form2->DESKTOP->canvas().pixel(x, y) == Canvas
 
 }  // namespace
 
-class PreviewTest : public QObject {
+class PreviewTest : public WindowSetTest {
     Q_OBJECT
 
     static void show(const Lines& lines)
@@ -48,18 +48,6 @@ class PreviewTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        CreateWindowSet();
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
-    void cleanup()
-    {
-        DestroyWindowSet();
-        Recorder().reset();
-    }
-
     void windowSizeFollowsTheExtents_data()
     {
         QTest::addColumn<Lines>("list");

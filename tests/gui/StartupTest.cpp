@@ -2,7 +2,7 @@
 #include "app/TAboutBox.h"
 #include "app/THELP.h"
 #include "preview/TForm2.h"
-#include "support/GuiTestSupport.h"
+#include "support/WindowSetTest.h"
 #include "vertices/qt/TForm1.h"
 #include "vertices/qt/TForm3.h"
 
@@ -10,21 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-class StartupTest : public QObject {
+class StartupTest : public WindowSetTest {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        CreateWindowSet();
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
-    void cleanup()
-    {
-        DestroyWindowSet();
-        Recorder().reset();
-    }
-
     void onlyTheMainWindowIsVisibleAfterStartUp()
     {
         QCOMPARE(Form1->windowTitle(), QString("Plochar"));

@@ -6,6 +6,7 @@
 #include "platform/qt/Layout.h"
 #include "vertices/CoordinateValidation.h"
 #include "vertices/VertexText.h"
+#include "vertices/qt/CoordinateEntries.h"
 #include "vertices/qt/TForm3.h"
 
 #include <QFrame>
@@ -46,19 +47,11 @@ void TForm1::createControls()
     LIST->onKeyPress = [this](QChar key) { LISTKeyPress(key); };
     LIST->onDoubleClick = [this] { LISTDblClick(); };
 
-    Label2 = new QLabel("X:", Panel1);
-    Label2->setFont(UiFont(16));
-    PlaceLabel(Label2, 8, 119, 16, 20);
-    Edit1 = new QLineEdit("0", Panel1);
-    Edit1->setObjectName("Edit1");
-    Place(Edit1, 32, 120, 33, 21);
-
-    Label1 = new QLabel("Y:", Panel1);
-    Label1->setFont(UiFont(16));
-    PlaceLabel(Label1, 72, 119, 15, 20);
-    Edit2 = new QLineEdit("0", Panel1);
-    Edit2->setObjectName("Edit2");
-    Place(Edit2, 96, 120, 33, 21);
+    const CoordinateEntries entries = CreateCoordinateEntries(Panel1, 119, 120);
+    Label2 = entries.labelX;
+    Edit1 = entries.entryX;
+    Label1 = entries.labelY;
+    Edit2 = entries.entryY;
 
     Button1 = new QPushButton("Přidat", Panel1);
     Place(Button1, 136, 120, 57, 21);

@@ -67,6 +67,7 @@ public:
     bool IsValidCoordinate(const QString& text) const;
 
 private:
+    void MeasureCommand(float (*measure)(const LineList& ordered), std::string (*message)(float, char));
     void createControls();
     void createMenus();
 };

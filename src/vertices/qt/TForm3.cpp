@@ -5,6 +5,7 @@
 #include "platform/qt/Presenter.h"
 #include "vertices/CoordinateValidation.h"
 #include "vertices/VertexText.h"
+#include "vertices/qt/CoordinateEntries.h"
 #include "vertices/qt/TForm1.h"
 
 #include <QKeyEvent>
@@ -23,18 +24,11 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     resize(196, 51);
     move(497, 276);
 
-    Label2 = new QLabel("X:", this);
-    Label2->setFont(UiFont(16));
-    PlaceLabel(Label2, 8, 11, 16, 20);
-    Edit1 = new QLineEdit("0", this);
-    Edit1->setObjectName("Edit1");
-    Place(Edit1, 32, 10, 33, 21);
-    Label1 = new QLabel("Y:", this);
-    Label1->setFont(UiFont(16));
-    PlaceLabel(Label1, 72, 11, 15, 20);
-    Edit2 = new QLineEdit("0", this);
-    Edit2->setObjectName("Edit2");
-    Place(Edit2, 96, 10, 33, 21);
+    const CoordinateEntries entries = CreateCoordinateEntries(this, 11, 10);
+    Label2 = entries.labelX;
+    Edit1 = entries.entryX;
+    Label1 = entries.labelY;
+    Edit2 = entries.entryY;
     Button1 = new QPushButton("Ok", this);
     Button1->setAutoDefault(false);
     Place(Button1, 134, 10, 43, 21);
