@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test install uninstall clean
+.PHONY: all deps configure build run test install uninstall clean bench fuzz test-sanitize
 PREFIX ?= /usr/local
 
 all: build
@@ -30,10 +30,46 @@ test: build
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
-# Removes exactly what the last `make install` put in place (CMake's install manifest).
+# Removes exactly what the last `make install` put in place (CMake's install manifest); give the
+# same DESTDIR as the install.
 uninstall:
 	@test -f $(BUILD_DIR)/install_manifest.txt || { echo "nothing installed from $(BUILD_DIR)"; exit 1; }
-	@while IFS= read -r file; do rm -fv "$$file"; done < $(BUILD_DIR)/install_manifest.txt
+	@while IFS= read -r file || [ -n "$$file" ]; do rm -fv "$(DESTDIR)$$file"; done < $(BUILD_DIR)/install_manifest.txt
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Speed and robustness: benchmarks, fuzzing and the sanitizer run, each in its own build directory.
+BENCH_DIR ?= build-bench
+FUZZ_DIR ?= build-fuzz
+ASAN_DIR ?= build-asan
+FUZZ_SECONDS ?= 60
+FUZZERS ?= vertex_file line_readers geometry canvas
+
+# Release (-O2) benchmarks on the inputs of scripts/make-bench-inputs.py; BENCH_ARGS passes flags
+# such as --benchmark_filter=Files.
+bench: deps
+	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+	  -DPLOCHAR_BUILD_BENCHMARKS=ON -DBUILD_TESTING=OFF > /dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target plochar_core_bench plochar_gui_bench plochar-cli
+	@python3 scripts/make-bench-inputs.py $(BENCH_DIR)/inputs
+	$(BENCH_DIR)/bench/plochar_core_bench $(BENCH_DIR)/inputs $(BENCH_ARGS)
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/plochar_gui_bench $(BENCH_DIR)/inputs $(BENCH_ARGS)
+
+# libFuzzer with clang, address and undefined-behaviour sanitizers: FUZZ_SECONDS for each target.
+fuzz:
+	@bash fuzz/install-deps.sh
+	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
+	  -DPLOCHAR_BUILD_FUZZERS=ON -DPLOCHAR_BUILD_GUI=OFF -DBUILD_TESTING=OFF > /dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
+	@bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZERS)
+
+# Every test, the window tests included, built with gcc's address and undefined-behaviour sanitizers.
+test-sanitize: deps
+	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug \
+	  "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" > /dev/null
+	@cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:fast_unwind_on_malloc=0 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)

@@ -2,6 +2,7 @@
 
 #include "app/AboutInfo.h"
 #include "platform/qt/Layout.h"
+#include "platform/qt/Handler.h"
 #include "platform/qt/Presenter.h"
 
 #include <QFrame>
@@ -79,9 +80,9 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == Label2)
-            Label2Click();
+            RunHandler([this] { Label2Click(); });
         else if (watched == Label4)
-            Label4Click();
+            RunHandler([this] { Label4Click(); });
     }
     return QDialog::eventFilter(watched, event);
 }

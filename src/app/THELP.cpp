@@ -1,6 +1,7 @@
 #include "app/THELP.h"
 
 #include "platform/qt/Layout.h"
+#include "platform/qt/Handler.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -61,6 +62,6 @@ void THELP::keyPressEvent(QKeyEvent* event)
 {
     // Nothing here takes the focus, so every typed character reaches the window itself.
     if (!event->text().isEmpty())
-        FormKeyPress(event->text().front());
+        RunHandler([&] { FormKeyPress(event->text().front()); });
     event->accept();
 }

@@ -6,6 +6,7 @@
 #include "geometry/Ordering.h"
 #include "platform/Conversions.h"
 #include "platform/qt/BusyCursor.h"
+#include "platform/qt/Handler.h"
 #include "platform/qt/Layout.h"
 #include "platform/qt/Presenter.h"
 #include "preview/PreviewImage.h"
@@ -45,9 +46,9 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     Place(Button1, 640, 8, 75, 25);
     Place(Button2, 8, 8, 129, 25);
     Place(Button3, 144, 8, 75, 25);
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &TForm2::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Handler(this, &TForm2::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, Handler(this, &TForm2::Button3Click));
     setOuterSize(721, 365);
     FormCreate();
 }

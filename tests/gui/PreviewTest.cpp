@@ -222,15 +222,16 @@ private slots:
 
     void farAwayVerticesAreClippedWithoutOverflow()
     {
+        // A span the shift cannot hold opens no window at all.
+        show({"[-2147483648;-2147483648]", "[2147483647;0]", "[0;2147483647]", "[-5;0]"});
+        QCOMPARE(Recorder().messages(), QStringList{"Rozpětí souřadnic je příliš velké !"});
+        QCOMPARE(PreviewWindowsAlive(), 1);
+        Recorder().reset();
         QSize shown;
         WhenPreviewShown([&] {
             shown = Form2->frameGeometry().size();
-            QTest::mouseClick(Form2->Button2, Qt::LeftButton);
+            QTest::mouseClick(Form2->Button2, Qt::LeftButton);  // the fan reaches far beyond the picture
         });
-        show({"[-2147483648;-2147483648]", "[2147483647;0]", "[0;2147483647]", "[-5;0]"});
-        QVERIFY(Recorder().messages() == QStringList{"Rozpětí souřadnic je příliš velké !"});
-        Recorder().reset();
-        WhenPreviewShown([&] { shown = Form2->frameGeometry().size(); });
         show({"[0;0]", "[2147483647;0]", "[2147483647;2147483647]", "[0;2147483647]"});
         QVERIFY(Recorder().boxes.isEmpty());
         const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();

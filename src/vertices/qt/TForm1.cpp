@@ -4,6 +4,7 @@
 #include "app/THELP.h"
 #include "app/WindowSet.h"
 #include "platform/qt/Layout.h"
+#include "platform/qt/Handler.h"
 #include "vertices/CoordinateValidation.h"
 #include "vertices/VertexText.h"
 #include "vertices/qt/CoordinateEntries.h"
@@ -44,8 +45,8 @@ void TForm1::createControls()
     LIST->setObjectName("LIST");
     Place(LIST, 8, 24, 185, 89);
     LIST->setContextMenuPolicy(Qt::CustomContextMenu);
-    LIST->onKeyPress = [this](QChar key) { LISTKeyPress(key); };
-    LIST->onDoubleClick = [this] { LISTDblClick(); };
+    LIST->onKeyPress = [this](QChar key) { RunHandler([&] { LISTKeyPress(key); }); };
+    LIST->onDoubleClick = Handler(this, &TForm1::LISTDblClick);
 
     const CoordinateEntries entries = CreateCoordinateEntries(Panel1, 119, 120);
     Label2 = entries.labelX;
@@ -62,10 +63,10 @@ void TForm1::createControls()
     Button3 = new QPushButton("Obsah", Panel1);
     Place(Button3, 200, 80, 75, 25);
 
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &TForm1::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Handler(this, &TForm1::Button2Click));
+    connect(Button4, &QPushButton::clicked, this, Handler(this, &TForm1::Button4Click));
+    connect(Button3, &QPushButton::clicked, this, Handler(this, &TForm1::Button3Click));
 
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, Button1);
@@ -78,16 +79,17 @@ void TForm1::createControls()
 void TForm1::createMenus()
 {
     Aplikace1 = menuBar()->addMenu("Aplikace");
-    Help = Aplikace1->addAction("Klávesové zkratky", this, &TForm1::HelpClick);
-    Konec1 = Aplikace1->addAction("Konec", this, &TForm1::Konec1Click);
+    Help = Aplikace1->addAction("Klávesové zkratky", this, Handler(this, &TForm1::HelpClick));
+    Konec1 = Aplikace1->addAction("Konec", this, Handler(this, &TForm1::Konec1Click));
     Monosti1 = menuBar()->addMenu("Možnosti");
-    Nasthodnotyzesouboru1 = Monosti1->addAction("Načíst hodnoty ze souboru", this, &TForm1::Nasthodnotyzesouboru1Click);
-    Save = Monosti1->addAction("Uložit jako...", this, &TForm1::SaveClick);
-    About = menuBar()->addAction("O programu", this, &TForm1::AboutClick);
+    Nasthodnotyzesouboru1 =
+        Monosti1->addAction("Načíst hodnoty ze souboru", this, Handler(this, &TForm1::Nasthodnotyzesouboru1Click));
+    Save = Monosti1->addAction("Uložit jako...", this, Handler(this, &TForm1::SaveClick));
+    About = menuBar()->addAction("O programu", this, Handler(this, &TForm1::AboutClick));
 
     PopupMenu1 = new QMenu(this);
-    Edit = PopupMenu1->addAction("Editovat", this, &TForm1::EditClick);
-    Clear = PopupMenu1->addAction("Smazat", this, &TForm1::ClearClick);
+    Edit = PopupMenu1->addAction("Editovat", this, Handler(this, &TForm1::EditClick));
+    Clear = PopupMenu1->addAction("Smazat", this, Handler(this, &TForm1::ClearClick));
     connect(LIST, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(LIST->viewport()->mapToGlobal(at)); });
 }

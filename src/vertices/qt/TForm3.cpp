@@ -2,6 +2,7 @@
 
 #include "app/WindowSet.h"
 #include "platform/qt/Layout.h"
+#include "platform/qt/Handler.h"
 #include "platform/qt/Presenter.h"
 #include "vertices/CoordinateValidation.h"
 #include "vertices/VertexText.h"
@@ -32,7 +33,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     Button1 = new QPushButton("Ok", this);
     Button1->setAutoDefault(false);
     Place(Button1, 134, 10, 43, 21);
-    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &TForm3::Button1Click));
 
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, Button1);

@@ -1,0 +1,44 @@
+// The load command's core on arbitrary file bytes: split into lines, validate. Besides crashes it
+// checks what the load and save commands rely on: a verdict names a line of the file, an accepted
+// line reads back as X and Y, and saving the lines and loading them again gives the same lines.
+#include "FuzzCheck.h"
+
+#include "files/ValidateVertexFile.h"
+#include "files/VertexFileIO.h"
+#include "platform/PlocharError.h"
+#include "vertices/VertexText.h"
+
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    LineList lines(LineList::Kind::HiddenText);
+    lines.setText(bytes);
+
+    LineList reloaded(LineList::Kind::HiddenText);
+    reloaded.setText(VertexFileBytes(lines));
+    FUZZ_CHECK(reloaded.lines() == lines.lines());
+
+    try {
+        const VertexFileVerdict verdict = ValidateVertexFile(lines);
+        const std::string message = verdict.message();
+        if (verdict.accepted()) {
+            FUZZ_CHECK(message.empty());
+            for (const std::string& line : lines.lines()) {
+                // Validated lines are "[", X, ";", Y, "]": the readers find both without an error.
+                const std::string line2 = VertexLine(VertexXOf(line), VertexYOf(line));
+                FUZZ_CHECK(line2 == line);
+            }
+        } else {
+            FUZZ_CHECK(!message.empty());
+            FUZZ_CHECK(verdict.line >= 1 && verdict.line <= lines.count());
+            if (verdict.fault == VertexFileVerdict::Fault::Format)
+                FUZZ_CHECK(verdict.character >= 1 && verdict.character <= int(lines.get(verdict.line - 1).size()) + 1);
+        }
+    } catch (const PlocharError& error) {
+        FUZZ_CHECK(error.message() == ErrorText::RangeCheck);
+    }
+    return 0;
+}
