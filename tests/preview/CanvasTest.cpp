@@ -1,4 +1,5 @@
 #include "preview/Canvas.h"
+#include "support/CanvasRows.h"
 
 #include <gtest/gtest.h>
 
@@ -6,23 +7,11 @@
 
 namespace {
 
-// The picture as rows of '#' (black) and '.' (white).
-std::string rows(const Canvas& canvas)
-{
-    std::string text;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x)
-            text += canvas.pixel(x, y) == Canvas::Black ? '#' : '.';
-        text += '\n';
-    }
-    return text;
-}
-
 TEST(Canvas, RectangleOutlinesTheOutermostPixelsOfItsBox)
 {
     Canvas canvas(5, 4);
     canvas.rectangle(0, 0, 5, 4);
-    EXPECT_EQ(rows(canvas), "#####\n#...#\n#...#\n#####\n");
+    EXPECT_EQ(CanvasRows(canvas), "#####\n#...#\n#...#\n#####\n");
 }
 
 TEST(Canvas, AFourPixelEllipseIsASmallCircleFilledWhite)
@@ -31,7 +20,7 @@ TEST(Canvas, AFourPixelEllipseIsASmallCircleFilledWhite)
     canvas.moveTo(0, 2);
     canvas.lineTo(6, 2);  // a line through the box: the mark's fill covers it
     canvas.ellipse(1, 1, 5, 5);
-    EXPECT_EQ(rows(canvas), "......\n"
+    EXPECT_EQ(CanvasRows(canvas), "......\n"
                             "..##..\n"
                             "##..##\n"
                             ".#..#.\n"
@@ -43,7 +32,7 @@ TEST(Canvas, AMarkOnTheBottomEdgeShowsItsUpperHalf)
 {
     Canvas canvas(6, 3);
     canvas.ellipse(1, 1, 5, 5);  // centred on row 3, one below the last row
-    EXPECT_EQ(rows(canvas), "......\n..##..\n.#..#.\n");
+    EXPECT_EQ(CanvasRows(canvas), "......\n..##..\n.#..#.\n");
 }
 
 TEST(Canvas, LineToStopsShortOfItsEndPoint)
@@ -54,7 +43,7 @@ TEST(Canvas, LineToStopsShortOfItsEndPoint)
     canvas.lineTo(4, 4);
     canvas.lineTo(0, 0);  // a diagonal back to the start
     canvas.lineTo(0, 0);  // zero length: nothing
-    EXPECT_EQ(rows(canvas), "#####\n"
+    EXPECT_EQ(CanvasRows(canvas), "#####\n"
                             ".#..#\n"
                             "..#.#\n"
                             "...##\n"
@@ -70,7 +59,7 @@ TEST(Canvas, LinesFarOutsideAreClippedQuicklyAndDrawTheVisiblePart)
     canvas.lineTo(2, -1);  // ends just above the picture
     canvas.moveTo(-5, -5);
     canvas.lineTo(-1, 9000000000LL);  // never enters
-    EXPECT_EQ(rows(canvas), "....\n####\n....\n");
+    EXPECT_EQ(CanvasRows(canvas), "....\n####\n....\n");
 }
 
 }  // namespace

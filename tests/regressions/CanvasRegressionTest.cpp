@@ -1,6 +1,7 @@
 // Lines that leave the picture: cutting them short must not move a pixel inside it. The rows hold
 // what the same line draws on a larger picture, where nothing cuts it.
 #include "preview/Canvas.h"
+#include "support/CanvasRows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,6 @@
 #include <string>
 
 namespace {
-
-std::string rows(const Canvas& canvas)
-{
-    std::string text;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x)
-            text += canvas.pixel(x, y) == Canvas::Black ? '#' : '.';
-        text += '\n';
-    }
-    return text;
-}
 
 TEST(CanvasRegression, ALineCutAtThePicturesMarginKeepsThePixelsOfTheWholeLine)
 {
@@ -38,7 +28,7 @@ TEST(CanvasRegression, ALineCutAtThePicturesMarginKeepsThePixelsOfTheWholeLine)
         Canvas canvas(c.width, c.height);
         canvas.moveTo(c.x0, c.y0);
         canvas.lineTo(c.x1, c.y1);
-        EXPECT_EQ(rows(canvas), c.rows);
+        EXPECT_EQ(CanvasRows(canvas), c.rows);
     }
 }
 
