@@ -15,17 +15,10 @@ namespace {
 // then closes it.
 void WhenPreviewShown(std::function<void()> action)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        if (!Form2 || !Form2->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
+    WhenShown([]() -> QWidget* { return Form2; }, [action] {
         action();
         Form2->Button1Click();
     });
-    poll->start();
 }
 
 std::vector<uint8_t> picture()

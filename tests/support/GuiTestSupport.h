@@ -17,14 +17,16 @@ Q_DECLARE_METATYPE(Lines)
 
 inline RecordingPresenter& Recorder() { return static_cast<RecordingPresenter&>(CurrentPresenter()); }
 
-// Runs `action` as soon as `window` is visible - from inside its modal loop - then lets the
-// opening command go on. The action is expected to close the window.
-inline void WhenShown(QWidget* window, std::function<void()> action)
+// Runs `action` as soon as the window `find` names is visible - from inside its modal loop - then
+// lets the opening command go on. The action is expected to close the window. `find` is asked each
+// time, since a command may create the window only after this call.
+inline void WhenShown(std::function<QWidget*()> find, std::function<void()> action)
 {
     auto* poll = new QTimer;
     poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, window, action] {
-        if (!window->isVisible())
+    QObject::connect(poll, &QTimer::timeout, [poll, find, action] {
+        QWidget* window = find();
+        if (!window || !window->isVisible())
             return;
         poll->stop();
         poll->deleteLater();
@@ -33,6 +35,10 @@ inline void WhenShown(QWidget* window, std::function<void()> action)
     poll->start();
 }
 
+inline void WhenShown(QWidget* window, std::function<void()> action)
+{
+    WhenShown([window] { return window; }, std::move(action));
+}
 
 // Preview windows alive: the start-up one always, and a command's own only while it runs.
 inline int PreviewWindowsAlive()
