@@ -3,6 +3,7 @@
 #include "platform/Conversions.h"
 #include "platform/PlocharError.h"
 #include "vertices/CoordinateValidation.h"
+#include "vertices/VertexLineForm.h"
 
 #include <optional>
 #include <string_view>
@@ -95,19 +96,27 @@ std::string VertexFileVerdict::message() const
     return {};
 }
 
+VertexFileVerdict CheckVertexLine(std::string_view line, int lineNumber)
+{
+    // The plain form passes at once; only other lines need the walk that finds where they fail.
+    if (IsPlainVertexLine(line))
+        return {};
+    const LineCheck check = LineWalker(line).check();
+    if (check.result == LineResult::Accepted)
+        return {};
+    VertexFileVerdict verdict;
+    verdict.fault = check.result == LineResult::Format ? VertexFileVerdict::Fault::Format
+                                                       : VertexFileVerdict::Fault::TrailingText;
+    verdict.line = lineNumber;
+    verdict.character = check.character;
+    return verdict;
+}
+
 VertexFileVerdict ValidateVertexFile(const LineList& lines)
 {
     const std::vector<std::string>& all = lines.lines();
-    for (size_t i = 0; i < all.size(); ++i) {
-        const LineCheck check = LineWalker(all[i]).check();
-        if (check.result == LineResult::Accepted)
-            continue;
-        VertexFileVerdict verdict;
-        verdict.fault = check.result == LineResult::Format ? VertexFileVerdict::Fault::Format
-                                                           : VertexFileVerdict::Fault::TrailingText;
-        verdict.line = static_cast<int>(i + 1);
-        verdict.character = check.character;
-        return verdict;
-    }
+    for (size_t i = 0; i < all.size(); ++i)
+        if (VertexFileVerdict verdict = CheckVertexLine(all[i], static_cast<int>(i + 1)); !verdict.accepted())
+            return verdict;
     return {};
 }

@@ -4,6 +4,7 @@
 #include "platform/LineList.h"
 
 #include <string>
+#include <string_view>
 
 struct VertexFileVerdict {
     enum class Fault { None, Format, TrailingText };
@@ -19,3 +20,6 @@ struct VertexFileVerdict {
 // absent. A line that ends right after its "[" or right after a minus sign throws
 // PlocharError(ErrorText::RangeCheck) instead of giving a verdict.
 VertexFileVerdict ValidateVertexFile(const LineList& lines);
+
+// The same check of one line, the `lineNumber`-th of its file: accepted, or the verdict naming it.
+VertexFileVerdict CheckVertexLine(std::string_view line, int lineNumber);

@@ -43,15 +43,6 @@ float PositionAlong(const DiagonalTerms& P, const DiagonalTerms& Q)
     return static_cast<float>((left + right) / divisor);
 }
 
-Segment ReadSegment(const LineList& diagonals, int index)
-{
-    Segment s{};
-    s.x0 = SegmentX(diagonals, index, 0);
-    s.y0 = SegmentY(diagonals, index, 0);
-    s.x1 = SegmentX(diagonals, index, 1);
-    s.y1 = SegmentY(diagonals, index, 1);
-    return s;
-}
 
 }  // namespace
 
@@ -80,11 +71,4 @@ bool Cross(const CrossingPosition& position)
     return position.t > 0 && position.t < 1 && position.u > 0 && position.u < 1;
 }
 
-CrossingPosition CrossingParameters(const LineList& diagonals, int p, int q)
-{
-    const Segment P = ReadSegment(diagonals, p);
-    const Segment Q = ReadSegment(diagonals, q);
-    return CrossingParameters(TermsOf(P), TermsOf(Q));
-}
 
-bool DiagonalsCross(const LineList& diagonals, int p, int q) { return Cross(CrossingParameters(diagonals, p, q)); }

@@ -8,8 +8,6 @@
 // (each product term in full before the two are combined), then rounded to single. The diagonals
 // cross when 0 < t < 1 and 0 < u < 1, strictly, on those singles. Parallel and collinear diagonals
 // get 0; a shared endpoint or an endpoint on the other diagonal gives 0 or 1: none of these cross.
-#include "platform/LineList.h"
-
 #include <cstdint>
 
 struct Segment {
@@ -36,6 +34,3 @@ struct CrossingPosition {
 CrossingPosition CrossingParameters(const DiagonalTerms& P, const DiagonalTerms& Q);
 bool Cross(const CrossingPosition& position);
 
-// Lines p and q of the diagonal list, their endpoints read with SegmentX and SegmentY at each call.
-CrossingPosition CrossingParameters(const LineList& diagonals, int p, int q);
-bool DiagonalsCross(const LineList& diagonals, int p, int q);

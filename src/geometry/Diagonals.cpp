@@ -1,46 +1,24 @@
 #include "geometry/Diagonals.h"
 
-#include "geometry/VertexCoordinates.h"
-#include "vertices/VertexText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_map>
 
 namespace {
 
-// The text SegmentLine writes, formed in one piece: a polygon of a few thousand vertices has
-// millions of diagonals, and the pieces' temporaries would cost more than the listing.
-std::string DiagonalLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
-{
-    std::string line;
-    line.reserve(48);
-    const auto number = [&line](int32_t value) {
-        char digits[12];
-        line.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-    };
-    line += '[';
-    number(x0);
-    line += ';';
-    number(y0);
-    line += "],[";
-    number(x1);
-    line += ';';
-    number(y1);
-    line += ']';
-    return line;
-}
-
-// The vertices of the ordered list, each read when a pass first needs it (x, then y), and each
-// place numbered when first met, so that two vertices at one place share a number.
+// The places of the ordered vertices, each numbered when a pass first meets it, so that two vertices
+// at one place share a number.
 class PassPlaces {
 public:
-    explicit PassPlaces(const LineList& ordered) : vertices_(ordered), placeOf_(static_cast<size_t>(ordered.count()), -1) {}
+    explicit PassPlaces(const PolygonVertices& vertices)
+        : vertices_(vertices), placeOf_(static_cast<size_t>(vertices.count()), -1)
+    {
+    }
 
     int placeOf(int index)
     {
-        const int32_t x = vertices_.x(index);
-        const int32_t y = vertices_.y(index);
+        const int32_t x = vertices_.x[static_cast<size_t>(index)];
+        const int32_t y = vertices_.y[static_cast<size_t>(index)];
         int& place = placeOf_[static_cast<size_t>(index)];
         if (place < 0) {
             const uint64_t key = (uint64_t{static_cast<uint32_t>(x)} << 32) | static_cast<uint32_t>(y);
@@ -54,13 +32,13 @@ public:
     bool placesRepeat() const { return placesRepeat_; }
 
 private:
-    VertexCache vertices_;
+    PolygonVertices vertices_;
     std::vector<int> placeOf_;
     std::unordered_map<uint64_t, int> numbers_;
     bool placesRepeat_ = false;
 };
 
-// IsNewSegment against the diagonals listed so far, without walking them: the texts of two segments
+// Whether a segment is new among the diagonals listed so far, without walking them: the texts of two segments
 // are equal exactly when they join the same two places, so the pairs of place numbers listed so far,
 // either way round, tell. While the places read so far are all distinct, no pair of places is a
 // candidate twice and nothing need be kept; from the first repeated place on, a bit for every pair
@@ -100,7 +78,7 @@ private:
 
 class Listing {
 public:
-    Listing(const LineList& ordered, std::vector<Diagonal>& listed)
+    Listing(const PolygonVertices& ordered, std::vector<Diagonal>& listed)
         : n_(ordered.count()), places_(ordered), listed_(listed), pairs_(n_)
     {
     }
@@ -149,20 +127,8 @@ bool AreNonAdjacent(int a, int b, int n)
     return !(a == 0 && b == n - 1);
 }
 
-bool IsNewSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const LineList& list)
-{
-    const std::string forward = SegmentLine(x1, y1, x2, y2);
-    for (const std::string& line : list.lines())
-        if (line == forward)
-            return false;
-    const std::string reverse = SegmentLine(x2, y2, x1, y1);
-    for (const std::string& line : list.lines())
-        if (line == reverse)
-            return false;
-    return true;
-}
 
-void ListDiagonals(const LineList& ordered, std::vector<Diagonal>& listed, const std::function<void(int pass)>& beforePass)
+void ListDiagonals(const PolygonVertices& ordered, std::vector<Diagonal>& listed, const std::function<void(int pass)>& beforePass)
 {
     const int n = ordered.count();
     const int64_t target = DiagonalTarget(n);
@@ -177,26 +143,4 @@ void ListDiagonals(const LineList& ordered, std::vector<Diagonal>& listed, const
             beforePass(i);
         listing.pass(i);
     }
-}
-
-void BuildDiagonals(const LineList& ordered, LineList& UHLOBUFFER)
-{
-    UHLOBUFFER.clear();
-    std::vector<Diagonal> listed;
-    // Every endpoint listed was read without fault, so reading it again cannot fail.
-    const auto write = [&] {
-        VertexCache vertices(ordered);
-        std::vector<std::string> lines;
-        lines.reserve(listed.size());
-        for (const Diagonal& d : listed)
-            lines.push_back(DiagonalLine(vertices.x(d.from), vertices.y(d.from), vertices.x(d.to), vertices.y(d.to)));
-        UHLOBUFFER.replaceAll(std::move(lines));
-    };
-    try {
-        ListDiagonals(ordered, listed);
-    } catch (...) {
-        write();  // a faulty line leaves the lines listed before it, as listing them one by one would
-        throw;
-    }
-    write();
 }

@@ -1,13 +1,13 @@
 #pragma once
-// The diagonals of the ordered polygon, listed in UHLOBUFFER as segment lines "[x1;y1],[x2;y2]" in
-// canonical decimal. Pass i pairs vertex i with every k = 0 ... n-1 that is not its neighbour and
+// The diagonals of the ordered polygon, as the segment lines "[x1;y1],[x2;y2]" in canonical decimal
+// would list them. Pass i pairs vertex i with every k = 0 ... n-1 that is not its neighbour and
 // lists the segment unless it is listed already, in either direction. Passes run for i = 0 ... n-1,
 // each at most once, and stop before a pass once the target count is reached. With the vertices at
 // n distinct places that gives n(n-3)/2 lines, each from the smaller index to the larger:
 //   n = 5: (0,2) (0,3) (1,3) (1,4) (2,4)
 // Repeated vertices leave fewer distinct segments; the listing then ends with the last pass, each
 // distinct candidate listed once.
-#include "platform/LineList.h"
+#include "geometry/PolygonVertices.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,9 +20,6 @@ int64_t DiagonalTarget(int n);
 // wrap-around pair (n - 1, 0) counts as non-adjacent.
 bool AreNonAdjacent(int a, int b, int n);
 
-// True when no line of `list` is the segment from (x1, y1) to (x2, y2) written in either direction.
-bool IsNewSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const LineList& list);
-
 struct Diagonal {
     int from;  // the vertex index of endpoint 0
     int to;    // the vertex index of endpoint 1
@@ -30,8 +27,5 @@ struct Diagonal {
 
 // The listing as vertex indices, appended to `listed` as each diagonal is found. `beforePass`, when
 // set, hears of each pass before it runs.
-void ListDiagonals(const LineList& ordered, std::vector<Diagonal>& listed,
+void ListDiagonals(const PolygonVertices& ordered, std::vector<Diagonal>& listed,
                    const std::function<void(int pass)>& beforePass = {});
-
-// Empties UHLOBUFFER and lists the diagonals of the ordered list in it.
-void BuildDiagonals(const LineList& ordered, LineList& UHLOBUFFER);

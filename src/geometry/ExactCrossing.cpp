@@ -6,7 +6,7 @@ namespace {
 
 constexpr int64_t kExactLimit = int64_t{1} << 24;
 
-bool AxisIsExact(const std::vector<int32_t>& values)
+bool AxisIsExact(std::span<const int32_t> values)
 {
     if (values.empty())
         return true;
@@ -16,7 +16,7 @@ bool AxisIsExact(const std::vector<int32_t>& values)
 
 }  // namespace
 
-bool CrossingIsExact(const VertexTable& table) { return AxisIsExact(table.x) && AxisIsExact(table.y); }
+bool CrossingIsExact(const PolygonVertices& vertices) { return AxisIsExact(vertices.x) && AxisIsExact(vertices.y); }
 
 int64_t Turn(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t cx, int32_t cy)
 {

@@ -6,13 +6,13 @@
 // either side of the other's line. Checking that side in integers rules pairs out cheaply, and
 // never rules out a pair that the test would call crossing; the test itself still decides the rest.
 #include "geometry/DiagonalCrossing.h"
-#include "geometry/VertexTable.h"
+#include "geometry/PolygonVertices.h"
 
 #include <cstdint>
 
-// True when the table's coordinates are small enough for the side checks: every coordinate and every
+// True when the coordinates are small enough for the side checks: every coordinate and every
 // span of an axis below 2^24 in magnitude.
-bool CrossingIsExact(const VertexTable& table);
+bool CrossingIsExact(const PolygonVertices& vertices);
 
 // Which side of the line from a to b the point c lies on: > 0 left, < 0 right, 0 on the line.
 // Only for coordinates that CrossingIsExact admits, where its products stay below 2^49.

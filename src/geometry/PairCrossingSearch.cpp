@@ -7,7 +7,7 @@
 #include <array>
 #include <utility>
 
-PairCrossingSearch::PairCrossingSearch(const VertexTable& vertices, ConvexityProgress& progress)
+PairCrossingSearch::PairCrossingSearch(const PolygonVertices& vertices, ConvexityProgress& progress)
     : vertices_(vertices), n_(vertices.count()), exact_(CrossingIsExact(vertices)), progress_(progress)
 {
 }

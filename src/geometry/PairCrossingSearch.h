@@ -3,13 +3,13 @@
 // crossing test of DiagonalCrossing.h on the vertices' coordinates. Nothing is stored per diagonal.
 #include "geometry/ConvexityProgress.h"
 #include "geometry/DiagonalCrossing.h"
-#include "geometry/VertexTable.h"
+#include "geometry/PolygonVertices.h"
 
 #include <vector>
 
 class PairCrossingSearch {
 public:
-    PairCrossingSearch(const VertexTable& vertices, ConvexityProgress& progress);
+    PairCrossingSearch(const PolygonVertices& vertices, ConvexityProgress& progress);
 
     // Where the order follows a convex boundary, (i, k) is crossed by (i+1, k+1) and by (i-1, k-1),
     // so those are tried first. Every other diagonal is searched after them.
@@ -21,7 +21,7 @@ private:
     bool searchEveryPair(int i, int k, const DiagonalTerms& P);
     bool searchAcrossTheLine(int i, int k, const DiagonalTerms& P);
 
-    const VertexTable& vertices_;
+    const PolygonVertices& vertices_;
     int n_;
     bool exact_;
     ConvexityProgress& progress_;

@@ -1,51 +1,25 @@
 #include "geometry/Perimeter.h"
 
-#include "geometry/VertexCoordinates.h"
-#include "geometry/VertexTable.h"
-
 #include <cmath>
 
 namespace {
 
-// Reads x(to), x(from), y(to), y(from) in that order, as dx := x(to) - x(from) and then dy do.
 // The differences are taken in 64 bits, where they are exact for any two int32 values.
-template <typename Vertices>
-long double EdgeLength(Vertices& vertices, int from, int to)
+long double EdgeLength(const PolygonVertices& vertices, size_t from, size_t to)
 {
-    const int32_t xTo = vertices.x(to);
-    const int32_t xFrom = vertices.x(from);
-    const int32_t yTo = vertices.y(to);
-    const int32_t yFrom = vertices.y(from);
-    const __int128 dx = int64_t{xTo} - xFrom;
-    const __int128 dy = int64_t{yTo} - yFrom;
+    const __int128 dx = int64_t{vertices.x[to]} - vertices.x[from];
+    const __int128 dy = int64_t{vertices.y[to]} - vertices.y[from];
     const double squared = static_cast<double>(dx * dx + dy * dy);  // exact sum, rounded once
     return std::sqrt(static_cast<long double>(squared));
 }
 
-template <typename Vertices>
-float PerimeterBy(Vertices& vertices, int n)
-{
-    float sum = 0;
-    for (int i = 0; i < n - 1; ++i)
-        sum = static_cast<float>(EdgeLength(vertices, i, i + 1) + sum);
-    sum = static_cast<float>(EdgeLength(vertices, n - 1, 0) + sum);
-    return sum;
-}
-
 }  // namespace
 
-float PerimeterOf(const std::vector<int32_t>& x, const std::vector<int32_t>& y)
+float Perimeter(const PolygonVertices& ordered)
 {
-    VertexValues vertices{x, y};
-    return PerimeterBy(vertices, static_cast<int>(x.size()));
-}
-
-float Perimeter(const LineList& ordered)
-{
-    const VertexTable table = ReadVertexTable(ordered);
-    if (!ordered.empty() && table.complete())
-        return PerimeterOf(table.x, table.y);
-    // Line by line, so the first faulty read in edge order raises its error.
-    VertexCache vertices(ordered);
-    return PerimeterBy(vertices, ordered.count());
+    const size_t n = ordered.x.size();
+    float sum = 0;
+    for (size_t i = 0; i + 1 < n; ++i)
+        sum = static_cast<float>(EdgeLength(ordered, i, i + 1) + sum);
+    return static_cast<float>(EdgeLength(ordered, n - 1, 0) + sum);
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-StoredCrossingSearch::StoredCrossingSearch(const std::vector<Diagonal>& diagonals, const VertexTable& vertices,
+StoredCrossingSearch::StoredCrossingSearch(const std::vector<Diagonal>& diagonals, const PolygonVertices& vertices,
                                            ConvexityProgress& progress)
     : diagonals_(diagonals)
     , vertices_(vertices)

@@ -5,14 +5,14 @@
 #include "geometry/ConvexityProgress.h"
 #include "geometry/DiagonalCrossing.h"
 #include "geometry/Diagonals.h"
-#include "geometry/VertexTable.h"
+#include "geometry/PolygonVertices.h"
 
 #include <vector>
 
 class StoredCrossingSearch {
 public:
     // `vertices`: the ordered list's coordinates, every one read.
-    StoredCrossingSearch(const std::vector<Diagonal>& diagonals, const VertexTable& vertices, ConvexityProgress& progress);
+    StoredCrossingSearch(const std::vector<Diagonal>& diagonals, const PolygonVertices& vertices, ConvexityProgress& progress);
 
     // Where the order follows a convex boundary, (i, k) is crossed by (i+1, k+1) and by (i-1, k-1),
     // so those are tried first; then every other diagonal of the listing.
@@ -26,7 +26,7 @@ private:
     bool crosses(const Segment& P, const DiagonalTerms& terms, int64_t q);
 
     const std::vector<Diagonal>& diagonals_;
-    const VertexTable& vertices_;
+    const PolygonVertices& vertices_;
     std::vector<int64_t> passStart_;
     bool exact_;
     ConvexityProgress& progress_;

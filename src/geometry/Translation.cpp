@@ -1,5 +1,7 @@
 #include "geometry/Translation.h"
 
+#include "vertices/VertexLineForm.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -25,11 +27,6 @@ void AppendCoordinate(std::string& out, std::optional<std::string_view> text, bo
 }
 
 }  // namespace
-
-Translation TranslationOf(const VertexTable& table)
-{
-    return {*std::min_element(table.x.begin(), table.x.end()), *std::min_element(table.y.begin(), table.y.end())};
-}
 
 bool TranslationFitsTable(const VertexTable& table) { return AxisShiftFits(table.x) && AxisShiftFits(table.y); }
 

@@ -14,9 +14,6 @@ struct Translation {
     bool shiftsAny() const { return shiftsX() || shiftsY(); }
 };
 
-// The minima of a complete, non-empty table.
-Translation TranslationOf(const VertexTable& table);
-
 // False when an axis with a negative minimum spans more than 2147483647, so that shifting it would
 // carry its largest value out of int32.
 bool TranslationFitsTable(const VertexTable& table);

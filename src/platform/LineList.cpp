@@ -1,6 +1,7 @@
 #include "platform/LineList.h"
 
 #include "platform/PlocharError.h"
+#include "platform/TextLines.h"
 
 namespace {
 const std::string kEmptyLine;
@@ -98,18 +99,9 @@ void LineList::replaceAll(std::vector<std::string> lines)
 void LineList::setText(std::string_view text)
 {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t lf = text.find('\n', start);
-        if (lf == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            break;
-        }
-        size_t end = lf;
-        if (end > start && text[end - 1] == '\r')
-            --end;
-        lines.emplace_back(text.substr(start, end - start));
-        start = lf + 1;
-    }
+    ForEachLine(text, [&lines](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+    });
     replaceAll(std::move(lines));
 }

@@ -20,7 +20,6 @@ public:
     LineList(const LineList& other) : kind_(other.kind_), lines_(other.lines_) {}
     LineList& operator=(const LineList&) = delete;
 
-    Kind kind() const { return kind_; }
     int count() const { return static_cast<int>(lines_.size()); }
     bool empty() const { return lines_.empty(); }
     const std::string& get(int index) const;
@@ -35,8 +34,7 @@ public:
     void replaceAll(const LineList& other);
     void replaceAll(std::vector<std::string> lines);
 
-    // The hidden text box's text: lines end at CR LF or LF, and the empty line a final line
-    // break leaves is not a line. Any other empty line counts; an empty text has no lines.
+    // The hidden text box's text, split as platform/TextLines.h says.
     void setText(std::string_view text);
 
     // One observer at a time (the visible list's view); it hears every change as it happens.

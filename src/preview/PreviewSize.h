@@ -1,11 +1,10 @@
 #pragma once
-// The preview window's outer size, from the extents of the vertex list: the largest x plus 50
-// (widened by the magnitude of a negative smallest x, at least 400), and the largest y plus the
-// button panel plus 50 (heightened by the magnitude of a negative smallest y). Computed in 64 bits
-// and limited to what the screen offers, as a window system limits a window.
-#include "platform/LineList.h"
-
-#include <cstdint>
+// The preview window's outer size, from the extents of the vertex list as entered: the largest x
+// (at least 0) plus 50, widened by the magnitude of a negative smallest x, at least 400; and the
+// largest y (at least 0) plus the button panel plus 50, heightened by the magnitude of a negative
+// smallest y. Computed in 64 bits and limited to what the screen offers, as a window system limits
+// a window.
+#include "geometry/PolygonPipeline.h"
 
 struct PreviewSize {
     int width;
@@ -15,8 +14,7 @@ struct PreviewSize {
 inline constexpr int kPreviewPanelHeight = 37;
 inline constexpr int kPreviewMinimumWidth = 400;
 
-// Reads the maximum x, the minimum x, the maximum y and the minimum y of LIST, in that order.
-PreviewSize PreviewWindowSize(const LineList& LIST, int maxWidth, int maxHeight);
+PreviewSize PreviewWindowSize(const ListExtents& extents, int maxWidth, int maxHeight);
 
 // The top of the "Zavřít" button: d - d div 2 with d the panel height less the button height.
 int CloseButtonTop(int panelHeight, int buttonHeight);

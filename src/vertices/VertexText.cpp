@@ -2,6 +2,7 @@
 
 #include "platform/Conversions.h"
 #include "platform/PlocharError.h"
+#include "vertices/VertexLineForm.h"
 
 namespace {
 
@@ -40,29 +41,25 @@ size_t segmentStart(std::string_view line, int endpoint)
 
 }  // namespace
 
-std::string VertexLine(std::string_view x, std::string_view y)
-{
-    std::string line;
-    line.reserve(x.size() + y.size() + 3);
-    line += '[';
-    line += x;
-    line += ';';
-    line += y;
-    line += ']';
-    return line;
-}
-
 std::string SegmentLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     return VertexLine(IntToStr(x1), IntToStr(y1)) + "," + VertexLine(IntToStr(x2), IntToStr(y2));
 }
 
-std::string VertexXOf(std::string_view line) { return std::string(collectUpTo(line, 2, ';')); }
+std::string VertexXOf(std::string_view line)
+{
+    const std::optional<std::string_view> text = VertexXText(line);
+    if (!text)
+        failRange();
+    return std::string(*text);
+}
 
 std::string VertexYOf(std::string_view line)
 {
-    const size_t semicolon = findFrom(line, 1, ';');
-    return std::string(collectUpTo(line, semicolon + 1, ']'));
+    const std::optional<std::string_view> text = VertexYText(line);
+    if (!text)
+        failRange();
+    return std::string(*text);
 }
 
 std::string VertexX(const LineList& list, int index) { return VertexXOf(list.get(index)); }

@@ -1,15 +1,14 @@
 #pragma once
-// Vertex lines "[X;Y]" and segment lines "[X1;Y1],[X2;Y2]", and the readers that take their
-// coordinates back out. Positions in a line count from 1; a reader that steps past the end of a
-// line because the delimiter it looks for is missing throws "Range check error". No reader looks
-// at the characters it steps over, so "(5;6]" reads as 5 and 6.
+// Vertex lines "[X;Y]" (VertexLineForm.h) and segment lines "[X1;Y1],[X2;Y2]" read out of a list,
+// one text at a time. A reader that steps past the end of a line because the delimiter it looks for
+// is missing throws "Range check error". No reader looks at the characters it steps over.
 #include "platform/LineList.h"
+#include "vertices/VertexLineForm.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-std::string VertexLine(std::string_view x, std::string_view y);
 std::string SegmentLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // The X text: from position 2 up to the first ";".

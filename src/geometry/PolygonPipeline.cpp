@@ -1,0 +1,70 @@
+#include "geometry/PolygonPipeline.h"
+
+#include "platform/PlocharError.h"
+
+#include <algorithm>
+
+namespace {
+
+ListExtents ExtentsOf(const VertexTable& table)
+{
+    const auto [loX, hiX] = std::minmax_element(table.x.begin(), table.x.end());
+    const auto [loY, hiY] = std::minmax_element(table.y.begin(), table.y.end());
+    return {*loX, *hiX, *loY, *hiY};
+}
+
+}  // namespace
+
+void RequireEveryNumber(const VertexTable& table)
+{
+    if (table.firstUnreadX >= 0)
+        throw PlocharError(table.unreadXError);
+    if (table.firstUnreadY >= 0)
+        throw PlocharError(table.unreadYError);
+}
+
+PreparedPolygon PreparePolygon(VertexTable table)
+{
+    PreparedPolygon prepared;
+    if (table.count() < 3) {
+        prepared.preparation = Preparation::TooFewVertices;
+        return prepared;
+    }
+    RequireEveryNumber(table);
+    if (!TranslationFitsTable(table)) {
+        prepared.preparation = Preparation::SpanTooLarge;
+        return prepared;
+    }
+    prepared.preparation = Preparation::Ready;
+    Polygon& polygon = prepared.polygon;
+    polygon.listExtents = ExtentsOf(table);
+    polygon.translation = {polygon.listExtents.minX, polygon.listExtents.minY};
+    polygon.workingCopy = std::move(table);
+    Translate(polygon.workingCopy, polygon.translation);
+    polygon.axes = AxesOf(polygon.workingCopy.x, polygon.workingCopy.y);
+    polygon.order = FourGroupOrder(polygon.workingCopy.x, polygon.workingCopy.y, polygon.axes.centre);
+    polygon.x.reserve(polygon.order.size());
+    polygon.y.reserve(polygon.order.size());
+    for (const uint32_t vertex : polygon.order) {
+        polygon.x.push_back(polygon.workingCopy.x[vertex]);
+        polygon.y.push_back(polygon.workingCopy.y[vertex]);
+    }
+    return prepared;
+}
+
+PreparedPolygon PreparePolygon(const std::vector<std::string>& lines)
+{
+    if (lines.size() < 3)
+        return {};
+    return PreparePolygon(ReadVertexTable(lines));
+}
+
+void AppendOrderedLine(std::string& out, std::string_view listLine, const Polygon& polygon, size_t position)
+{
+    const Translation& translation = polygon.translation;
+    if (!translation.shiftsAny()) {
+        out += listLine;
+        return;
+    }
+    AppendTranslatedLine(out, listLine, polygon.x[position], polygon.y[position], translation);
+}
