@@ -1,19 +1,17 @@
-// Speed of the toolkit-free core on large inputs: loading and checking vertex files, the measuring
-// pipeline (working copy, ordering, perimeter, area), the convexity test, and drawing a preview
-// picture on the canvas.
+// Speed of the toolkit-free core on large inputs: loading and checking vertex files, the command
+// pipeline (numbers, translation, ordering), perimeter and area, the convexity test, and the
+// preview's picture, each by the calls the commands make.
 #include "BenchInputs.h"
 
 #include "files/ValidateVertexFile.h"
 #include "files/VertexFileIO.h"
+#include "files/VertexFileScan.h"
 #include "geometry/Convexity.h"
 #include "geometry/Diagonals.h"
-#include "geometry/Ordering.h"
 #include "geometry/OutlineArea.h"
 #include "geometry/Perimeter.h"
-#include "geometry/WorkingCopy.h"
-#include "platform/Conversions.h"
-#include "preview/Canvas.h"
-#include "vertices/VertexText.h"
+#include "geometry/PolygonPipeline.h"
+#include "preview/PreviewPicture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,24 +27,16 @@ const int kConvexitySizes[] = {100, 1'000, 2'000, 10'000};
 
 std::string sized(const char* kind, int n) { return std::string(kind) + "-" + std::to_string(n) + ".txt"; }
 
-// A file's lines as the vertex list holds them after loading, prepared and ordered the way the
-// area and perimeter commands do before they measure.
-struct Polygon {
-    LineList LIST{LineList::Kind::ListBox};
-    LineList workingCopy{LineList::Kind::HiddenText};
-    LineList ordered{LineList::Kind::ListBox};
-};
-
-const Polygon& PreparedPolygon(const std::string& name)
+// A file's lines as the vertex list holds them after loading, through the pipeline once.
+const Polygon& Prepared(const std::string& name)
 {
     static std::map<std::string, std::unique_ptr<Polygon>> cache;
     std::unique_ptr<Polygon>& polygon = cache[name];
     if (!polygon) {
-        polygon = std::make_unique<Polygon>();
-        polygon->LIST.replaceAll(BenchInputLines(name));
-        if (PrepareWorkingCopy(polygon->LIST, polygon->workingCopy) != Preparation::Ready)
-            throw std::runtime_error(name + ": the working copy cannot be prepared");
-        OrderVertices(polygon->workingCopy, polygon->ordered);
+        PreparedPolygon prepared = PreparePolygon(BenchInputLines(name).lines());
+        if (prepared.preparation != Preparation::Ready)
+            throw std::runtime_error(name + ": the polygon cannot be prepared");
+        polygon = std::make_unique<Polygon>(std::move(prepared.polygon));
     }
     return *polygon;
 }
@@ -94,79 +84,79 @@ void LoadAndValidateFile(benchmark::State& state, const std::string& name)
     perLine(state, lines.count(), bytes);
 }
 
-void PrepareWorkingCopyOf(benchmark::State& state, const std::string& name)
+// The loading path that checks while it splits: read the bytes, check each line, read its numbers.
+void ScanFile(benchmark::State& state, const std::string& name)
 {
-    const Polygon& polygon = PreparedPolygon(name);
-    LineList workingCopy;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(PrepareWorkingCopy(polygon.LIST, workingCopy));
-    perLine(state, polygon.LIST.count());
+    const std::string path = BenchInputPath(name);
+    int lines = 0;
+    int64_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = ReadFileBytes(path);
+        const ScannedVertexFile file = ScanVertexFile(text);
+        if (!file.verdict.accepted())
+            return state.SkipWithError((name + " is refused by the check").c_str());
+        lines = file.table.count();
+        bytes = static_cast<int64_t>(text.size());
+    }
+    perLine(state, lines, bytes);
 }
 
-void OrderVerticesOf(benchmark::State& state, const std::string& name)
+// The whole pipeline of a polygon command: the list's lines read into numbers, translated, ordered.
+void PreparePolygonOf(benchmark::State& state, const std::string& name)
 {
-    const Polygon& polygon = PreparedPolygon(name);
-    LineList ordered(LineList::Kind::ListBox);
-    for (auto _ : state) {
-        OrderVertices(polygon.workingCopy, ordered);
-        benchmark::DoNotOptimize(ordered.count());
-    }
-    perLine(state, polygon.workingCopy.count());
+    const std::vector<std::string>& lines = BenchInputLines(name).lines();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PreparePolygon(lines).polygon.x.data());
+    perLine(state, static_cast<int>(lines.size()));
+}
+
+// Its steps after reading: the four-group order of the working copy.
+void FourGroupOrderOf(benchmark::State& state, const std::string& name)
+{
+    const Polygon& polygon = Prepared(name);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FourGroupOrder(polygon.workingCopy.x, polygon.workingCopy.y, polygon.axes.centre).data());
+    perLine(state, polygon.count());
 }
 
 void PerimeterOf(benchmark::State& state, const std::string& name)
 {
-    const Polygon& polygon = PreparedPolygon(name);
+    const Polygon& polygon = Prepared(name);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Perimeter(polygon.ordered));
-    perLine(state, polygon.ordered.count());
+        benchmark::DoNotOptimize(Perimeter(PolygonVertices(polygon.x, polygon.y)));
+    perLine(state, polygon.count());
 }
 
 void OutlineAreaOf(benchmark::State& state, const std::string& name)
 {
-    const Polygon& polygon = PreparedPolygon(name);
+    const Polygon& polygon = Prepared(name);
     for (auto _ : state)
-        benchmark::DoNotOptimize(OutlineArea(polygon.ordered));
-    perLine(state, polygon.ordered.count());
+        benchmark::DoNotOptimize(OutlineArea(PolygonVertices(polygon.x, polygon.y)));
+    perLine(state, polygon.count());
 }
 
 void Convexity(benchmark::State& state, const std::string& name, bool expected)
 {
-    const Polygon& polygon = PreparedPolygon(name);
-    // The test the preview's buttons run: diagonals walked by index, none stored.
+    const Polygon& polygon = Prepared(name);
+    const PolygonVertices ordered(polygon.x, polygon.y);
     // A benchmark of the wrong answer measures nothing: check the input first.
-    if (IsConvex(polygon.ordered, KeepGoing{}) != std::optional<bool>(expected))
+    if (IsConvex(ordered) != std::optional<bool>(expected))
         return state.SkipWithError((name + ": IsConvex answers " + (expected ? "false" : "true")).c_str());
-    state.counters["diagonals"] = static_cast<double>(DiagonalTarget(polygon.ordered.count()));
+    state.counters["diagonals"] = static_cast<double>(DiagonalTarget(polygon.count()));
     for (auto _ : state)
-        benchmark::DoNotOptimize(IsConvex(polygon.ordered, KeepGoing{}));
+        benchmark::DoNotOptimize(IsConvex(ordered));
 }
 
-int32_t x(const LineList& list, int i) { return StrToInt(VertexX(list, i)); }
-int32_t y(const LineList& list, int i) { return StrToInt(VertexY(list, i)); }
-
-// The preview's picture without the window: background, a mark per vertex of the working copy, the
-// outline of the ordered list, reading every line as the preview does.
-void DrawPreview(benchmark::State& state, const std::string& name)
+// The preview's picture without the window, by the function the preview calls.
+void DrawPreviewOf(benchmark::State& state, const std::string& name, PreviewToggles toggles)
 {
-    const Polygon& polygon = PreparedPolygon(name);
-    const LineList& marks = polygon.workingCopy;
-    const LineList& outline = polygon.ordered;
+    const Polygon& polygon = Prepared(name);
     Canvas canvas(1280 + 1, 720 + 1);
-    const int64_t h = canvas.height();
     for (auto _ : state) {
-        canvas.rectangle(0, 0, canvas.width(), canvas.height());
-        for (int i = 0; i < marks.count(); ++i) {
-            const int64_t mx = x(marks, i), my = h - y(marks, i);
-            canvas.ellipse(mx - 2, my - 2, mx + 2, my + 2);
-        }
-        canvas.moveTo(x(outline, 0), h - y(outline, 0));
-        for (int i = 0; i < outline.count(); ++i)
-            canvas.lineTo(x(outline, i), h - y(outline, i));
-        canvas.lineTo(x(outline, 0), h - y(outline, 0));
+        DrawPreview(canvas, polygon, toggles);
         benchmark::DoNotOptimize(canvas.bits());
     }
-    perLine(state, marks.count());
+    perLine(state, polygon.count());
 }
 
 void RegisterAll()
@@ -176,14 +166,15 @@ void RegisterAll()
         const std::string file = sized("random", n);
         benchmark::RegisterBenchmark(("Files/Load/" + std::to_string(n)).c_str(), LoadFile, file)->Unit(ms);
         benchmark::RegisterBenchmark(("Files/Validate/" + std::to_string(n)).c_str(), ValidateFile, file)->Unit(ms);
+        benchmark::RegisterBenchmark(("Files/ReadAndScan/" + std::to_string(n)).c_str(), ScanFile, file)->Unit(ms);
         benchmark::RegisterBenchmark(("Files/LoadAndValidate/" + std::to_string(n)).c_str(), LoadAndValidateFile, file)
             ->Unit(ms);
     }
     for (const int n : kPolygonSizes) {
         const std::string file = sized("random", n);
         const std::string size = "/" + std::to_string(n);
-        benchmark::RegisterBenchmark(("Geometry/PrepareWorkingCopy" + size).c_str(), PrepareWorkingCopyOf, file)->Unit(ms);
-        benchmark::RegisterBenchmark(("Geometry/OrderVertices" + size).c_str(), OrderVerticesOf, file)->Unit(ms);
+        benchmark::RegisterBenchmark(("Geometry/PreparePolygon" + size).c_str(), PreparePolygonOf, file)->Unit(ms);
+        benchmark::RegisterBenchmark(("Geometry/FourGroupOrder" + size).c_str(), FourGroupOrderOf, file)->Unit(ms);
         benchmark::RegisterBenchmark(("Geometry/Perimeter" + size).c_str(), PerimeterOf, file)->Unit(ms);
         benchmark::RegisterBenchmark(("Geometry/OutlineArea" + size).c_str(), OutlineAreaOf, file)->Unit(ms);
     }
@@ -195,7 +186,11 @@ void RegisterAll()
                 ->Unit(ms);
         }
     }
-    benchmark::RegisterBenchmark("Preview/CanvasDraw/100000", DrawPreview, sized("preview", 100'000))->Unit(ms);
+    benchmark::RegisterBenchmark("Preview/DrawPreview/100000", DrawPreviewOf, sized("preview", 100'000), PreviewToggles{})
+        ->Unit(ms);
+    benchmark::RegisterBenchmark("Preview/DrawPreview/axes+fan/100000", DrawPreviewOf, sized("preview", 100'000),
+                                 PreviewToggles{true, true})
+        ->Unit(ms);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The polygon pipeline on small vertex lists decoded from the input: working copy, ordering,
-// perimeter, area, convexity, and the preview's size and picture. Coordinates come small (so
+// The polygon pipeline on small vertex lists decoded from the input, through the same calls as the
+// polygon commands: preparation, perimeter, area, convexity, and the preview's size and picture. Coordinates come small (so
 // vertices repeat), anywhere in int32, near its ends, or as texts the conversion refuses. Besides
 // crashes it checks: the ordering permutes the working copy, the area is the exact shoelace area
 // rounded once, the perimeter is a number >= 0, the diagonal count, and the preview size limits.
@@ -8,15 +8,15 @@
 #include "FuzzCheck.h"
 
 #include "geometry/Convexity.h"
-#include "geometry/Ordering.h"
+#include "geometry/Diagonals.h"
 #include "geometry/OutlineArea.h"
 #include "geometry/Perimeter.h"
-#include "geometry/WorkingCopy.h"
+#include "geometry/PolygonPipeline.h"
 #include "platform/Conversions.h"
 #include "platform/PlocharError.h"
-#include "preview/Canvas.h"
+#include "preview/PreviewPicture.h"
 #include "preview/PreviewSize.h"
-#include "vertices/VertexText.h"
+#include "vertices/VertexLineForm.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -58,14 +58,6 @@ std::string Coordinate(FuzzedDataProvider& in)
 
 using Point = std::pair<int64_t, int64_t>;
 
-std::vector<Point> Points(const LineList& list)
-{
-    std::vector<Point> points;
-    for (int i = 0; i < list.count(); ++i)
-        points.emplace_back(StrToInt(VertexX(list, i)), StrToInt(VertexY(list, i)));
-    return points;
-}
-
 // |sum of x(i)*y(i+1) - x(i+1)*y(i)| / 2, exactly, rounded once to single.
 float ShoelaceArea(const std::vector<Point>& p)
 {
@@ -81,57 +73,52 @@ float ShoelaceArea(const std::vector<Point>& p)
     return static_cast<float>(twice) / 2;
 }
 
-// The preview's picture on a small canvas, drawn as the preview draws it: far coordinates are clipped.
-void DrawPreview(const LineList& marks, const LineList& outline)
+void Pipeline(const std::vector<std::string>& lines)
 {
-    Canvas canvas(48, 32);
-    const auto row = [&](int64_t y) { return canvas.height() - y; };
-    canvas.rectangle(0, 0, canvas.width(), canvas.height());
-    for (const Point& p : Points(marks))
-        canvas.ellipse(p.first - 2, row(p.second) - 2, p.first + 2, row(p.second) + 2);
-    const std::vector<Point> points = Points(outline);
-    canvas.moveTo(points[0].first, row(points[0].second));
-    for (const Point& p : points)
-        canvas.lineTo(p.first, row(p.second));
-    canvas.lineTo(points[0].first, row(points[0].second));
-}
-
-void CheckPreviewSize(const LineList& LIST)
-{
-    const PreviewSize size = PreviewWindowSize(LIST, 1920, 1080);
-    FUZZ_CHECK(size.width >= kPreviewMinimumWidth && size.width <= 1920);
-    FUZZ_CHECK(size.height >= 50 + kPreviewPanelHeight && size.height <= 1080);
-}
-
-void Pipeline(const LineList& LIST)
-{
-    LineList workingCopy(LineList::Kind::HiddenText);
-    if (PrepareWorkingCopy(LIST, workingCopy) != Preparation::Ready)
+    const PreparedPolygon prepared = PreparePolygon(lines);
+    if (prepared.preparation != Preparation::Ready)
         return;
-    LineList ordered(LineList::Kind::ListBox);
-    OrderVertices(workingCopy, ordered);
-    std::vector<std::string> before = workingCopy.lines(), after = ordered.lines();
-    std::sort(before.begin(), before.end());
-    std::sort(after.begin(), after.end());
-    FUZZ_CHECK(before == after);
+    const Polygon& polygon = prepared.polygon;
+    const int n = polygon.count();
+    FUZZ_CHECK(n == static_cast<int>(lines.size()) && polygon.workingCopy.count() == n);
 
-    const std::vector<Point> points = Points(ordered);
-    for (const Point& p : points)
-        FUZZ_CHECK(p.first >= 0 && p.second >= 0);
+    // The order is a permutation of the working copy, and nothing is left negative.
+    std::vector<uint32_t> sorted = polygon.order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < n; ++i)
+        FUZZ_CHECK(sorted[static_cast<size_t>(i)] == static_cast<uint32_t>(i));
+    std::vector<Point> points;
+    for (int i = 0; i < n; ++i) {
+        const auto at = static_cast<size_t>(i);
+        FUZZ_CHECK(polygon.x[at] == polygon.workingCopy.x[polygon.order[at]]);
+        FUZZ_CHECK(polygon.y[at] == polygon.workingCopy.y[polygon.order[at]]);
+        FUZZ_CHECK(polygon.x[at] >= 0 && polygon.y[at] >= 0);
+        points.emplace_back(polygon.x[at], polygon.y[at]);
+    }
+
+    const PolygonVertices ordered(polygon.x, polygon.y);
     const float perimeter = Perimeter(ordered);
     FUZZ_CHECK(perimeter >= 0 && std::isfinite(perimeter));
     FUZZ_CHECK(OutlineArea(ordered) == ShoelaceArea(points));
 
-    LineList UHLOBUFFER(LineList::Kind::HiddenText);
-    const bool convex = IsConvex(ordered, UHLOBUFFER);
-    const int n = ordered.count();
+    std::vector<Diagonal> diagonals;
+    ListDiagonals(ordered, diagonals);
     const bool distinct = std::set<Point>(points.begin(), points.end()).size() == points.size();
-    FUZZ_CHECK(distinct ? UHLOBUFFER.count() == n * (n - 3) / 2 : UHLOBUFFER.count() <= n * (n - 3) / 2);
+    const auto listed = static_cast<int64_t>(diagonals.size());
+    FUZZ_CHECK(distinct ? listed == DiagonalTarget(n) : listed <= std::max<int64_t>(DiagonalTarget(n), 0));
+    const std::optional<bool> convex = IsConvex(ordered);
+    FUZZ_CHECK(convex.has_value());
     if (n == 3)
-        FUZZ_CHECK(convex);
+        FUZZ_CHECK(*convex);
 
-    CheckPreviewSize(LIST);
-    DrawPreview(workingCopy, ordered);
+    const PreviewSize size = PreviewWindowSize(polygon.listExtents, 1920, 1080);
+    FUZZ_CHECK(size.width >= kPreviewMinimumWidth && size.width <= 1920);
+    FUZZ_CHECK(size.height >= 50 + kPreviewPanelHeight && size.height <= 1080);
+    // Far coordinates are clipped at the picture's edge; the canvas checks every pixel it sets.
+    for (const bool axes : {false, true}) {
+        Canvas canvas(48, 32);
+        DrawPreview(canvas, polygon, {axes, !axes});
+    }
 }
 
 }  // namespace
@@ -148,9 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (std::getenv("FUZZ_SHOW_INPUT"))
         for (const std::string& line : lines)
             std::fprintf(stderr, "%s\n", line.c_str());
-    const LineList LIST(LineList::Kind::ListBox, std::move(lines));
     try {
-        Pipeline(LIST);
+        Pipeline(lines);
     } catch (const PlocharError& error) {
         // Only a coordinate text that does not convert stops the pipeline.
         FUZZ_CHECK(error.message().ends_with("' is not a valid integer value"));

@@ -5,6 +5,7 @@
 
 #include "platform/Conversions.h"
 #include "platform/PlocharError.h"
+#include "geometry/VertexTable.h"
 #include "vertices/VertexText.h"
 
 #include <cstdint>
@@ -46,6 +47,25 @@ void CheckConversion(std::string_view text)
     }
 }
 
+// The number table reads a line as the readers and the conversion do, and keeps the error they raise.
+void CheckTable(std::string_view line)
+{
+    VertexTable table;
+    table.add(line);
+    const std::string whole(line);
+    const auto agree = [&whole](std::string (*readText)(std::string_view), bool unread, const std::string& error,
+                                int32_t value) {
+        try {
+            const int32_t read = StrToInt(readText(whole));
+            FUZZ_CHECK(!unread && read == value);
+        } catch (const PlocharError& thrown) {
+            FUZZ_CHECK(unread && thrown.message() == error.substr(0, error.find('\0')));
+        }
+    };
+    agree(VertexXOf, table.firstUnreadX == 0, table.unreadXError, table.x[0]);
+    agree(VertexYOf, table.firstUnreadY == 0, table.unreadYError, table.y[0]);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -67,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     CheckConversion(bytes);
+    CheckTable(bytes);
 
     // The writers and readers agree: what VertexLine writes, VertexX and VertexY read back, as long as
     // the X text holds no ";" and the Y text no "]".

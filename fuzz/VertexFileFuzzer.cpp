@@ -1,10 +1,12 @@
 // The load command's core on arbitrary file bytes: split into lines, validate. Besides crashes it
 // checks what the load and save commands rely on: a verdict names a line of the file, an accepted
-// line reads back as X and Y, and saving the lines and loading them again gives the same lines.
+// line reads back as X and Y, saving the lines and loading them again gives the same lines, and the
+// scan that checks while it splits gives the verdict of the check on the whole list.
 #include "FuzzCheck.h"
 
 #include "files/ValidateVertexFile.h"
 #include "files/VertexFileIO.h"
+#include "files/VertexFileScan.h"
 #include "platform/PlocharError.h"
 #include "vertices/VertexText.h"
 
@@ -21,8 +23,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     reloaded.setText(VertexFileBytes(lines));
     FUZZ_CHECK(reloaded.lines() == lines.lines());
 
+    // The scan meets the same range error as the check, or gives the same verdict.
+    std::string scanError = "none";
+    ScannedVertexFile scanned;
+    try {
+        scanned = ScanVertexFile(bytes);
+    } catch (const PlocharError& error) {
+        scanError = error.message();
+    }
+
     try {
         const VertexFileVerdict verdict = ValidateVertexFile(lines);
+        FUZZ_CHECK(scanError == "none");
+        FUZZ_CHECK(scanned.verdict.fault == verdict.fault && scanned.verdict.line == verdict.line &&
+                   scanned.verdict.character == verdict.character);
         const std::string message = verdict.message();
         if (verdict.accepted()) {
             FUZZ_CHECK(message.empty());
@@ -39,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     } catch (const PlocharError& error) {
         FUZZ_CHECK(error.message() == ErrorText::RangeCheck);
+        FUZZ_CHECK(scanError == error.message());
     }
     return 0;
 }

@@ -20,12 +20,17 @@ std::optional<CliRequest> ParseCliArguments(const std::vector<std::string>& args
     for (const std::string& arg : args) {
         if (arg == "--locale")
             request.useLocale = true;
+        else if (arg == "--as-entered" && words.empty())
+            request.order = VertexOrder::AsEntered;
         else if (arg.starts_with("--"))
             return std::nullopt;
         else
             words.push_back(arg);
     }
     if (words.size() != 2 || !IsCommand(words[0]))
+        return std::nullopt;
+    // Checking a file orders nothing.
+    if (words[0] == "check" && request.order == VertexOrder::AsEntered)
         return std::nullopt;
     request.command = words[0];
     request.file = words[1];

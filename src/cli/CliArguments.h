@@ -1,6 +1,8 @@
 #pragma once
-// The command line of plochar-cli: one command, one file ("-" for standard input), and --locale
-// anywhere among them.
+// The command line of plochar-cli: one command, one file ("-" for standard input), --locale anywhere
+// among them, and --as-entered before the command.
+#include "geometry/PolygonPipeline.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,11 +11,13 @@ struct CliRequest {
     std::string command;  // check, order, convex, area or perimeter
     std::string file;
     bool useLocale = false;
+    VertexOrder order = VertexOrder::Automatic;
 };
 
 inline constexpr const char* kCliUsage =
-    "usage: plochar-cli [--locale] check|order|convex|area|perimeter FILE\n"
-    "  FILE \"-\" reads standard input; --locale writes numbers with the locale's decimal separator\n";
+    "usage: plochar-cli [--locale] [--as-entered] check|order|convex|area|perimeter FILE\n"
+    "  FILE \"-\" reads standard input; --locale writes numbers with the locale's decimal separator;\n"
+    "  --as-entered measures the vertices in the file's order instead of ordering them around the centre\n";
 
 // Nothing when the arguments (without the program name) are not a valid request.
 std::optional<CliRequest> ParseCliArguments(const std::vector<std::string>& args);

@@ -56,7 +56,16 @@ void Answer(const CliRequest& request, std::string_view bytes, const Polygon& po
 int Run(const CliRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
 {
     // As the load command: only a file that passes the check becomes the vertex list.
-    const std::string bytes = request.file == "-" ? ReadAll(in) : ReadFileBytes(request.file);
+    std::string piped;
+    FileBytes stored;
+    std::string_view bytes;
+    if (request.file == "-") {
+        piped = ReadAll(in);
+        bytes = piped;
+    } else {
+        stored = ReadFileBuffer(request.file);
+        bytes = stored.view();
+    }
     ScannedVertexFile file = ScanVertexFile(bytes);
     if (!file.verdict.accepted()) {
         err << file.verdict.message() << '\n';
@@ -64,7 +73,7 @@ int Run(const CliRequest& request, std::istream& in, std::ostream& out, std::ost
     }
     if (request.command == "check")
         return 0;
-    const PreparedPolygon prepared = PreparePolygon(std::move(file.table));
+    const PreparedPolygon prepared = PreparePolygon(std::move(file.table), request.order);
     switch (prepared.preparation) {
     case Preparation::TooFewVertices:
         err << kNothingToCompute << '\n';

@@ -1,5 +1,6 @@
 #include "files/VertexFileIO.h"
 
+#include "platform/LargeArrays.h"
 #include "platform/PlocharError.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ void fsyncDirectory(const std::string& directory)
 
 }  // namespace
 
-std::string ReadFileBytes(const std::string& path)
+FileBytes ReadFileBuffer(const std::string& path)
 {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.valid())
@@ -92,15 +93,20 @@ std::string ReadFileBytes(const std::string& path)
 
     // One spare byte lets a regular file end with a single read that returns 0; a pipe or a
     // /proc file reports no size and grows the buffer as it goes.
-    std::string bytes;
-    bytes.resize(info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 64 * 1024);
-    size_t used = 0;
+    FileBytes bytes;
+    size_t capacity = info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 64 * 1024;
+    bytes.data_.reset(new char[capacity]);
+    PreferHugePages(bytes.data_.get(), capacity);
     for (;;) {
-        if (used > kMaxVertexFileBytes)
+        if (bytes.size_ > kMaxVertexFileBytes)
             tooLarge();
-        if (used == bytes.size())
-            bytes.resize(std::min(bytes.size() * 2, kMaxVertexFileBytes + 1));
-        const ssize_t got = ::read(file.get(), bytes.data() + used, bytes.size() - used);
+        if (bytes.size_ == capacity) {
+            capacity = std::min(capacity * 2, kMaxVertexFileBytes + 1);
+            std::unique_ptr<char[]> grown(new char[capacity]);
+            std::copy(bytes.data_.get(), bytes.data_.get() + bytes.size_, grown.get());
+            bytes.data_ = std::move(grown);
+        }
+        const ssize_t got = ::read(file.get(), bytes.data_.get() + bytes.size_, capacity - bytes.size_);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -108,11 +114,12 @@ std::string ReadFileBytes(const std::string& path)
         }
         if (got == 0)
             break;
-        used += static_cast<size_t>(got);
+        bytes.size_ += static_cast<size_t>(got);
     }
-    bytes.resize(used);
     return bytes;
 }
+
+std::string ReadFileBytes(const std::string& path) { return std::string(ReadFileBuffer(path).view()); }
 
 void LoadVertexFile(const std::string& path, LineList& into) { into.setText(ReadFileBytes(path)); }
 

@@ -4,15 +4,32 @@
 #include "platform/LineList.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
 // Files larger than this are refused: their lines would not fit in memory twice (the staging
 // list and the vertex list), and a device such as /dev/zero never ends.
 inline constexpr size_t kMaxVertexFileBytes = size_t{256} << 20;
 
+// A file's bytes in one buffer, allocated at the file's size and not cleared first: a large file is
+// written into memory once, by the read itself.
+class FileBytes {
+public:
+    std::string_view view() const { return {data_.get(), size_}; }
+
+private:
+    friend FileBytes ReadFileBuffer(const std::string& path);
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+};
+
 // The whole file. Throws PlocharError(ErrorText::FileTooLarge(path)) beyond kMaxVertexFileBytes.
 // Throws PlocharError(ErrorText::CannotOpenFile(path)) when it cannot be opened or
 // read to its end (missing, a directory, no permission, a read error).
+FileBytes ReadFileBuffer(const std::string& path);
+
+// The same bytes as a string.
 std::string ReadFileBytes(const std::string& path);
 
 // ReadFileBytes, then the bytes become lines at CR LF or LF (LineList::setText).

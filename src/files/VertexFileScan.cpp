@@ -9,8 +9,10 @@ ScannedVertexFile ScanVertexFile(std::string_view bytes)
     ScannedVertexFile file;
     file.table.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     ForEachLine(bytes, [&file](std::string_view line) {
-        file.verdict = CheckVertexLine(line, file.table.count() + 1);
-        file.table.add(line);
+        // A plain line passes the check; only the others need it.
+        const int number = file.table.count() + 1;
+        if (!file.table.add(line))
+            file.verdict = CheckVertexLine(line, number);
         return file.verdict.accepted();
     });
     return file;

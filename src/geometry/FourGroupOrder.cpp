@@ -1,6 +1,7 @@
 #include "geometry/FourGroupOrder.h"
 
 #include "geometry/StableKeySort.h"
+#include "platform/LargeArrays.h"
 
 #include <algorithm>
 #include <array>
@@ -61,6 +62,8 @@ public:
         };
         if (keyBits + indexBits_ <= 64) {
             packed_.clear();
+            packed_.reserve(group.size());
+            PreferHugePages(packed_);
             for (const uint32_t i : group)
                 packed_.push_back((keyOf(i) << indexBits_) | i);
             StableSortByKey(packed_, indexBits_, keyBits, packedSpare_);
@@ -104,18 +107,24 @@ CentreAxes AxesOf(const std::vector<int32_t>& x, const std::vector<int32_t>& y)
 
 std::vector<uint32_t> FourGroupOrder(const std::vector<int32_t>& x, const std::vector<int32_t>& y, const Centre& centre)
 {
-    std::vector<uint8_t> groupOf(x.size());
+    std::vector<uint8_t> groupOf;
+    groupOf.reserve(x.size());
+    PreferHugePages(groupOf);
+    groupOf.resize(x.size());
     std::array<size_t, 4> sizes{};
     for (size_t i = 0; i < x.size(); ++i)
         ++sizes[groupOf[i] = static_cast<uint8_t>(GroupOf(x[i], y[i], centre))];
     std::array<std::vector<uint32_t>, 4> groups;
-    for (size_t g = 0; g < groups.size(); ++g)
+    for (size_t g = 0; g < groups.size(); ++g) {
         groups[g].reserve(sizes[g]);
+        PreferHugePages(groups[g]);
+    }
     for (uint32_t i = 0; i < x.size(); ++i)
         groups[groupOf[i]].push_back(i);
 
     std::vector<uint32_t> order;
     order.reserve(x.size());
+    PreferHugePages(order);
     GroupSorter sorter(x, y);
     for (size_t g = 0; g < groups.size(); ++g)
         sorter.sort(groups[g], kGroupDirections[g], order);

@@ -1,8 +1,10 @@
 #include "geometry/PolygonPipeline.h"
 
+#include "platform/LargeArrays.h"
 #include "platform/PlocharError.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -23,7 +25,7 @@ void RequireEveryNumber(const VertexTable& table)
         throw PlocharError(table.unreadYError);
 }
 
-PreparedPolygon PreparePolygon(VertexTable table)
+PreparedPolygon PreparePolygon(VertexTable table, VertexOrder order)
 {
     PreparedPolygon prepared;
     if (table.count() < 3) {
@@ -42,9 +44,16 @@ PreparedPolygon PreparePolygon(VertexTable table)
     polygon.workingCopy = std::move(table);
     Translate(polygon.workingCopy, polygon.translation);
     polygon.axes = AxesOf(polygon.workingCopy.x, polygon.workingCopy.y);
-    polygon.order = FourGroupOrder(polygon.workingCopy.x, polygon.workingCopy.y, polygon.axes.centre);
+    if (order == VertexOrder::AsEntered) {
+        polygon.order.resize(polygon.workingCopy.x.size());
+        std::iota(polygon.order.begin(), polygon.order.end(), 0u);
+    } else {
+        polygon.order = FourGroupOrder(polygon.workingCopy.x, polygon.workingCopy.y, polygon.axes.centre);
+    }
     polygon.x.reserve(polygon.order.size());
     polygon.y.reserve(polygon.order.size());
+    PreferHugePages(polygon.x);
+    PreferHugePages(polygon.y);
     for (const uint32_t vertex : polygon.order) {
         polygon.x.push_back(polygon.workingCopy.x[vertex]);
         polygon.y.push_back(polygon.workingCopy.y[vertex]);
@@ -52,11 +61,11 @@ PreparedPolygon PreparePolygon(VertexTable table)
     return prepared;
 }
 
-PreparedPolygon PreparePolygon(const std::vector<std::string>& lines)
+PreparedPolygon PreparePolygon(const std::vector<std::string>& lines, VertexOrder order)
 {
     if (lines.size() < 3)
         return {};
-    return PreparePolygon(ReadVertexTable(lines));
+    return PreparePolygon(ReadVertexTable(lines), order);
 }
 
 void AppendOrderedLine(std::string& out, std::string_view listLine, const Polygon& polygon, size_t position)

@@ -5,8 +5,8 @@
 //   vertex lines --VertexTable--> numbers, each coordinate text read once
 //     --PreparePolygon--> fewer than three vertices? / the first faulty read (every x, then every y)
 //                         / a span too large to translate? / translated out of the negatives
-//                         / ordered into the four groups around the box centre
-//     --> PerimeterOf, OutlineAreaOf, IsConvex and DrawPreview, all on the ordered numbers
+//                         / ordered into the four groups around the box centre (or kept as entered)
+//     --> Perimeter, OutlineArea, IsConvex and DrawPreview, all on the ordered numbers
 //
 // Nothing after the first step reads a text again.
 #include "geometry/FourGroupOrder.h"
@@ -39,6 +39,10 @@ struct Polygon {
 
 enum class Preparation { Ready, TooFewVertices, SpanTooLarge };
 
+// The order the polygon is measured and drawn in: the four groups around the box centre, or the
+// list's own order (the user's choice, for outlines entered along their boundary).
+enum class VertexOrder { Automatic, AsEntered };
+
 struct PreparedPolygon {
     Preparation preparation = Preparation::TooFewVertices;
     Polygon polygon;  // filled only when Ready
@@ -50,8 +54,8 @@ void RequireEveryNumber(const VertexTable& table);
 
 // The table of the vertex list, through every step above. Throws as RequireEveryNumber does, after
 // the count check and before the span check.
-PreparedPolygon PreparePolygon(VertexTable table);
-PreparedPolygon PreparePolygon(const std::vector<std::string>& lines);
+PreparedPolygon PreparePolygon(VertexTable table, VertexOrder order = VertexOrder::Automatic);
+PreparedPolygon PreparePolygon(const std::vector<std::string>& lines, VertexOrder order = VertexOrder::Automatic);
 
 // The ordered working list's line at `position`: the list line of that vertex, with the coordinate
 // of each shifted axis written canonically from its shifted value and the other kept as typed.

@@ -8,5 +8,9 @@ struct PolygonVertices {
     std::span<const int32_t> x, y;
 
     PolygonVertices(const std::vector<int32_t>& xs, const std::vector<int32_t>& ys) : x(xs), y(ys) {}
+    // A view of temporaries would outlive them.
+    PolygonVertices(std::vector<int32_t>&&, const std::vector<int32_t>&) = delete;
+    PolygonVertices(const std::vector<int32_t>&, std::vector<int32_t>&&) = delete;
+    PolygonVertices(std::vector<int32_t>&&, std::vector<int32_t>&&) = delete;
     int count() const { return static_cast<int>(x.size()); }
 };

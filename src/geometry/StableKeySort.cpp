@@ -1,5 +1,7 @@
 #include "geometry/StableKeySort.h"
 
+#include "platform/LargeArrays.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -17,6 +19,10 @@ void RadixSort(std::vector<Item>& items, int firstBit, int lastBit, std::vector<
 {
     if (items.size() < 2)
         return;
+    if (spare.capacity() < items.size()) {
+        spare.reserve(items.size());
+        PreferHugePages(spare);
+    }
     spare.resize(items.size());
     Item* from = items.data();
     Item* to = spare.data();

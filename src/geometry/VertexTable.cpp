@@ -1,6 +1,7 @@
 #include "geometry/VertexTable.h"
 
 #include "platform/Conversions.h"
+#include "platform/LargeArrays.h"
 #include "platform/PlocharError.h"
 #include "vertices/VertexLineForm.h"
 
@@ -18,13 +19,16 @@ void VertexTable::reserve(size_t lines)
 {
     x.reserve(lines);
     y.reserve(lines);
+    PreferHugePages(x);
+    PreferHugePages(y);
 }
 
-void VertexTable::add(std::string_view line)
+bool VertexTable::add(std::string_view line)
 {
     const int index = count();
     int32_t xValue = 0, yValue = 0;
-    if (!ReadPlainVertexLine(line, xValue, yValue)) {
+    const bool plain = ReadPlainVertexLine(line, xValue, yValue);
+    if (!plain) {
         const std::optional<std::string_view> xText = VertexXText(line);
         if (!(xText && TryStrToInt(*xText, xValue)) && firstUnreadX < 0) {
             firstUnreadX = index;
@@ -38,6 +42,7 @@ void VertexTable::add(std::string_view line)
     }
     x.push_back(xValue);
     y.push_back(yValue);
+    return plain;
 }
 
 VertexTable ReadVertexTable(const std::vector<std::string>& lines)

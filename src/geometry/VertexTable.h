@@ -17,7 +17,8 @@ struct VertexTable {
     int count() const { return static_cast<int>(x.size()); }
     bool complete() const { return firstUnreadX < 0 && firstUnreadY < 0; }
     void reserve(size_t lines);
-    void add(std::string_view line);
+    // True when the line is plain (vertices/VertexLineForm.h) and both its numbers read at once.
+    bool add(std::string_view line);
 };
 
 VertexTable ReadVertexTable(const std::vector<std::string>& lines);

@@ -54,7 +54,8 @@ std::string FloatToStr(float value, char decimalSeparator)
     const std::string printed = buffer;  // "-d.dddddddddddddde+XX"
     const bool negative = printed[0] == '-';
     const size_t first = negative ? 1 : 0;
-    std::string digits = printed.substr(first, 1) + printed.substr(first + 2, 14);
+    std::string digits(1, printed[first]);
+    digits.append(printed, first + 2, 14);
     const int exponent = std::atoi(printed.c_str() + printed.find('e') + 1);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
@@ -83,7 +84,8 @@ std::string FloatToStr(float value, char decimalSeparator)
             text += decimalSeparator;
             text += digits.substr(1);
         }
-        text += "E" + std::to_string(exponent);
+        text += 'E';
+        text += std::to_string(exponent);
     }
     return text;
 }

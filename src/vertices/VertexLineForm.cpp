@@ -79,10 +79,10 @@ bool IsPlainVertexLine(std::string_view line)
 
 bool ReadPlainVertexLine(std::string_view line, int32_t& x, int32_t& y)
 {
-    // Any first character but ";": the X reader starts past it without a look.
-    if (line.size() < 5 || line[0] == ';')
+    if (line.size() < 5 || line[0] != '[')
         return false;
     const char* const last = line.data() + line.size();
     const char* p = ShortNumber(line.data() + 1, last, ';', x);
-    return p && ShortNumber(p + 1, last, ']', y);
+    p = p ? ShortNumber(p + 1, last, ']', y) : nullptr;
+    return p && p + 1 == last;
 }

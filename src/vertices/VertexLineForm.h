@@ -25,7 +25,6 @@ size_t EndOfSignedDigits(std::string_view line, size_t from);
 // True for a line of the plain form (the digit runs may be empty or long).
 bool IsPlainVertexLine(std::string_view line);
 
-// Both numbers at once where the X and Y texts are each an optional "-" and one to ten digits
-// within int32 (whatever follows the "]" is not looked at, as the readers ignore it); false for any
-// other line, which the readers then take up.
+// Both numbers of a plain line at once where each is an optional "-" and one to ten digits within
+// int32; false for any other line, which the readers then take up.
 bool ReadPlainVertexLine(std::string_view line, int32_t& x, int32_t& y);

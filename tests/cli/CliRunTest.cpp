@@ -1,9 +1,9 @@
 #include "cli/CliRun.h"
 
-#include "RandomVertexFiles.h"
 #include "ReferenceCli.h"
 #include "cli/CliArguments.h"
-#include "geometry/WorkingCopy.h"
+#include "files/RandomVertexFiles.h"
+#include "geometry/PolygonPipeline.h"
 
 #include <gtest/gtest.h>
 

@@ -30,8 +30,8 @@ inline CliAnswer ReferenceCliSteps(const std::string& command, const std::string
     if (command == "check")
         return {0, "", ""};
     const LineList LIST(LineList::Kind::ListBox, staging.lines());
-    LineList workingCopy;
-    switch (reference::PrepareWorkingCopy(LIST, workingCopy)) {
+    const reference::PreparedLists prepared = reference::PreparePolygon(LIST);
+    switch (prepared.preparation) {
     case Preparation::TooFewVertices:
         return {1, "", std::string(kNothingToCompute) + "\n"};
     case Preparation::SpanTooLarge:
@@ -39,7 +39,7 @@ inline CliAnswer ReferenceCliSteps(const std::string& command, const std::string
     case Preparation::Ready:
         break;
     }
-    const LineList ordered = reference::Ordering().order(workingCopy);
+    const LineList& ordered = prepared.ordered;
     std::string out;
     if (command == "order") {
         for (const std::string& line : ordered.lines())

@@ -20,15 +20,14 @@ std::string repeated(const std::string& line, int times)
     return text;
 }
 
-// The verdict on a file's bytes as one text - "accepted", "format L:K", "trailing L" - or the
-// message the check throws, so one table holds every outcome.
-std::string verdictOn(const std::string& bytes)
+// A verdict as one text - "accepted", "format L:K", "trailing L" - or the message the check throws,
+// so one table holds every outcome.
+template <typename Check>
+std::string verdictOf(Check&& check)
 {
-    LineList lines(LineList::Kind::HiddenText);
-    lines.setText(bytes);
     std::string verdict;
     const std::string error = ErrorOf([&] {
-        const VertexFileVerdict result = ValidateVertexFile(lines);
+        const VertexFileVerdict result = check();
         switch (result.fault) {
         case VertexFileVerdict::Fault::None:
             verdict = result.accepted() ? "accepted" : "accepted() disagrees with fault";
@@ -42,6 +41,14 @@ std::string verdictOn(const std::string& bytes)
         }
     });
     return error == "(no error)" ? verdict : error;
+}
+
+// The verdict on a file's bytes.
+std::string verdictOn(const std::string& bytes)
+{
+    LineList lines(LineList::Kind::HiddenText);
+    lines.setText(bytes);
+    return verdictOf([&] { return ValidateVertexFile(lines); });
 }
 
 TEST(ValidateVertexFile, EachExampleLineAsLineThreeOfAFile)
@@ -83,8 +90,10 @@ TEST(ValidateVertexFile, EachExampleLineAsLineThreeOfAFile)
         {"ends after the y minus", "[1;-", kRange},
         {"ends after the y minus with empty x", "[;-", kRange},
     };
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
         EXPECT_EQ(verdictOn("[1;2]\r\n[-3;4]\r\n" + row.line + "\r\n[5;6]\r\n"), row.verdict) << row.tag;
+        EXPECT_EQ(verdictOf([&] { return CheckVertexLine(row.line, 3); }), row.verdict) << row.tag << ": the line alone";
+    }
 }
 
 TEST(ValidateVertexFile, WholeFilesReportTheirFirstFaultyLine)

@@ -1,11 +1,10 @@
 #include "geometry/Convexity.h"
 
-#include "Outcome.h"
+#include "CommandOutcome.h"
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
 #include "ReferenceConvexity.h"
 #include "geometry/Diagonals.h"
-#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +12,6 @@
 #include <numbers>
 
 namespace {
-
-// The answer of the entry point without a list of diagonals, never stopped.
-bool Convex(const LineList& ordered) { return IsConvex(ordered, KeepGoing{}).value(); }
 
 TEST(IsConvex, EveryDiagonalMustCrossAnother)
 {
@@ -37,51 +33,19 @@ TEST(IsConvex, EveryDiagonalMustCrossAnother)
         {"square of side 2^24", {{0, 0}, {16777216, 0}, {16777216, 16777216}, {0, 16777216}}, true},
     };
     for (const auto& row : rows) {
-        const LineList ordered = OrderedFrom(row.LIST);
-        LineList UHLOBUFFER;
-        EXPECT_EQ(IsConvex(ordered, UHLOBUFFER), row.convex) << row.tag;
-        EXPECT_EQ(Convex(ordered), row.convex) << row.tag;
+        const Polygon polygon = PolygonFrom(row.LIST);
+        EXPECT_EQ(IsConvex(OrderedOf(polygon)), std::optional<bool>(row.convex)) << row.tag;
+        EXPECT_EQ(reference::IsConvex(OrderedLines(polygon, VertexList(row.LIST))), row.convex) << row.tag;
     }
 }
 
-TEST(IsConvex, FewerThanFourVerticesHaveNoDiagonalsAndReadNoLine)
+TEST(IsConvex, FewerThanFourVerticesHaveNoDiagonals)
 {
     for (const auto& ordered : {std::vector<std::string>{}, {"[1;1]"}, {"[1;1]", "[2;2]"}, {"[0;0]", "[3;0]", "[0;3]"},
-                                {"[;]", "[x;y]", "bad"}}) {
-        LineList UHLOBUFFER(LineList::Kind::HiddenText, {"[9;9],[9;9]"});
-        EXPECT_TRUE(IsConvex(ListBox(ordered), UHLOBUFFER)) << ordered.size() << " vertices";
-        EXPECT_EQ(UHLOBUFFER.count(), 0) << ordered.size() << " vertices";
-        EXPECT_TRUE(Convex(ListBox(ordered))) << ordered.size() << " vertices";
-    }
-}
-
-TEST(IsConvex, LeavesEveryDiagonalListedWhenItAnswersEarly)
-{
-    LineList UHLOBUFFER;
-    EXPECT_FALSE(IsConvex(OrderedFrom(Points{{0, 0}, {10, 0}, {10, 10}, {5, 8}, {0, 10}}), UHLOBUFFER));
-    EXPECT_EQ(Joined(UHLOBUFFER), "[10;0],[5;8] [10;0],[0;10] [10;10],[0;10] [10;10],[0;0] [5;8],[0;0]");
-}
-
-TEST(IsConvex, AFaultyLineFailsWhereTheListingFirstReadsIt)
-{
-    const struct {
-        const char* tag;
-        std::vector<std::string> ordered;
-        const char* error;
-    } rows[] = {
-        {"pass 0 reads lines 0, 2 and 3 before line 1", {"[0;0]", "[;1]", "[2;2]", "[3;x]", "[4;4]"},
-         "'x' is not a valid integer value"},
-        {"line 1 is read in pass 1", {"[0;0]", "[;1]", "[2;2]", "[3;3]", "[4;4]"}, "'' is not a valid integer value"},
-        {"the last line is read in pass 1", {"[0;0]", "[1;1]", "[2;2]", "[3;3]", "[-;4]"}, "'-' is not a valid integer value"},
-        {"a line without its ]", {"[0;0]", "[1;1]", "[2;2", "[3;3]"}, "Range check error"},
-        {"a repeated place does not change the reading order", {"[0;0]", "[1;1]", "[0;0]", "[3;3]", "[;]"},
-         "'' is not a valid integer value"},
-    };
-    for (const auto& row : rows) {
-        LineList UHLOBUFFER;
-        EXPECT_EQ(ErrorOf([&] { IsConvex(ListBox(row.ordered), UHLOBUFFER); }), row.error) << row.tag;
-        EXPECT_EQ(ErrorOf([&] { IsConvex(ListBox(row.ordered), KeepGoing{}); }), row.error) << row.tag;
-        EXPECT_EQ(ErrorOf([&] { reference::IsConvex(ListBox(row.ordered)); }), row.error) << row.tag;
+                                {"[0;0]", "[0;0]", "[0;0]"}}) {
+        const Vertices numbers = NumbersOf(ordered);
+        EXPECT_EQ(IsConvex(numbers.view()), std::optional<bool>(true)) << ordered.size() << " vertices";
+        EXPECT_TRUE(DiagonalLines(numbers.view()).empty()) << ordered.size() << " vertices";
     }
 }
 
@@ -97,11 +61,9 @@ Points RegularPolygon(int n, double radius, double turn = 0)
 
 TEST(IsConvex, ARegularPolygonOfManyVertices)
 {
-    const LineList ordered = OrderedFrom(RegularPolygon(200, 100000));
-    LineList UHLOBUFFER;
-    EXPECT_TRUE(IsConvex(ordered, UHLOBUFFER));
-    EXPECT_EQ(UHLOBUFFER.count(), 200 * 197 / 2);
-    EXPECT_TRUE(Convex(ordered));
+    const Polygon polygon = PolygonFrom(RegularPolygon(200, 100000));
+    EXPECT_EQ(IsConvex(OrderedOf(polygon)), std::optional<bool>(true));
+    EXPECT_EQ(DiagonalLines(OrderedOf(polygon)).size(), size_t{200 * 197 / 2});
 }
 
 // Polygons of many kinds, as ordered lists: near a circle in boundary order (mostly convex), near a
@@ -145,27 +107,36 @@ std::vector<std::string> RandomPolygon(RandomVertexText& random, int n)
     return lines;
 }
 
+// Half the polygons are taken as ordered as they stand, half go through the convexity command from
+// LIST: prepared, ordered and tested, against the plain steps. Every fifth is a list of random lines,
+// some of them faulty, for the command.
 TEST(IsConvex, MatchesCountingEveryCrossingOnRandomPolygons)
 {
     RandomVertexText random(99);
-    int convex = 0, failed = 0;
+    int convex = 0, failed = 0, asTheyStand = 0;
     for (int round = 0; round < 3000; ++round) {
         const int n = random.uniform(4, round % 10 == 0 ? 24 : 12);
-        const std::vector<std::string> lines = RandomPolygon(random, n);
-        LineList ordered(LineList::Kind::ListBox, lines);
-        if (random.chance(50))
-            OrderVertices(Hidden(lines), ordered);
+        std::vector<std::string> lines = RandomPolygon(random, n);
         if (round % 5 == 0)
-            ordered.replaceAll(random.vertexLines(n, random.scale(), 10));
-        const std::string expected = Outcome([&] { return std::to_string(reference::IsConvex(ordered)); });
-        ASSERT_EQ(Outcome([&] { return std::to_string(Convex(ordered)); }), expected) << Joined(ordered);
-        LineList UHLOBUFFER;
-        ASSERT_EQ(Outcome([&] { return std::to_string(IsConvex(ordered, UHLOBUFFER)); }), expected) << Joined(ordered);
+            lines = random.vertexLines(n, random.scale(), 10);
+        const LineList list = ListBox(lines);
+        std::string expected;
+        if (round % 5 != 0 && random.chance(50)) {
+            expected = std::to_string(reference::IsConvex(list));
+            ASSERT_EQ(std::to_string(IsConvex(NumbersOf(list).view()).value()), expected) << Joined(list);
+            ++asTheyStand;
+        } else {
+            const auto fast = [](const PolygonVertices& ordered) { return std::to_string(IsConvex(ordered).value()); };
+            const auto plain = [](const LineList& ordered) { return std::to_string(reference::IsConvex(ordered)); };
+            expected = PlainCommandOutcome(list, plain);
+            ASSERT_EQ(CommandOutcome(list, fast), expected) << Joined(list);
+        }
         convex += expected == "1";
         failed += expected.starts_with("error");
     }
     EXPECT_GT(convex, 500) << "the random polygons should exercise both answers";
     EXPECT_GT(failed, 100) << "and faulty lines";
+    EXPECT_GT(asTheyStand, 1000);
 }
 
 // Polygons of a few dozen vertices take the longer searches: a diagonal that the likely neighbours do
@@ -182,9 +153,10 @@ TEST(IsConvex, MatchesCountingEveryCrossingOnLargerPolygons)
             x = x * random.uniform(5, 9) / 10;
             y = y * random.uniform(5, 9) / 10;
         }
-        const LineList ordered = OrderedFrom(points);
+        const Polygon polygon = PolygonFrom(points);
+        const LineList ordered = OrderedLines(polygon, VertexList(points));
         const bool expected = reference::IsConvex(ordered);
-        ASSERT_EQ(Convex(ordered), expected) << Joined(ordered);
+        ASSERT_EQ(IsConvex(OrderedOf(polygon)), std::optional<bool>(expected)) << Joined(ordered);
         convex += expected;
     }
     EXPECT_GT(convex, 10);
@@ -197,7 +169,8 @@ TEST(IsConvex, StopsWhenAskedAndReportsItsProgressInDiagonals)
         Points points = RegularPolygon(repeated ? 700 : 1200, 1000000);
         if (repeated)
             points.push_back(points[5]);
-        const LineList ordered = OrderedFrom(points);
+        const Polygon polygon = PolygonFrom(points);
+        const PolygonVertices ordered = OrderedOf(polygon);
         std::vector<std::pair<int64_t, int64_t>> asked;
         const auto record = [&](int64_t done, int64_t total) {
             asked.emplace_back(done, total);
@@ -224,7 +197,7 @@ TEST(IsConvex, StopsWhenAskedAndReportsItsProgressInDiagonals)
 
 // 50,000 vertices: n(n-3)/2 wraps to a negative target in 32 bits, which would list nothing and call
 // the polygon convex. Its first diagonal (0, 2) runs through vertex 1, and every other vertex lies on
-// one side of it, so nothing crosses that diagonal.
+// one side of it, so nothing crosses that diagonal. The vertices are taken in the order built.
 TEST(IsConvex, AWrappedTargetNoLongerHidesANonConvexPolygon)
 {
     const auto build = [](int n) {
@@ -237,8 +210,8 @@ TEST(IsConvex, AWrappedTargetNoLongerHidesANonConvexPolygon)
         return VertexList(points);
     };
     EXPECT_FALSE(reference::IsConvex(build(12))) << "the same shape, small";
-    EXPECT_FALSE(Convex(build(12)));
-    EXPECT_FALSE(Convex(build(50000)));
+    EXPECT_EQ(IsConvex(NumbersOf(build(12)).view()), std::optional<bool>(false));
+    EXPECT_EQ(IsConvex(NumbersOf(build(50000)).view()), std::optional<bool>(false));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "geometry/DiagonalCrossing.h"
 
 #include "PolygonLists.h"
+#include "ReferenceConvexity.h"
 #include "geometry/Diagonals.h"
 
 #include <gtest/gtest.h>
@@ -44,26 +45,33 @@ TEST(CrossingParameters, PositionsAlongBothDiagonalsAsSingles)
     };
     for (const auto& row : rows) {
         const LineList diagonals = Hidden({row.P, row.Q});
-        const CrossingPosition position = CrossingParameters(diagonals, 0, 1);
+        const CrossingPosition position =
+            CrossingParameters(TermsOf(reference::ReadSegment(diagonals, 0)), TermsOf(reference::ReadSegment(diagonals, 1)));
         EXPECT_EQ(position.t, row.t) << row.tag;
         EXPECT_EQ(position.u, row.u) << row.tag;
     }
 }
 
 // For each diagonal in listing order, how many others it crosses.
-std::string CrossingCounts(const LineList& UHLOBUFFER)
+std::string CrossingCounts(const PolygonVertices& ordered)
 {
+    std::vector<Diagonal> listed;
+    ListDiagonals(ordered, listed);
+    const auto segment = [&](const Diagonal& d) {
+        const auto from = static_cast<size_t>(d.from), to = static_cast<size_t>(d.to);
+        return Segment{ordered.x[from], ordered.y[from], ordered.x[to], ordered.y[to]};
+    };
     std::string counts;
-    for (int p = 0; p < UHLOBUFFER.count(); ++p) {
+    for (size_t p = 0; p < listed.size(); ++p) {
         int count = 0;
-        for (int q = 0; q < UHLOBUFFER.count(); ++q)
-            count += q != p && DiagonalsCross(UHLOBUFFER, p, q);
+        for (size_t q = 0; q < listed.size(); ++q)
+            count += q != p && Cross(CrossingParameters(TermsOf(segment(listed[p])), TermsOf(segment(listed[q]))));
         counts += (counts.empty() ? "" : " ") + std::to_string(count);
     }
     return counts;
 }
 
-TEST(DiagonalsCross, CountsOfTheExamplePolygons)
+TEST(Cross, CountsOfTheExamplePolygons)
 {
     const struct {
         const char* tag;
@@ -79,11 +87,8 @@ TEST(DiagonalsCross, CountsOfTheExamplePolygons)
         {"a vertex on a diagonal: ending there is no crossing", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {5, 5}}, "1 0 1 0 0"},
         {"a vertex on a diagonal: starting there is no crossing", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {6, 4}}, "0 1 1 0 2"},
     };
-    for (const auto& row : rows) {
-        LineList UHLOBUFFER;
-        BuildDiagonals(OrderedFrom(row.LIST), UHLOBUFFER);
-        EXPECT_EQ(CrossingCounts(UHLOBUFFER), row.counts) << row.tag;
-    }
+    for (const auto& row : rows)
+        EXPECT_EQ(CrossingCounts(OrderedOf(PolygonFrom(row.LIST))), row.counts) << row.tag;
 }
 
 }  // namespace

@@ -1,14 +1,10 @@
 #include "geometry/Diagonals.h"
 
-#include "Outcome.h"
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
 #include "ReferenceConvexity.h"
-#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
-
-#include <random>
 
 namespace {
 
@@ -51,27 +47,7 @@ TEST(AreNonAdjacent, NeighboursInTheOrderOnly)
         EXPECT_EQ(AreNonAdjacent(row.a, row.b, 5), row.nonAdjacent) << row.tag;
 }
 
-TEST(IsNewSegment, ComparesTheTextInBothDirections)
-{
-    const LineList list = Hidden({"[10;0],[0;10]", "[010;5],[0;0]"});
-    const struct {
-        const char* tag;
-        Segment segment;
-        bool isNew;
-    } rows[] = {
-        {"the same direction", {10, 0, 0, 10}, false},
-        {"the other direction", {0, 10, 10, 0}, false},
-        {"another segment", {10, 0, 0, 0}, true},
-        {"a line that is not canonical does not match", {10, 5, 0, 0}, true},
-    };
-    for (const auto& row : rows) {
-        const Segment& s = row.segment;
-        EXPECT_EQ(IsNewSegment(s.x0, s.y0, s.x1, s.y1, list), row.isNew) << row.tag;
-    }
-    EXPECT_TRUE(IsNewSegment(1, 2, 3, 4, Hidden({})));
-}
-
-TEST(BuildDiagonals, ListsEachDistinctCandidateOnceInPassOrder)
+TEST(ListDiagonals, ListsEachDistinctCandidateOnceInPassOrder)
 {
     const struct {
         const char* tag;
@@ -92,14 +68,11 @@ TEST(BuildDiagonals, ListsEachDistinctCandidateOnceInPassOrder)
          "[10;0],[0;10] [10;0],[0;0] [10;10],[0;0] [0;10],[0;0] [0;0],[0;0]"},
         {"four equal vertices", {{3, 3}, {3, 3}, {3, 3}, {3, 3}}, "[3;3],[3;3]"},
     };
-    for (const auto& row : rows) {
-        LineList UHLOBUFFER(LineList::Kind::HiddenText, {"[9;9],[9;9]"});
-        BuildDiagonals(OrderedFrom(row.LIST), UHLOBUFFER);
-        EXPECT_EQ(Joined(UHLOBUFFER), row.diagonals) << row.tag;
-    }
+    for (const auto& row : rows)
+        EXPECT_EQ(Joined(DiagonalLines(OrderedOf(PolygonFrom(row.LIST)))), row.diagonals) << row.tag;
 }
 
-TEST(BuildDiagonals, WritesNumbersCanonicallyAndNeedsFourVertices)
+TEST(ListDiagonals, PlacesAreNumbersAndFewerThanFourVerticesHaveNone)
 {
     const struct {
         const char* tag;
@@ -108,48 +81,49 @@ TEST(BuildDiagonals, WritesNumbersCanonicallyAndNeedsFourVertices)
     } rows[] = {
         {"leading zeros and minus zero", {"[007;5]", "[10;0]", "[10;10]", "[0;10]", "[-0;0]"},
          "[7;5],[10;10] [7;5],[0;10] [10;0],[0;10] [10;0],[0;0] [10;10],[0;0]"},
+        {"one place written two ways is one place: (2,4) is (0,2) backwards",
+         {"[0;0]", "[5;0]", "[5;5]", "[0;5]", "[00;0]", "[7;3]"},
+         "[0;0],[5;5] [0;0],[0;5] [0;0],[0;0] [5;0],[0;5] [5;0],[0;0] [5;0],[7;3] [5;5],[7;3] [0;5],[7;3] [7;3],[0;0]"},
         {"two vertices", {"[0;0]", "[5;5]"}, ""},
         {"one vertex", {"[0;0]"}, ""},
         {"none", {}, ""},
     };
     for (const auto& row : rows) {
-        LineList UHLOBUFFER;
-        BuildDiagonals(ListBox(row.ordered), UHLOBUFFER);
-        EXPECT_EQ(Joined(UHLOBUFFER), row.diagonals) << row.tag;
+        EXPECT_EQ(Joined(DiagonalLines(NumbersOf(row.ordered).view())), row.diagonals) << row.tag;
+        EXPECT_EQ(Joined(reference::Diagonals(ListBox(row.ordered))), row.diagonals) << row.tag;
     }
 }
 
-TEST(BuildDiagonals, AFaultyLineStopsTheListingWhereThePassesReachIt)
+TEST(ListDiagonals, TellsOfEachPassBeforeItRunsAndStopsAtTheTarget)
 {
-    // Pass 0 reads lines 0, 2 and 3; line 1 waits for pass 1.
-    const LineList ordered = ListBox({"[0;0]", "[;1]", "[2;2]", "[3;x]", "[4;4]"});
-    LineList UHLOBUFFER;
-    EXPECT_EQ(ErrorOf([&] { BuildDiagonals(ordered, UHLOBUFFER); }), "'x' is not a valid integer value");
-    EXPECT_EQ(Joined(UHLOBUFFER), "[0;0],[2;2]");
+    const struct {
+        const char* tag;
+        std::vector<std::string> ordered;
+        std::vector<int> passes;
+    } rows[] = {
+        {"a pentagon meets its target of 5 in pass 2", {"[0;0]", "[10;0]", "[12;6]", "[5;10]", "[-2;6]"}, {0, 1, 2}},
+        {"four equal vertices never meet the target of 2", {"[3;3]", "[3;3]", "[3;3]", "[3;3]"}, {0, 1, 2, 3}},
+        {"a triangle has met its target of 0 before pass 0", {"[0;0]", "[1;0]", "[0;1]"}, {}},
+    };
+    for (const auto& row : rows) {
+        const Vertices numbers = NumbersOf(row.ordered);
+        std::vector<Diagonal> listed;
+        std::vector<int> passes;
+        ListDiagonals(numbers.view(), listed, [&](int pass) { passes.push_back(pass); });
+        EXPECT_EQ(passes, row.passes) << row.tag;
+    }
 }
 
 // Coordinates from a tiny grid, some written with leading zeros, give repeated vertices, repeated
-// segments in both directions and collinear diagonals; faulty lines stop the listing where the passes
-// first read them, leaving what was listed before.
-TEST(BuildDiagonals, MatchesThePlainPassLoopOnRandomLists)
+// segments in both directions and collinear diagonals.
+TEST(ListDiagonals, MatchesThePlainPassLoopOnRandomLists)
 {
     RandomVertexText random(7);
     for (int round = 0; round < 4000; ++round) {
         const int n = random.uniform(0, 9);
         const auto scale = random.chance(70) ? RandomVertexText::Scale::SmallGrid : random.scale();
-        const LineList ordered = ListBox(random.vertexLines(n, scale, round % 3 == 0 ? 8 : 0));
-        LineList fast(LineList::Kind::HiddenText, {"[9;9],[9;9]"});
-        LineList plain(LineList::Kind::HiddenText, {"[9;9],[9;9]"});
-        const auto listing = [&](auto&& rule, LineList& UHLOBUFFER) {
-            return Outcome([&] {
-                rule(ordered, UHLOBUFFER);
-                return std::string("listed");
-            });
-        };
-        ASSERT_EQ(listing(BuildDiagonals, fast),
-                  listing([](const LineList& list, LineList& into) { reference::Diagonals(list, into); }, plain))
-            << Joined(ordered);
-        ASSERT_EQ(fast.lines(), plain.lines()) << Joined(ordered);
+        const LineList ordered = ListBox(random.vertexLines(n, scale, 0));
+        ASSERT_EQ(DiagonalLines(NumbersOf(ordered).view()), reference::Diagonals(ordered).lines()) << Joined(ordered);
     }
 }
 

@@ -9,19 +9,14 @@ namespace {
 
 TEST(CrossingIsExact, BelowTwoToTheTwentyFourOnEveryCoordinateAndSpan)
 {
-    const auto table = [](std::vector<int32_t> x, std::vector<int32_t> y) {
-        VertexTable t;
-        t.x = std::move(x);
-        t.y = std::move(y);
-        return t;
-    };
+    const auto exact = [](std::vector<int32_t> x, std::vector<int32_t> y) { return CrossingIsExact(PolygonVertices(x, y)); };
     const int32_t below = (1 << 24) - 1;
-    EXPECT_TRUE(CrossingIsExact(table({0, below}, {0, below})));
-    EXPECT_TRUE(CrossingIsExact(table({-below, -1}, {5, 6})));
-    EXPECT_FALSE(CrossingIsExact(table({0, 1 << 24}, {0, 0}))) << "a coordinate of 2^24";
-    EXPECT_FALSE(CrossingIsExact(table({0, 0}, {-(1 << 24), 0}))) << "a coordinate of -2^24";
-    EXPECT_FALSE(CrossingIsExact(table({-(1 << 23), 1 << 23}, {0, 0}))) << "a span of 2^24";
-    EXPECT_TRUE(CrossingIsExact(table({}, {})));
+    EXPECT_TRUE(exact({0, below}, {0, below}));
+    EXPECT_TRUE(exact({-below, -1}, {5, 6}));
+    EXPECT_FALSE(exact({0, 1 << 24}, {0, 0})) << "a coordinate of 2^24";
+    EXPECT_FALSE(exact({0, 0}, {-(1 << 24), 0})) << "a coordinate of -2^24";
+    EXPECT_FALSE(exact({-(1 << 23), 1 << 23}, {0, 0})) << "a span of 2^24";
+    EXPECT_TRUE(exact({}, {}));
 }
 
 TEST(MayCross, NeedsEachDiagonalsEndpointsOnEitherSideOfTheOther)

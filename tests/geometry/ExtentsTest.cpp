@@ -1,50 +1,42 @@
 #include "geometry/Extents.h"
+#include "geometry/FourGroupOrder.h"
+#include "geometry/PolygonPipeline.h"
 
 #include "Outcome.h"
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
 #include "ReferenceExtents.h"
-#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 namespace {
 
-TEST(Extents, MinimumAndMaximumOfTheSelectedAxis)
+CentreAxes AxesOfLines(const std::vector<std::string>& lines)
+{
+    const Vertices vertices = NumbersOf(lines);
+    return AxesOf(vertices.x, vertices.y);
+}
+
+TEST(Extents, TheMinimumOfTheValuesAndTheMaximumFromZero)
 {
     const struct {
         const char* tag;
         std::vector<std::string> lines;
-        char axis;
-        int32_t min, max;
+        int32_t minX, maxX, minY, maxY;
     } rows[] = {
-        {"x of an all-negative list: the maximum stays 0", {"[-5;-3]", "[-2;-8]"}, 'x', -5, 0},
-        {"y of an all-negative list: the maximum stays 0", {"[-5;-3]", "[-2;-8]"}, 'y', -8, 0},
-        {"upper-case X selects x", {"[3;4]", "[1;9]"}, 'X', 1, 3},
-        {"upper-case Y selects y", {"[3;4]", "[1;9]"}, 'Y', 4, 9},
-        {"z selects nothing on a positive list", {"[3;4]", "[1;9]"}, 'z', 0, 0},
-        {"leading zeros and minus zero convert", {"[007;-0]", "[-0;12]"}, 'x', 0, 7},
-        {"the int32 limits", {"[-2147483648;0]", "[2147483647;0]"}, 'x', -2147483647 - 1, 2147483647},
-        {"only the selected axis is read", {"[;5]", "[3;4]"}, 'y', 4, 5},
+        {"an all-negative list: the maxima stay 0", {"[-5;-3]", "[-2;-8]"}, -5, 0, -8, 0},
+        {"a positive list", {"[3;4]", "[1;9]"}, 1, 3, 4, 9},
+        {"leading zeros and minus zero convert", {"[007;-0]", "[-0;12]"}, 0, 7, 0, 12},
+        {"the int32 limits", {"[-2147483648;0]", "[2147483647;0]"}, -2147483647 - 1, 2147483647, 0, 0},
+        {"one vertex", {"[5;-7]"}, 5, 5, -7, 0},
     };
     for (const auto& row : rows) {
-        const LineList list = ListBox(row.lines);
-        EXPECT_EQ(MinCoordinate(list, row.axis), row.min) << row.tag;
-        EXPECT_EQ(MaxCoordinate(list, row.axis), row.max) << row.tag;
+        const CentreAxes axes = AxesOfLines(row.lines);
+        EXPECT_EQ(axes.minX, row.minX) << row.tag;
+        EXPECT_EQ(axes.maxX, row.maxX) << row.tag;
+        EXPECT_EQ(axes.minY, row.minY) << row.tag;
+        EXPECT_EQ(axes.maxY, row.maxY) << row.tag;
     }
-}
-
-TEST(Extents, AnEmptyListFailsForTheMinimumOnlyWhereAnAxisIsRead)
-{
-    const LineList listBox(LineList::Kind::ListBox);
-    const LineList hidden(LineList::Kind::HiddenText);
-    EXPECT_EQ(ErrorOf([&] { MinCoordinate(listBox, 'x'); }), "List index out of bounds (0)");
-    EXPECT_EQ(ErrorOf([&] { MinCoordinate(hidden, 'y'); }), "Range check error");
-    EXPECT_EQ(ErrorOf([&] { BoxCentre(listBox); }), "List index out of bounds (0)");
-    EXPECT_EQ(MaxCoordinate(listBox, 'x'), 0);
-    EXPECT_EQ(MinCoordinate(listBox, 'z'), 0) << "another letter reads nothing";
 }
 
 TEST(Extents, BoxCentreHalvesTheExtentTowardTheMinimum)
@@ -62,36 +54,47 @@ TEST(Extents, BoxCentreHalvesTheExtentTowardTheMinimum)
         {"the centre 16777217 rounds to a single", {{0, 0}, {33554435, 0}}, 16777216, 0},
     };
     for (const auto& row : rows) {
-        const Centre centre = BoxCentre(VertexList(row.points));
+        const Centre centre = AxesOfLines(VertexList(row.points).lines()).centre;
         EXPECT_EQ(centre.cx, row.cx) << row.tag;
         EXPECT_EQ(centre.cy, row.cy) << row.tag;
     }
+    EXPECT_EQ(CentreBetween(-2147483647 - 1, 2147483647), -1.0f);
+    EXPECT_EQ(CentreBetween(3, 3), 3.0f);
 }
 
 }  // namespace
 
 namespace {
 
+// The numbers read once, every one required, against the extents reading every line at every use:
+// the same axes, or the same first error.
 TEST(Extents, MatchReadingEveryLineOnRandomLists)
 {
     RandomVertexText random(41);
+    int failed = 0;
     for (int round = 0; round < 4000; ++round) {
-        const int n = random.uniform(0, 8);
+        const int n = random.uniform(1, 8);
         const LineList list(round % 2 ? LineList::Kind::ListBox : LineList::Kind::HiddenText,
                             random.vertexLines(n, random.scale(), round % 3 == 0 ? 12 : 0));
-        for (const char axis : {'x', 'Y'}) {
-            const char lower = static_cast<char>(std::tolower(axis));
-            ASSERT_EQ(Outcome([&] { return std::to_string(MinCoordinate(list, axis)); }),
-                      Outcome([&] { return std::to_string(reference::Min(list, lower)); }))
-                << axis << " " << Joined(list);
-            ASSERT_EQ(Outcome([&] { return std::to_string(MaxCoordinate(list, axis)); }),
-                      Outcome([&] { return std::to_string(reference::Max(list, lower)); }))
-                << axis << " " << Joined(list);
-        }
-        const auto centre = [](const Centre& c) { return Bits(c.cx) + " " + Bits(c.cy); };
-        ASSERT_EQ(Outcome([&] { return centre(BoxCentre(list)); }), Outcome([&] { return centre(reference::BoxCentre(list)); }))
+        const auto describe = [](int32_t minX, int32_t maxX, int32_t minY, int32_t maxY, const Centre& c) {
+            return std::to_string(minX) + " " + std::to_string(maxX) + " " + std::to_string(minY) + " " +
+                   std::to_string(maxY) + " " + Bits(c.cx) + " " + Bits(c.cy);
+        };
+        const std::string outcome = Outcome([&] {
+            const VertexTable table = ReadVertexTable(list.lines());
+            RequireEveryNumber(table);
+            const CentreAxes a = AxesOf(table.x, table.y);
+            return describe(a.minX, a.maxX, a.minY, a.maxY, a.centre);
+        });
+        ASSERT_EQ(outcome, Outcome([&] {
+                      const int32_t minX = reference::Min(list, 'x'), maxX = reference::Max(list, 'x');
+                      const int32_t minY = reference::Min(list, 'y'), maxY = reference::Max(list, 'y');
+                      return describe(minX, maxX, minY, maxY, reference::BoxCentre(list));
+                  }))
             << Joined(list);
+        failed += outcome.starts_with("error");
     }
+    EXPECT_GT(failed, 200) << "the random lists should fail often";
 }
 
 }  // namespace

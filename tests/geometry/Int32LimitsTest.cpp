@@ -1,7 +1,8 @@
 #include "geometry/Convexity.h"
-#include "geometry/Ordering.h"
+#include "geometry/FourGroupOrder.h"
 #include "geometry/OutlineArea.h"
 #include "geometry/Perimeter.h"
+#include "geometry/PolygonPipeline.h"
 
 #include "PolygonLists.h"
 #include "platform/Conversions.h"
@@ -10,20 +11,28 @@
 
 namespace {
 
-// The square spanning all of int32 cannot be translated, but every measurement still takes it
-// without overflow: differences of 2^32 - 1, squares near 2^64, a doubled area near 2^65.
+// The square spanning all of int32 cannot be translated, but every step on numbers still takes it
+// without overflow: the ordering around a centre of -1, differences of 2^32 - 1, squares near 2^64,
+// a doubled area near 2^65.
 TEST(Int32Limits, TheWholeRangeMeasuredWithoutTranslation)
 {
-    const LineList workingCopy = Hidden({"[-2147483648;-2147483648]", "[2147483647;-2147483648]",
-                                         "[2147483647;2147483647]", "[-2147483648;2147483647]"});
-    LineList ordered(LineList::Kind::ListBox);
-    OrderVertices(workingCopy, ordered);
-    EXPECT_EQ(Joined(ordered),
+    const std::vector<std::string> lines = {"[-2147483648;-2147483648]", "[2147483647;-2147483648]",
+                                            "[2147483647;2147483647]", "[-2147483648;2147483647]"};
+    EXPECT_EQ(PreparePolygon(lines).preparation, Preparation::SpanTooLarge);
+
+    const Vertices numbers = NumbersOf(lines);
+    Vertices ordered;
+    std::vector<std::string> orderedLines;
+    for (const uint32_t i : FourGroupOrder(numbers.x, numbers.y, AxesOf(numbers.x, numbers.y).centre)) {
+        ordered.x.push_back(numbers.x[i]);
+        ordered.y.push_back(numbers.y[i]);
+        orderedLines.push_back(lines[i]);
+    }
+    EXPECT_EQ(Joined(orderedLines),
               "[2147483647;-2147483648] [2147483647;2147483647] [-2147483648;2147483647] [-2147483648;-2147483648]");
-    EXPECT_EQ(FloatToStr(Perimeter(ordered)), "17179869184");
-    EXPECT_EQ(FloatToStr(OutlineArea(ordered)), "1.84467440737096E19");
-    LineList UHLOBUFFER;
-    EXPECT_TRUE(IsConvex(ordered, UHLOBUFFER));
+    EXPECT_EQ(FloatToStr(Perimeter(ordered.view())), "17179869184");
+    EXPECT_EQ(FloatToStr(OutlineArea(ordered.view())), "1.84467440737096E19");
+    EXPECT_EQ(IsConvex(ordered.view()), std::optional<bool>(true));
 }
 
 }  // namespace

@@ -1,25 +1,40 @@
-#include "geometry/Ordering.h"
+#include "geometry/FourGroupOrder.h"
+#include "geometry/PolygonPipeline.h"
 
 #include "Outcome.h"
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
-#include "ReferenceOrdering.h"
+#include "ReferencePolygon.h"
 #include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
 
-LineList Ordered(const std::vector<std::string>& workingCopy)
+// The ordering step alone on the numbers of a working copy: its lines in FourGroupOrder's order.
+std::vector<std::string> OrderingStep(const LineList& workingCopy)
 {
-    LineList ordered(LineList::Kind::ListBox);
-    OrderVertices(Hidden(workingCopy), ordered);
-    return ordered;
+    const Vertices numbers = NumbersOf(workingCopy);
+    std::vector<std::string> lines;
+    for (const uint32_t i : FourGroupOrder(numbers.x, numbers.y, AxesOf(numbers.x, numbers.y).centre))
+        lines.push_back(workingCopy.get(static_cast<int>(i)));
+    return lines;
 }
 
-TEST(OrderVertices, FourGroupsAroundTheBoxCentre)
+// The lines of a working copy (nothing negative, so nothing shifted) in the order the polygon
+// commands measure them. Three lines or more go through PreparePolygon too, which must order them
+// as the ordering step does.
+std::string Ordered(const std::vector<std::string>& workingCopy)
+{
+    const LineList list = Hidden(workingCopy);
+    const std::vector<std::string> lines = OrderingStep(list);
+    if (workingCopy.size() >= 3) {
+        EXPECT_EQ(OrderedLines(PolygonFrom(list), list).lines(), lines) << Joined(workingCopy);
+    }
+    return Joined(lines);
+}
+
+TEST(Ordering, FourGroupsAroundTheBoxCentre)
 {
     const struct {
         const char* tag;
@@ -46,10 +61,10 @@ TEST(OrderVertices, FourGroupsAroundTheBoxCentre)
         {"one vertex", {"[3;4]"}, "[3;4]"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(Joined(Ordered(row.workingCopy)), row.ordered) << row.tag;
+        EXPECT_EQ(Ordered(row.workingCopy), row.ordered) << row.tag;
 }
 
-TEST(OrderVertices, HandsTheExtentsAndCentreToTheAxesDrawing)
+TEST(Ordering, KeepsTheExtentsAndCentreForTheAxesDrawing)
 {
     const struct {
         const char* tag;
@@ -59,16 +74,10 @@ TEST(OrderVertices, HandsTheExtentsAndCentreToTheAxesDrawing)
         {"square", {"[0;10]", "[0;0]", "[10;10]", "[10;0]"}, {0, 10, 0, 10, {5, 5}}},
         {"the minimum starts from the first line, the maximum from 0", {"[101;7]", "[200;7]", "[150;9]"},
          {101, 200, 7, 9, {150, 8}}},
+        {"of the working copy, after the translation", {"[-10;5]", "[10;9]", "[0;7]"}, {0, 20, 5, 9, {10, 7}}},
     };
     for (const auto& row : rows) {
-        LineList ordered(LineList::Kind::ListBox);
-        int calls = 0;
-        CentreAxes seen{};
-        OrderVertices(Hidden(row.workingCopy), ordered, [&](const CentreAxes& axes) {
-            ++calls;
-            seen = axes;
-        });
-        EXPECT_EQ(calls, 1) << row.tag;
+        const CentreAxes seen = PolygonFrom(ListBox(row.workingCopy)).axes;
         EXPECT_EQ(seen.minX, row.axes.minX) << row.tag;
         EXPECT_EQ(seen.maxX, row.axes.maxX) << row.tag;
         EXPECT_EQ(seen.minY, row.axes.minY) << row.tag;
@@ -78,70 +87,100 @@ TEST(OrderVertices, HandsTheExtentsAndCentreToTheAxesDrawing)
     }
 }
 
-TEST(OrderVertices, FailsAsTheExtentsReadTheLines)
+TEST(Ordering, FailsAsTheExtentsReadTheLines)
 {
     const struct {
         const char* tag;
         std::vector<std::string> workingCopy;
         const char* error;
     } rows[] = {
-        {"no line", {}, "List index out of bounds (0)"},
         {"every x before any y", {"[1;2]", "[3;99999999999]", "[-;4]"}, "'-' is not a valid integer value"},
         {"an empty y", {"[1;2]", "[3;]", "[5;4]"}, "'' is not a valid integer value"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(ErrorOf([&] { Ordered(row.workingCopy); }), row.error) << row.tag;
+        EXPECT_EQ(ErrorOf([&] { PreparePolygon(row.workingCopy); }), row.error) << row.tag;
+}
+
+// The prepared polygon against the plain steps: the working copy prepared line by line, then the
+// bubble sorts; the same outcome, the same ordered lines, their numbers, the same axes.
+std::string CompareWithThePlainSteps(const LineList& LIST)
+{
+    PreparedPolygon fast;
+    const std::string outcome = Outcome([&] {
+        fast = PreparePolygon(LIST.lines());
+        return std::string(fast.preparation == Preparation::Ready ? "ordered" : "not ready");
+    });
+    std::optional<reference::PreparedLists> plain;
+    EXPECT_EQ(outcome, Outcome([&] {
+                  plain.emplace(reference::PreparePolygon(LIST));
+                  return std::string(plain->preparation == Preparation::Ready ? "ordered" : "not ready");
+              }))
+        << Joined(LIST);
+    if (outcome != "ordered" || !plain)
+        return outcome;
+    const Polygon& polygon = fast.polygon;
+    EXPECT_EQ(OrderedLines(polygon, LIST).lines(), plain->ordered.lines()) << Joined(LIST);
+    const Vertices ordered = NumbersOf(plain->ordered);
+    EXPECT_EQ(polygon.x, ordered.x) << Joined(LIST);
+    EXPECT_EQ(polygon.y, ordered.y) << Joined(LIST);
+    const LineList& workingCopy = plain->workingCopy;
+    const Centre c = reference::BoxCentre(workingCopy);
+    const auto axes = [](int32_t minX, int32_t maxX, int32_t minY, int32_t maxY, const Centre& centre) {
+        return std::to_string(minX) + " " + std::to_string(maxX) + " " + std::to_string(minY) + " " + std::to_string(maxY) +
+               " " + Bits(centre.cx) + " " + Bits(centre.cy);
+    };
+    const CentreAxes& a = polygon.axes;
+    EXPECT_EQ(axes(a.minX, a.maxX, a.minY, a.maxY, a.centre),
+              axes(reference::Min(workingCopy, 'x'), reference::Max(workingCopy, 'x'), reference::Min(workingCopy, 'y'),
+                   reference::Max(workingCopy, 'y'), c))
+        << Joined(LIST);
+    return outcome;
+}
+
+// The ordering step alone, on lists taken as working copies as they stand (the int32 limits and all),
+// against the bubble sorts.
+void CompareTheOrderingStep(const LineList& workingCopy)
+{
+    if (workingCopy.empty() || !ReadVertexTable(workingCopy.lines()).complete())
+        return;
+    EXPECT_EQ(OrderingStep(workingCopy), reference::Ordering().order(workingCopy).lines()) << Joined(workingCopy);
 }
 
 // Small grids give many equal coordinates, equal vertices and collinear runs; lines of the same place
 // written with and without leading zeros make the order of equal vertices visible. Coordinates near
 // 2^24 and near the int32 limits test the comparisons with the centre, which a single cannot hold
 // exactly there; faulty lines test which error comes first.
-TEST(OrderVertices, MatchesThePlainBubbleSortsOnRandomLists)
+TEST(Ordering, MatchesThePlainBubbleSortsOnRandomLists)
 {
     RandomVertexText random(20240611);
-    int failed = 0;
+    int ordered = 0, failed = 0;
     for (int round = 0; round < 5000; ++round) {
         const int n = random.uniform(0, round % 10 == 0 ? 40 : 9);
-        const LineList workingCopy = Hidden(random.vertexLines(n, random.scale(), round % 4 == 0 ? 10 : 0));
-        LineList fast(LineList::Kind::ListBox, {"[stale;line]"});
-        LineList plain(LineList::Kind::ListBox, {"[stale;line]"});
-        std::string axes = "not drawn";
-        const std::string outcome = Outcome([&] {
-            OrderVertices(workingCopy, fast, [&](const CentreAxes& a) {
-                axes = std::to_string(a.minX) + " " + std::to_string(a.maxX) + " " + std::to_string(a.minY) + " " +
-                       std::to_string(a.maxY) + " " + Bits(a.centre.cx) + " " + Bits(a.centre.cy);
-            });
-            return std::string("ordered");
-        });
-        ASSERT_EQ(outcome, Outcome([&] {
-                      reference::Ordering().order(workingCopy, plain);
-                      return std::string("ordered");
-                  }))
-            << Joined(workingCopy);
-        ASSERT_EQ(fast.lines(), plain.lines()) << Joined(workingCopy);
-        if (outcome == "ordered") {
-            const Centre c = reference::BoxCentre(workingCopy);
-            ASSERT_EQ(axes, std::to_string(reference::Min(workingCopy, 'x')) + " " + std::to_string(reference::Max(workingCopy, 'x')) +
-                                " " + std::to_string(reference::Min(workingCopy, 'y')) + " " +
-                                std::to_string(reference::Max(workingCopy, 'y')) + " " + Bits(c.cx) + " " + Bits(c.cy));
-        }
-        failed += outcome != "ordered";
+        const LineList LIST = ListBox(random.vertexLines(n, random.scale(), round % 4 == 0 ? 10 : 0));
+        const std::string outcome = CompareWithThePlainSteps(LIST);
+        CompareTheOrderingStep(LIST);
+        if (testing::Test::HasFailure())
+            FAIL() << "round " << round << ": " << Joined(LIST);
+        ordered += outcome == "ordered";
+        failed += outcome.starts_with("error");
     }
-    EXPECT_GT(failed, 200) << "the random lists should fail often";
+    EXPECT_GT(ordered, 2000) << "the random lists should be ordered often";
+    EXPECT_GT(failed, 200) << "and fail often";
 }
 
 // Hundreds of lines: larger groups, longer runs of equal keys.
-TEST(OrderVertices, MatchesThePlainBubbleSortsOnLargerRandomLists)
+TEST(Ordering, MatchesThePlainBubbleSortsOnLargerRandomLists)
 {
     RandomVertexText random(7001);
+    int ordered = 0;
     for (int round = 0; round < 12; ++round) {
         const auto scale = round % 2 ? RandomVertexText::Scale::Grid : random.scale();
-        const LineList workingCopy = Hidden(random.vertexLines(random.uniform(200, 400), scale, 0));
-        LineList ordered(LineList::Kind::ListBox);
-        OrderVertices(workingCopy, ordered);
-        ASSERT_EQ(ordered.lines(), reference::Ordering().order(workingCopy).lines()) << Joined(workingCopy);
+        const LineList LIST = ListBox(random.vertexLines(random.uniform(200, 400), scale, 0));
+        ordered += CompareWithThePlainSteps(LIST) == "ordered";
+        CompareTheOrderingStep(LIST);
+        ASSERT_FALSE(testing::Test::HasFailure()) << "round " << round;
     }
+    EXPECT_GE(ordered, 6) << "every grid list is ready to order";
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "geometry/OutlineArea.h"
 
-#include "Outcome.h"
+#include "CommandOutcome.h"
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
 #include "ReferenceMeasures.h"
 #include "platform/Conversions.h"
-#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -36,32 +35,47 @@ TEST(OutlineArea, EnclosedByTheOrderedOutline)
          "1.15320091799926E18"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(FloatToStr(OutlineArea(OrderedFrom(row.LIST))), row.text) << row.tag;
+        EXPECT_EQ(FloatToStr(OutlineArea(OrderedOf(PolygonFrom(row.LIST)))), row.text) << row.tag;
+}
+
+TEST(OutlineArea, OfNoVerticesIsZero)
+{
+    const std::vector<int32_t> none;
+    EXPECT_EQ(FloatToStr(OutlineArea(PolygonVertices(none, none))), "0");
 }
 
 }  // namespace
 
 namespace {
 
+// Ordered vertices straight from the generator, any coordinates, against reading each term's
+// numbers from its lines.
 TEST(OutlineArea, MatchesReadingEachEdgeOnRandomLists)
 {
     RandomVertexText random(47);
-    int failed = 0;
     for (int round = 0; round < 6000; ++round) {
         const int n = random.uniform(0, round % 10 == 0 ? 60 : 8);
-        const LineList ordered = ListBox(random.vertexLines(n, random.scale(), round % 3 == 0 ? 10 : 0));
-        const std::string outcome = Outcome([&] { return Bits(OutlineArea(ordered)); });
-        ASSERT_EQ(outcome, Outcome([&] { return Bits(reference::OutlineArea(ordered)); })) << Joined(ordered);
-        failed += outcome.starts_with("error");
+        const LineList ordered = ListBox(random.vertexLines(n, random.scale(), 0));
+        ASSERT_EQ(Bits(OutlineArea(NumbersOf(ordered).view())), Bits(reference::OutlineArea(ordered))) << Joined(ordered);
     }
-    EXPECT_GT(failed, 300) << "the random lists should fail often";
 }
 
-TEST(OutlineArea, OfAnEmptyListIsZeroAndFaultsAreMetInReadingOrder)
+// The area command from LIST to its number, faulty lines and all, against the plain steps.
+TEST(OutlineArea, TheCommandMatchesThePlainStepsOnRandomLists)
 {
-    EXPECT_EQ(FloatToStr(OutlineArea(ListBox({}))), "0");
-    EXPECT_EQ(ErrorOf([] { OutlineArea(ListBox({"[1;2]", "[5;q]", "[z;3]"})); }), "'q' is not a valid integer value")
-        << "x(0), then y(1), before any later x";
+    RandomVertexText random(48);
+    int answered = 0, failed = 0;
+    for (int round = 0; round < 6000; ++round) {
+        const int n = random.uniform(0, round % 10 == 0 ? 60 : 8);
+        const LineList LIST = ListBox(random.vertexLines(n, random.scale(), round % 3 == 0 ? 10 : 0));
+        const std::string outcome = CommandOutcome(LIST, [](const PolygonVertices& ordered) { return Bits(OutlineArea(ordered)); });
+        const auto plain = [](const LineList& ordered) { return Bits(reference::OutlineArea(ordered)); };
+        ASSERT_EQ(outcome, PlainCommandOutcome(LIST, plain)) << Joined(LIST);
+        answered += outcome.find_first_not_of("0123456789") == std::string::npos;  // the bits of a number
+        failed += outcome.starts_with("error");
+    }
+    EXPECT_GT(answered, 2000) << "the random lists should be measured often";
+    EXPECT_GT(failed, 300) << "and fail often";
 }
 
 }  // namespace

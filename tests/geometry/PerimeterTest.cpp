@@ -1,11 +1,10 @@
 #include "geometry/Perimeter.h"
 
-#include "Outcome.h"
+#include "CommandOutcome.h"
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
 #include "ReferenceMeasures.h"
 #include "platform/Conversions.h"
-#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +25,7 @@ TEST(Perimeter, OfTheOrderedPolygonAsASingle)
         {"square of side 2147483647", {{0, 0}, {2147483647, 0}, {2147483647, 2147483647}, {0, 2147483647}}, "8589934592"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(FloatToStr(Perimeter(OrderedFrom(row.LIST))), row.text) << row.tag;
+        EXPECT_EQ(FloatToStr(Perimeter(OrderedOf(PolygonFrom(row.LIST)))), row.text) << row.tag;
 }
 
 TEST(Perimeter, OfShortAndWideOrderedLists)
@@ -43,40 +42,41 @@ TEST(Perimeter, OfShortAndWideOrderedLists)
          {"[2147483647;2147483647]", "[0;0]", "[-2147483648;-2147483648]"}, "12148001792"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(FloatToStr(Perimeter(ListBox(row.ordered))), row.text) << row.tag;
-}
-
-TEST(Perimeter, ReadsEachEdgeBeforeTheNext)
-{
-    const struct {
-        const char* tag;
-        std::vector<std::string> ordered;
-        const char* error;
-    } rows[] = {
-        {"no line: the closing edge reads line 0", {}, "List index out of bounds (0)"},
-        {"the first edge's y before the second edge's x", {"[1;2]", "[5;-]", "[;7]"}, "'-' is not a valid integer value"},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(ErrorOf([&] { Perimeter(ListBox(row.ordered)); }), row.error) << row.tag;
+        EXPECT_EQ(FloatToStr(Perimeter(NumbersOf(row.ordered).view())), row.text) << row.tag;
 }
 
 }  // namespace
 
 namespace {
 
-// Ordered lists straight from the generator: any coordinates, faulty lines at random places.
+// Ordered vertices straight from the generator, any coordinates, against reading each edge's
+// numbers from its lines.
 TEST(Perimeter, MatchesReadingEachEdgeOnRandomLists)
 {
     RandomVertexText random(43);
-    int failed = 0;
+    for (int round = 0; round < 6000; ++round) {
+        const int n = random.uniform(1, round % 10 == 0 ? 60 : 8);
+        const LineList ordered = ListBox(random.vertexLines(n, random.scale(), 0));
+        ASSERT_EQ(Bits(Perimeter(NumbersOf(ordered).view())), Bits(reference::Perimeter(ordered))) << Joined(ordered);
+    }
+}
+
+// The perimeter command from LIST to its number, faulty lines and all, against the plain steps.
+TEST(Perimeter, TheCommandMatchesThePlainStepsOnRandomLists)
+{
+    RandomVertexText random(44);
+    int answered = 0, failed = 0;
     for (int round = 0; round < 6000; ++round) {
         const int n = random.uniform(0, round % 10 == 0 ? 60 : 8);
-        const LineList ordered = ListBox(random.vertexLines(n, random.scale(), round % 3 == 0 ? 10 : 0));
-        const std::string outcome = Outcome([&] { return Bits(Perimeter(ordered)); });
-        ASSERT_EQ(outcome, Outcome([&] { return Bits(reference::Perimeter(ordered)); })) << Joined(ordered);
+        const LineList LIST = ListBox(random.vertexLines(n, random.scale(), round % 3 == 0 ? 10 : 0));
+        const std::string outcome = CommandOutcome(LIST, [](const PolygonVertices& ordered) { return Bits(Perimeter(ordered)); });
+        const auto plain = [](const LineList& ordered) { return Bits(reference::Perimeter(ordered)); };
+        ASSERT_EQ(outcome, PlainCommandOutcome(LIST, plain)) << Joined(LIST);
+        answered += outcome.find_first_not_of("0123456789") == std::string::npos;  // the bits of a number
         failed += outcome.starts_with("error");
     }
-    EXPECT_GT(failed, 300) << "the random lists should fail often";
+    EXPECT_GT(answered, 2000) << "the random lists should be measured often";
+    EXPECT_GT(failed, 300) << "and fail often";
 }
 
 }  // namespace

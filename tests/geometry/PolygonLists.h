@@ -1,12 +1,15 @@
 #pragma once
-// Vertex lists for the geometry tests, and the steps the polygon commands run before they measure.
-#include "geometry/Ordering.h"
-#include "geometry/WorkingCopy.h"
+// Vertex lists for the geometry tests, and what the polygon commands make of them: the prepared
+// polygon (PolygonPipeline.h), its ordered numbers and the texts of its lists.
+#include "geometry/Diagonals.h"
+#include "geometry/PolygonPipeline.h"
+#include "geometry/PolygonVertices.h"
 #include "platform/LineList.h"
+#include "vertices/VertexText.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,22 +29,77 @@ inline LineList ListBox(std::vector<std::string> lines) { return LineList(LineLi
 inline LineList Hidden(std::vector<std::string> lines) { return LineList(LineList::Kind::HiddenText, std::move(lines)); }
 
 // The lines joined by single spaces: one string to compare a whole list with.
-inline std::string Joined(const LineList& list)
+inline std::string Joined(const std::vector<std::string>& lines)
 {
     std::string text;
-    for (const std::string& line : list.lines())
+    for (const std::string& line : lines)
         text += (text.empty() ? "" : " ") + line;
     return text;
 }
 
-// LIST prepared and ordered as the area and perimeter commands do it.
-inline LineList OrderedFrom(const LineList& LIST)
+inline std::string Joined(const LineList& list) { return Joined(list.lines()); }
+
+// The numbers of lines that all read, in their order: vertices handed to a measure as they stand.
+struct Vertices {
+    std::vector<int32_t> x, y;
+
+    PolygonVertices view() const { return PolygonVertices(x, y); }
+    int count() const { return static_cast<int>(x.size()); }
+};
+
+inline Vertices NumbersOf(const std::vector<std::string>& lines)
 {
-    LineList workingCopy;
-    LineList ordered(LineList::Kind::ListBox);
-    EXPECT_EQ(PrepareWorkingCopy(LIST, workingCopy), Preparation::Ready) << Joined(LIST);
-    OrderVertices(workingCopy, ordered);
-    return ordered;
+    VertexTable table = ReadVertexTable(lines);
+    EXPECT_TRUE(table.complete()) << Joined(lines);
+    return {std::move(table.x), std::move(table.y)};
 }
 
-inline LineList OrderedFrom(const Points& points) { return OrderedFrom(VertexList(points)); }
+inline Vertices NumbersOf(const LineList& list) { return NumbersOf(list.lines()); }
+
+// LIST prepared as the polygon commands prepare it; the test fails unless that is ready to measure.
+inline Polygon PolygonFrom(const LineList& LIST)
+{
+    PreparedPolygon prepared = PreparePolygon(LIST.lines());
+    EXPECT_EQ(prepared.preparation, Preparation::Ready) << Joined(LIST);
+    return std::move(prepared.polygon);
+}
+
+inline Polygon PolygonFrom(const Points& points) { return PolygonFrom(VertexList(points)); }
+
+// The ordered numbers of a prepared polygon, viewed: the polygon must outlive the view.
+inline PolygonVertices OrderedOf(const Polygon& polygon) { return PolygonVertices(polygon.x, polygon.y); }
+
+// The ordered working list, each line as AppendOrderedLine writes it from its LIST line.
+inline LineList OrderedLines(const Polygon& polygon, const LineList& LIST)
+{
+    std::vector<std::string> lines;
+    for (size_t position = 0; position < polygon.order.size(); ++position) {
+        std::string line;
+        AppendOrderedLine(line, LIST.get(static_cast<int>(polygon.order[position])), polygon, position);
+        lines.push_back(std::move(line));
+    }
+    return LineList(LineList::Kind::ListBox, std::move(lines));
+}
+
+// The working copy's lines in list order: each ordered line put back where its vertex stands in LIST.
+inline LineList WorkingCopyLines(const Polygon& polygon, const LineList& LIST)
+{
+    const LineList ordered = OrderedLines(polygon, LIST);
+    std::vector<std::string> lines(ordered.lines().size());
+    for (size_t position = 0; position < polygon.order.size(); ++position)
+        lines[polygon.order[position]] = ordered.lines()[position];
+    return LineList(LineList::Kind::HiddenText, std::move(lines));
+}
+
+// The diagonal listing of ordered vertices as the segment lines "[x1;y1],[x2;y2]" it stands for.
+inline std::vector<std::string> DiagonalLines(const PolygonVertices& ordered)
+{
+    std::vector<Diagonal> listed;
+    ListDiagonals(ordered, listed);
+    std::vector<std::string> lines;
+    for (const Diagonal& d : listed) {
+        const auto from = static_cast<size_t>(d.from), to = static_cast<size_t>(d.to);
+        lines.push_back(SegmentLine(ordered.x[from], ordered.y[from], ordered.x[to], ordered.y[to]));
+    }
+    return lines;
+}

@@ -9,6 +9,27 @@
 
 namespace reference {
 
+// Line `index` of a diagonal list as a segment: x0, y0, x1, y1 read from the line in that order.
+inline Segment ReadSegment(const LineList& diagonals, int index)
+{
+    Segment s{};
+    s.x0 = SegmentX(diagonals, index, 0);
+    s.y0 = SegmentY(diagonals, index, 0);
+    s.x1 = SegmentX(diagonals, index, 1);
+    s.y1 = SegmentY(diagonals, index, 1);
+    return s;
+}
+
+// The crossing test (DiagonalCrossing.h) of lines p and q of a diagonal list, both read at the call.
+inline CrossingPosition CrossingParameters(const LineList& diagonals, int p, int q)
+{
+    const Segment P = ReadSegment(diagonals, p);
+    const Segment Q = ReadSegment(diagonals, q);
+    return ::CrossingParameters(TermsOf(P), TermsOf(Q));
+}
+
+inline bool DiagonalsCross(const LineList& diagonals, int p, int q) { return Cross(CrossingParameters(diagonals, p, q)); }
+
 // Every pass i = 0 ... n-1 once at most, each looking at every k = 0 ... n-1, stopping before a pass
 // once the target n(n-3)/2 is reached.
 inline LineList Diagonals(const LineList& ordered, LineList& UHLOBUFFER)
@@ -53,7 +74,7 @@ inline bool IsConvex(const LineList& ordered)
     for (int p = 0; p < UHLOBUFFER.count(); ++p) {
         int count = 0;
         for (int q = 0; q < UHLOBUFFER.count(); ++q)
-            count += q != p && DiagonalsCross(UHLOBUFFER, p, q);
+            count += q != p && reference::DiagonalsCross(UHLOBUFFER, p, q);
         if (count == 0)
             return false;
     }

@@ -6,6 +6,7 @@
 #include "vertices/VertexText.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace reference {
 
@@ -28,6 +29,27 @@ inline int32_t Min(const LineList& list, char axis)
 inline int32_t Max(const LineList& list, char axis)
 {
     int32_t current = 0;
+    for (int i = 0; i < list.count(); ++i)
+        if (Coordinate(list, i, axis) > current)
+            current = Coordinate(list, i, axis);
+    return current;
+}
+
+// Every x in list order, then every y: the first read that fails raises its error.
+inline void ReadEveryXThenY(const LineList& list, std::vector<int32_t>& xs, std::vector<int32_t>& ys)
+{
+    xs.clear();
+    ys.clear();
+    for (int i = 0; i < list.count(); ++i)
+        xs.push_back(X(list, i));
+    for (int i = 0; i < list.count(); ++i)
+        ys.push_back(Y(list, i));
+}
+
+// The plain largest of an axis, from line 0 (Max starts from 0 instead).
+inline int32_t PlainMax(const LineList& list, char axis)
+{
+    int32_t current = Coordinate(list, 0, axis);
     for (int i = 0; i < list.count(); ++i)
         if (Coordinate(list, i, axis) > current)
             current = Coordinate(list, i, axis);

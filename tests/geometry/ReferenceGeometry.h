@@ -5,4 +5,5 @@
 #include "ReferenceExtents.h"
 #include "ReferenceMeasures.h"
 #include "ReferenceOrdering.h"
+#include "ReferencePolygon.h"
 #include "ReferenceWorkingCopy.h"

@@ -12,38 +12,53 @@
 
 namespace {
 
-// What VertexX or VertexY and StrToInt make of a line: the number, or nothing when either throws.
+// What VertexX or VertexY and StrToInt make of a line: the number, or the error either throws.
+struct Read {
+    std::optional<int32_t> value;
+    std::string error;
+};
+
 template <typename Reader>
-std::optional<int32_t> ReadByReaders(const LineList& list, int i, Reader reader)
+Read ReadByReaders(const LineList& list, int i, Reader reader)
 {
     try {
-        return StrToInt(reader(list, i));
-    } catch (const PlocharError&) {
-        return std::nullopt;
+        return {StrToInt(reader(list, i)), ""};
+    } catch (const PlocharError& error) {
+        return {std::nullopt, error.message()};
     }
 }
 
 void ExpectSameAsTheReaders(const LineList& list)
 {
-    const VertexTable table = ReadVertexTable(list);
+    const VertexTable table = ReadVertexTable(list.lines());
     ASSERT_EQ(table.count(), list.count());
     int firstUnreadX = -1, firstUnreadY = -1;
+    std::string xError, yError;
     for (int i = 0; i < list.count(); ++i) {
-        const std::optional<int32_t> x = ReadByReaders(list, i, VertexX);
-        const std::optional<int32_t> y = ReadByReaders(list, i, VertexY);
-        if (x) {
-            ASSERT_EQ(table.x[static_cast<size_t>(i)], *x) << list.get(i);
+        const Read x = ReadByReaders(list, i, VertexX);
+        const Read y = ReadByReaders(list, i, VertexY);
+        if (x.value) {
+            ASSERT_EQ(table.x[static_cast<size_t>(i)], *x.value) << list.get(i);
         } else if (firstUnreadX < 0) {
             firstUnreadX = i;
+            xError = x.error;
         }
-        if (y) {
-            ASSERT_EQ(table.y[static_cast<size_t>(i)], *y) << list.get(i);
+        if (y.value) {
+            ASSERT_EQ(table.y[static_cast<size_t>(i)], *y.value) << list.get(i);
         } else if (firstUnreadY < 0) {
             firstUnreadY = i;
+            yError = y.error;
         }
     }
     ASSERT_EQ(table.firstUnreadX, firstUnreadX) << Joined(list);
     ASSERT_EQ(table.firstUnreadY, firstUnreadY) << Joined(list);
+    ASSERT_EQ(table.complete(), firstUnreadX < 0 && firstUnreadY < 0) << Joined(list);
+    if (firstUnreadX >= 0) {
+        ASSERT_EQ(table.unreadXError, xError) << Joined(list);
+    }
+    if (firstUnreadY >= 0) {
+        ASSERT_EQ(table.unreadYError, yError) << Joined(list);
+    }
 }
 
 TEST(VertexTable, ReadsEachLineAsTheReadersAndStrToIntDo)
@@ -55,6 +70,41 @@ TEST(VertexTable, ReadsEachLineAsTheReadersAndStrToIntDo)
     for (const std::string& line : lines)
         ExpectSameAsTheReaders(ListBox({line}));
     ExpectSameAsTheReaders(ListBox(lines));
+}
+
+TEST(VertexTable, KeepsTheFirstUnreadCoordinateOfEachAxisWithItsError)
+{
+    const struct {
+        const char* tag;
+        std::vector<std::string> lines;
+        int firstUnreadX, firstUnreadY;
+        const char* xError;
+        const char* yError;
+    } rows[] = {
+        {"every line reads", {"[1;2]", "[-0;007]"}, -1, -1, "", ""},
+        {"an empty x, later a faulty y", {"[1;2]", "[;5]", "[3;x]"}, 1, 2, "'' is not a valid integer value",
+         "'x' is not a valid integer value"},
+        {"only the first fault of an axis is kept", {"[-;1]", "[99999999999;2]"}, 0, -1, "'-' is not a valid integer value", ""},
+        {"a line without its ] fails only its y", {"[1;2]", "[3;4"}, -1, 1, "", "Range check error"},
+        {"a line without its ; fails both", {"[34]", "[1;-]"}, 0, 0, "Range check error", "Range check error"},
+        {"the y runs on to the ]", {"[3;4;5]"}, -1, 0, "", "'4;5' is not a valid integer value"},
+    };
+    for (const auto& row : rows) {
+        const VertexTable table = ReadVertexTable(row.lines);
+        EXPECT_EQ(table.firstUnreadX, row.firstUnreadX) << row.tag;
+        EXPECT_EQ(table.firstUnreadY, row.firstUnreadY) << row.tag;
+        if (row.firstUnreadX >= 0) {
+            EXPECT_EQ(table.unreadXError, row.xError) << row.tag;
+        }
+        if (row.firstUnreadY >= 0) {
+            EXPECT_EQ(table.unreadYError, row.yError) << row.tag;
+        }
+        EXPECT_EQ(table.x.size(), row.lines.size()) << row.tag << ": one entry a line";
+    }
+    // A coordinate that does not read is kept as 0.
+    const VertexTable table = ReadVertexTable({"[;5]", "[7;x]"});
+    EXPECT_EQ(table.x, (std::vector<int32_t>{0, 7}));
+    EXPECT_EQ(table.y, (std::vector<int32_t>{5, 0}));
 }
 
 // Lines made of the characters that matter to the readers, in any order.

@@ -1,38 +1,60 @@
 #include "preview/PreviewSize.h"
 
-#include "support/ErrorOf.h"
+#include "geometry/PolygonLists.h"
+#include "geometry/ReferenceExtents.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Row {
-    const char* tag;
-    std::vector<std::string> lines;
-    int width, height;
-};
+// The plain extents of the list as entered, read line by line.
+ListExtents PlainExtents(const LineList& list)
+{
+    return {reference::Min(list, 'x'), reference::PlainMax(list, 'x'), reference::Min(list, 'y'),
+            reference::PlainMax(list, 'y')};
+}
 
 TEST(PreviewWindowSize, FollowsTheExtentsWithinTheScreen)
 {
-    const Row rows[] = {
+    const struct {
+        const char* tag;
+        std::vector<std::string> lines;
+        int width, height;
+    } rows[] = {
         {"narrow, raised to 400", {"[0;0]", "[100;0]", "[100;50]"}, 400, 137},
         {"negative x widens", {"[-100;0]", "[400;0]", "[100;200]"}, 550, 287},
         {"negative y heightens", {"[0;-20]", "[10;0]", "[0;30]"}, 400, 137},
         {"limited to the screen", {"[0;0]", "[5000;0]", "[0;5000]"}, 1920, 1080},
         {"the int32 extremes do not overflow", {"[-2147483648;-2147483648]", "[2147483647;2147483647]", "[0;0]"}, 1920, 1080},
         {"all negative: the maximum counts from 0", {"[-5;-3]", "[-2;-8]", "[-1;-1]"}, 400, 95},
+        {"all beyond 0: the minimum adds nothing", {"[300;100]", "[500;100]", "[400;200]"}, 550, 287},
     };
-    for (const Row& row : rows) {
-        const PreviewSize size = PreviewWindowSize(LineList(LineList::Kind::ListBox, row.lines), 1920, 1080);
+    for (const auto& row : rows) {
+        const LineList list = ListBox(row.lines);
+        const ListExtents extents = PlainExtents(list);
+        // The extents the polygon commands keep, where the list can be prepared at all.
+        if (const PreparedPolygon prepared = PreparePolygon(row.lines); prepared.preparation == Preparation::Ready) {
+            const ListExtents& kept = prepared.polygon.listExtents;
+            EXPECT_EQ(kept.minX, extents.minX) << row.tag;
+            EXPECT_EQ(kept.maxX, extents.maxX) << row.tag;
+            EXPECT_EQ(kept.minY, extents.minY) << row.tag;
+            EXPECT_EQ(kept.maxY, extents.maxY) << row.tag;
+        }
+        const PreviewSize size = PreviewWindowSize(extents, 1920, 1080);
         EXPECT_EQ(size.width, row.width) << row.tag;
         EXPECT_EQ(size.height, row.height) << row.tag;
     }
 }
 
-TEST(PreviewWindowSize, ReadsEveryXBeforeAnyY)
+TEST(PreviewWindowSize, ARoomyScreenLimitsNothingAndANarrowOneKeepsTheMinimumWidth)
 {
-    const LineList list(LineList::Kind::ListBox, {"[1;-]", "[;2]", "[3;3]"});
-    EXPECT_EQ(ErrorOf([&] { PreviewWindowSize(list, 800, 600); }), "'' is not a valid integer value");
+    const ListExtents extents{-100, 400, 0, 200};
+    const PreviewSize roomy = PreviewWindowSize(extents, 4000, 3000);
+    EXPECT_EQ(roomy.width, 550);
+    EXPECT_EQ(roomy.height, 287);
+    const PreviewSize narrow = PreviewWindowSize(extents, 300, 100);
+    EXPECT_EQ(narrow.width, 400);
+    EXPECT_EQ(narrow.height, 100);
 }
 
 TEST(CloseButtonTop, SitsInTheLowerHalfOfTheSpareHeight)

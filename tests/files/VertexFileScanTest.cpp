@@ -1,4 +1,4 @@
-#include "cli/VertexFileScan.h"
+#include "files/VertexFileScan.h"
 
 #include "RandomVertexFiles.h"
 #include "geometry/Outcome.h"
@@ -24,16 +24,23 @@ void ExpectSameAsTheLoadCommand(const std::string& bytes)
     LineList lines(LineList::Kind::HiddenText);
     const std::string expected = Outcome([&] { return LoadCommandVerdict(bytes, lines); });
     ScannedVertexFile file;
-    file.bytes = bytes;
-    ASSERT_EQ(Outcome([&] { return VerdictText(ScanVertexFile(file)); }), expected) << bytes;
+    ASSERT_EQ(Outcome([&] {
+                  file = ScanVertexFile(bytes);
+                  return VerdictText(file.verdict);
+              }),
+              expected)
+        << bytes;
     if (expected != "accepted")
         return;
-    ASSERT_EQ(VertexListOf(file).lines(), lines.lines()) << bytes;
-    const VertexTable table = ReadVertexTable(lines);
+    const std::vector<std::string_view> split = SplitLines(bytes);
+    ASSERT_EQ(std::vector<std::string>(split.begin(), split.end()), lines.lines()) << bytes;
+    const VertexTable table = ReadVertexTable(lines.lines());
     ASSERT_EQ(file.table.x, table.x) << bytes;
     ASSERT_EQ(file.table.y, table.y) << bytes;
     ASSERT_EQ(file.table.firstUnreadX, table.firstUnreadX) << bytes;
     ASSERT_EQ(file.table.firstUnreadY, table.firstUnreadY) << bytes;
+    ASSERT_EQ(file.table.unreadXError, table.unreadXError) << bytes;
+    ASSERT_EQ(file.table.unreadYError, table.unreadYError) << bytes;
 }
 
 TEST(ScanVertexFile, GivesTheLoadCommandsVerdictAndLines)
