@@ -18,10 +18,10 @@ build: configure
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "make run: no graphical display here (DISPLAY is not set); on a machine without one, try: xvfb-run -a ./$(BUILD_DIR)/src/app/plochar"; \
+	  echo "make run: no graphical display here (DISPLAY is not set); on a machine without one, try: xvfb-run -a ./$(BUILD_DIR)/src/gui/plochar"; \
 	  exit 1; \
 	fi
-	./$(BUILD_DIR)/src/app/plochar
+	./$(BUILD_DIR)/src/gui/plochar
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

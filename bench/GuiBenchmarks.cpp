@@ -1,14 +1,15 @@
 // Speed of the windows with large lists, on Qt's offscreen platform: the main window's list taking
-// a million lines, the load command end to end, and the preview drawing 100,000 vertices.
+// a million lines, the load command end to end, and the show command's preview of 100,000 vertices.
 #include "BenchInputs.h"
 
-#include "app/WindowSet.h"
-#include "geometry/WorkingCopy.h"
-#include "platform/qt/PlocharApplication.h"
-#include "preview/CommandPreview.h"
+#include "geometry/PolygonPipeline.h"
+#include "gui/MainWindow.h"
+#include "gui/PlocharApplication.h"
+#include "gui/PreviewDialog.h"
+#include "gui/PreviewImage.h"
+#include "gui/VertexListBox.h"
 #include "preview/PreviewSize.h"
 #include "support/RecordingPresenter.h"
-#include "vertices/qt/TForm1.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -18,67 +19,80 @@ namespace {
 
 RecordingPresenter& recorder() { return static_cast<RecordingPresenter&>(CurrentPresenter()); }
 
-// The list view lays out and paints the rows it shows, as it would on screen.
-void settle()
+VertexListBox* vertexList(const MainWindow& window)
 {
-    QCoreApplication::processEvents();
-    Form1->LIST->viewport()->repaint();
+    return window.centralWidget()->findChild<VertexListBox*>("vertexList");
 }
 
-void emptyList(benchmark::State& state)
+// The list view lays out and paints the rows it shows, as it would on screen.
+void settle(VertexListBox* list)
+{
+    QCoreApplication::processEvents();
+    list->viewport()->repaint();
+}
+
+void emptyList(benchmark::State& state, VertexListBox* list)
 {
     state.PauseTiming();
-    Form1->LIST->items().clear();
-    settle();
+    list->items().clear();
+    settle(list);
     state.ResumeTiming();
 }
 
-void ListFill(benchmark::State& state)
+void ListFill(benchmark::State& state, const MainWindow& window)
 {
+    VertexListBox* list = vertexList(window);
     const LineList& lines = BenchInputLines("random-1000000.txt");
     for (auto _ : state) {
-        emptyList(state);
-        Form1->LIST->items().replaceAll(lines);
-        settle();
+        emptyList(state, list);
+        list->items().replaceAll(lines);
+        settle(list);
     }
-    if (Form1->LIST->items().count() != lines.count())
+    if (list->items().count() != lines.count())
         return state.SkipWithError("the list does not hold the file's lines");
     // Scrolling by rows: a laid-out view scrolls through nearly all of them.
-    if (Form1->LIST->verticalScrollBar()->maximum() < lines.count() - 1000)
+    if (list->verticalScrollBar()->maximum() < lines.count() - 1000)
         return state.SkipWithError("the view did not lay out the rows");
 }
 
-// "Možnosti -> Načíst hodnoty ze souboru" with the file chosen: read, split, check, fill the list.
-void LoadCommand(benchmark::State& state)
+// "Možnosti -> Načíst hodnoty ze souboru" with the file chosen: read, check, split, fill the list.
+void LoadCommand(benchmark::State& state, MainWindow& window)
 {
+    VertexListBox* list = vertexList(window);
     const QString path = QString::fromStdString(BenchInputPath("random-1000000.txt"));
     for (auto _ : state) {
-        emptyList(state);
+        emptyList(state, list);
         recorder().fileAnswers.append(path);
-        Form1->Nasthodnotyzesouboru1Click();
-        settle();
+        window.loadVertexFile();
+        settle(list);
     }
-    if (Form1->LIST->items().count() != 1'000'000 || !recorder().boxes.isEmpty())
+    if (list->items().count() != 1'000'000 || !recorder().boxes.isEmpty())
         return state.SkipWithError("the file did not load");
 }
 
-// The preview's FormShow with a sender, as "Zobrazit" runs it: background, a mark per vertex,
-// ordering, outline.
-void PreviewShow(benchmark::State& state)
+// "Zobrazit" up to the moment its window appears: the list through the pipeline (numbers, ordering),
+// then the preview dialog sized and its picture drawn (background, a mark per vertex, outline).
+void PreviewShow(benchmark::State& state, MainWindow& window)
 {
     const LineList& lines = BenchInputLines("preview-100000.txt");
-    Form1->LIST->items().replaceAll(lines);
-    if (PrepareWorkingCopy(Form1->LIST->items(), Form1->BUFFER) != Preparation::Ready)
-        return state.SkipWithError("the working copy cannot be prepared");
-    CommandPreview preview;
     // Room for the largest coordinate (1279, 719), the button panel and the margin.
-    Form2->setOuterSize(1280 + 50, 720 + kPreviewPanelHeight + 50);
+    const PreviewSize size{1280 + 50, 720 + kPreviewPanelHeight + 50};
+    int ordered = 0;
+    QSize picture, client;
     for (auto _ : state) {
-        Form2->FormShow(Form2);
-        benchmark::DoNotOptimize(Form2->BUFFER.count());
+        PreparedPolygon prepared = PreparePolygon(lines.lines());
+        if (prepared.preparation != Preparation::Ready)
+            return state.SkipWithError("the polygon cannot be prepared");
+        PreviewDialog preview(std::move(prepared.polygon), size, &window);
+        const Canvas& drawn = preview.findChild<PreviewImage*>("picture")->canvas();
+        ordered = preview.polygon().count();
+        picture = QSize(drawn.width(), drawn.height());
+        client = preview.size();
     }
-    if (Form2->BUFFER.count() != lines.count())
+    if (ordered != lines.count())
         return state.SkipWithError("the preview did not order every vertex");
+    if (picture != QSize(client.width(), client.height() - kPreviewPanelHeight))
+        return state.SkipWithError("the picture does not fill the preview above its buttons");
 }
 
 }  // namespace
@@ -92,16 +106,21 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     PlocharApplication application(qtArgc, argv);
     application.setPresenter(std::make_unique<RecordingPresenter>());
-    CreateWindowSet();
-    Form1->show();
+    MainWindow window;
+    window.show();
     QCoreApplication::processEvents();
 
     const auto ms = benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("Gui/ListFill/1000000", ListFill)->Unit(ms);
-    benchmark::RegisterBenchmark("Gui/LoadCommand/1000000", LoadCommand)->Unit(ms);
-    benchmark::RegisterBenchmark("Gui/PreviewShow/100000", PreviewShow)->Unit(ms);
+    benchmark::RegisterBenchmark("Gui/ListFill/1000000", [&window](benchmark::State& state) {
+        ListFill(state, window);
+    })->Unit(ms);
+    benchmark::RegisterBenchmark("Gui/LoadCommand/1000000", [&window](benchmark::State& state) {
+        LoadCommand(state, window);
+    })->Unit(ms);
+    benchmark::RegisterBenchmark("Gui/PreviewShow/100000", [&window](benchmark::State& state) {
+        PreviewShow(state, window);
+    })->Unit(ms);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    DestroyWindowSet();
     return 0;
 }

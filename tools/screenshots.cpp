@@ -1,12 +1,9 @@
 // Takes the README's screenshots of the real windows: run it under an X server with a window
 // manager (scripts/screenshots.sh does both), so the frames and title bars are in the pictures.
-#include "app/TAboutBox.h"
-#include "app/THELP.h"
-#include "app/WindowSet.h"
-#include "platform/qt/PlocharApplication.h"
-#include "preview/TForm2.h"
-#include "vertices/qt/TForm1.h"
-#include "vertices/qt/TForm3.h"
+#include "gui/MainWindow.h"
+#include "gui/PlocharApplication.h"
+#include "gui/PreviewDialog.h"
+#include "gui/VertexListBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,7 +48,15 @@ void photographNextModal(const QString& name, std::function<void(QWidget*)> befo
     poll->start(20);
 }
 
-void setList(std::vector<std::string> lines) { Form1->LIST->items().replaceAll(std::move(lines)); }
+VertexListBox* vertexList(const MainWindow& window)
+{
+    return window.centralWidget()->findChild<VertexListBox*>("vertexList");
+}
+
+void setList(const MainWindow& window, std::vector<std::string> lines)
+{
+    vertexList(window)->items().replaceAll(std::move(lines));
+}
 
 }  // namespace
 
@@ -62,43 +67,43 @@ int main(int argc, char** argv)
     outputDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("docs/screenshots");
     const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(outputDir);
-    CreateWindowSet();
-    setList({"[0;0]", "[120;0]", "[150;80]", "[60;140]", "[-20;70]"});
-    Form1->Edit1->setText("60");
-    Form1->Edit2->setText("140");
-    Form1->show();
+    MainWindow mainWindow;
+    setList(mainWindow, {"[0;0]", "[120;0]", "[150;80]", "[60;140]", "[-20;70]"});
+    mainWindow.centralWidget()->findChild<QLineEdit*>("entryX")->setText("60");
+    mainWindow.centralWidget()->findChild<QLineEdit*>("entryY")->setText("140");
+    mainWindow.show();
 
-    QTimer::singleShot(1500, [suffix] {
-        grab(Form1, "main-window" + suffix);
+    QTimer::singleShot(1500, [suffix, &mainWindow] {
+        grab(&mainWindow, "main-window" + suffix);
         if (!suffix.isEmpty()) {
             QCoreApplication::quit();
             return;
         }
-        Form1->LIST->setItemIndex(3);
+        vertexList(mainWindow)->setItemIndex(3);
         photographNextModal("edit-dialog");
-        Form1->EditClick();
+        mainWindow.editSelectedVertex();
         photographNextModal("help");
-        Form1->HelpClick();
+        mainWindow.showShortcuts();
         photographNextModal("about");
-        Form1->AboutClick();
+        mainWindow.showAbout();
 
-        setList({"[40;0]", "[300;20]", "[380;160]", "[250;300]", "[60;260]", "[0;120]"});
-        photographNextModal("preview-convex", [](QWidget*) {
-            Form2->Button2Click();
-            Form2->Button3Click();
+        setList(mainWindow, {"[40;0]", "[300;20]", "[380;160]", "[250;300]", "[60;260]", "[0;120]"});
+        photographNextModal("preview-convex", [](QWidget* window) {
+            auto* preview = static_cast<PreviewDialog*>(window);
+            preview->toggleFan();
+            preview->toggleAxes();
         });
-        Form1->Button2Click();
-        setList({"[0;0]", "[200;0]", "[200;200]", "[100;160]", "[0;200]"});
+        mainWindow.showPreview();
+        setList(mainWindow, {"[0;0]", "[200;0]", "[200;200]", "[100;160]", "[0;200]"});
         photographNextModal("preview-notched");
-        Form1->Button2Click();
+        mainWindow.showPreview();
 
         photographNextModal("area-message");
-        Form1->Button3Click();
+        mainWindow.reportArea();
         photographNextModal("open-dialog");
-        Form1->Nasthodnotyzesouboru1Click();
+        mainWindow.loadVertexFile();
         QCoreApplication::quit();
     });
     application.exec();
-    DestroyWindowSet();
     return 0;
 }

@@ -12,15 +12,20 @@
 #include "platform/PlocharError.h"
 
 #include <iostream>
+#include <new>
 
 namespace {
 
+// Standard input, as far as a file may go.
 std::string ReadAll(std::istream& in)
 {
     std::string bytes;
     char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        if (bytes.size() + static_cast<size_t>(in.gcount()) > kMaxVertexFileBytes)
+            throw PlocharError(ErrorText::FileTooLarge("-"));
         bytes.append(chunk, static_cast<size_t>(in.gcount()));
+    }
     return bytes;
 }
 
@@ -99,8 +104,11 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     try {
         return Run(*request, in, out, err);
-    } catch (const PlocharError& error) {
-        err << ExceptionDisplayText(error.message()) << '\n';
+    } catch (const std::bad_alloc&) {
+        err << ExceptionDisplayText(ErrorText::OutOfMemory) << '\n';
+        return 1;
+    } catch (const std::exception& error) {
+        err << ExceptionDisplayText(error.what()) << '\n';
         return 1;
     }
 }

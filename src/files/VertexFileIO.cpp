@@ -80,21 +80,23 @@ void fsyncDirectory(const std::string& directory)
 
 FileBytes ReadFileBuffer(const std::string& path)
 {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer; only regular files are read, and
+    // for them the flag changes nothing.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!file.valid())
         throw PlocharError(ErrorText::CannotOpenFile(path));
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode))
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         throw PlocharError(ErrorText::CannotOpenFile(path));
 
     const auto tooLarge = [&path] { throw PlocharError(ErrorText::FileTooLarge(path)); };
     if (info.st_size > 0 && static_cast<uint64_t>(info.st_size) > kMaxVertexFileBytes)
         tooLarge();
 
-    // One spare byte lets a regular file end with a single read that returns 0; a pipe or a
-    // /proc file reports no size and grows the buffer as it goes.
+    // One spare byte lets a file end with a single read that returns 0; a /proc file reports no
+    // size and grows the buffer as it goes.
     FileBytes bytes;
-    size_t capacity = info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 64 * 1024;
+    size_t capacity = info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 4096;
     bytes.data_.reset(new char[capacity]);
     PreferHugePages(bytes.data_.get(), capacity);
     for (;;) {
@@ -137,49 +139,147 @@ std::string VertexFileBytes(const LineList& lines)
     return bytes;
 }
 
+namespace {
+
+std::string DirectoryOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+// The file a path names once every symbolic link on its last step is followed, even a link whose
+// file does not exist yet; empty for a loop.
+std::string FollowLinks(std::string path)
+{
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::string link(static_cast<size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+        const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<size_t>(length) >= link.size())
+            return {};
+        link.resize(static_cast<size_t>(length));
+        path = link[0] == '/' ? link : DirectoryOf(path) + link;
+    }
+    return {};
+}
+
+// The replaced file's mode, and its owner and group as far as the user may give them away.
+bool KeepAttributes(int fd, const struct stat& existing)
+{
+    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+    return ::fchmod(fd, existing.st_mode & 0777) == 0;
+}
+
+bool WriteAndSync(int fd, const std::string& bytes) { return writeAll(fd, bytes) && ::fsync(fd) == 0; }
+
+enum class Replacement { Done, Failed, Unsupported };
+
+// The content is written into a file without a name, which gets one only once it is complete, so a
+// save killed part way leaves nothing behind.
+Replacement ReplaceThroughUnnamedFile(const std::string& target, const std::string& bytes, const struct stat* existing)
+{
+    const std::string directory = DirectoryOf(target);
+    Descriptor file(::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (!file.valid())
+        return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? Replacement::Unsupported
+                                                                          : Replacement::Failed;
+    if ((existing && !KeepAttributes(file.get(), *existing)) || !WriteAndSync(file.get(), bytes))
+        return Replacement::Failed;
+    // The name is given through /proc: linking the descriptor itself needs a privilege.
+    const std::string name = target.substr(target.rfind('/') + 1);
+    const std::string descriptor = "/proc/self/fd/" + std::to_string(file.get());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string temporary = temporaryNameFor(directory == "." ? "" : directory, name);
+        if (::linkat(AT_FDCWD, descriptor.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return errno == ENOENT ? Replacement::Unsupported : Replacement::Failed;
+        }
+        if (!file.closeNow() || ::rename(temporary.c_str(), target.c_str()) != 0) {
+            ::unlink(temporary.c_str());
+            return Replacement::Failed;
+        }
+        return Replacement::Done;
+    }
+    return Replacement::Failed;
+}
+
+// Where no unnamed file can be made: a hidden file beside the target, removed again on failure.
+bool ReplaceThroughNamedFile(const std::string& target, const std::string& bytes, const struct stat* existing)
+{
+    const std::string directory = DirectoryOf(target);
+    const std::string name = target.substr(target.rfind('/') + 1);
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryNameFor(directory == "." ? "" : directory, name);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    Descriptor file(fd);
+    const bool written = (!existing || KeepAttributes(file.get(), *existing)) && WriteAndSync(file.get(), bytes);
+    if (!file.closeNow() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Truncates and writes the file itself: the only way that keeps a hard link whole, or that works in
+// a directory the user may not write. A failure here can leave the file part written.
+bool OverwriteInPlace(const std::string& target, const std::string& bytes)
+{
+    Descriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    struct stat info {};
+    if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    return ::ftruncate(file.get(), 0) == 0 && WriteAndSync(file.get(), bytes) && file.closeNow();
+}
+
+}  // namespace
+
 void SaveVertexFile(const std::string& path, const LineList& lines)
 {
     const auto fail = [&path] { throw PlocharError(ErrorText::CannotCreateFile(path)); };
 
-    const size_t slash = path.rfind('/');
-    const std::string directoryPrefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    // Through a symbolic link the file it names is written, and the link stays as it is.
+    const std::string target = FollowLinks(path);
+    const size_t slash = target.rfind('/');
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     if (name.empty() || name == "." || name == "..")
         fail();
 
-    mode_t mode = 0666;
-    bool keepMode = false;
     struct stat existing {};
-    if (::lstat(path.c_str(), &existing) == 0) {
-        if (S_ISREG(existing.st_mode)) {
-            // Renaming would replace a file the user may not write, which writing in place never could.
-            if (::access(path.c_str(), W_OK) != 0)
-                fail();
-            mode = existing.st_mode & 0777;
-            keepMode = true;
-        }
-    } else if (errno != ENOENT) {
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT)
         fail();
+    if (exists) {
+        // A directory, a device, a FIFO or a socket is not a vertex file to replace.
+        if (!S_ISREG(existing.st_mode))
+            fail();
+        // Renaming would replace a file the user may not write, which writing in place never could.
+        if (::access(target.c_str(), W_OK) != 0)
+            fail();
     }
 
     const std::string bytes = VertexFileBytes(lines);
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = temporaryNameFor(directoryPrefix, name);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST)
+    const std::string directory = DirectoryOf(target);
+    if (exists && (existing.st_nlink > 1 || ::access(directory.c_str(), W_OK) != 0)) {
+        if (!OverwriteInPlace(target, bytes))
             fail();
+        return;
     }
-    if (fd < 0)
+    const struct stat* replaced = exists ? &existing : nullptr;
+    Replacement result = ReplaceThroughUnnamedFile(target, bytes, replaced);
+    if (result == Replacement::Unsupported)
+        result = ReplaceThroughNamedFile(target, bytes, replaced) ? Replacement::Done : Replacement::Failed;
+    if (result != Replacement::Done)
         fail();
-    Descriptor file(fd);
-
-    const bool written = (!keepMode || ::fchmod(file.get(), mode) == 0) && writeAll(file.get(), bytes)
-                         && ::fsync(file.get()) == 0;
-    if (!file.closeNow() || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        fail();
-    }
-    fsyncDirectory(directoryPrefix.empty() ? std::string(".") : directoryPrefix);
+    fsyncDirectory(directory);
 }

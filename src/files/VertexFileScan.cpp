@@ -7,7 +7,10 @@
 ScannedVertexFile ScanVertexFile(std::string_view bytes)
 {
     ScannedVertexFile file;
-    file.table.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    // A line that passes takes at least four bytes ("[;]" and its end), so a file of line breaks
+    // alone reserves no more than its own size.
+    const auto breaks = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    file.table.reserve(std::min(breaks, bytes.size() / 4) + 1);
     ForEachLine(bytes, [&file](std::string_view line) {
         // A plain line passes the check; only the others need it.
         const int number = file.table.count() + 1;

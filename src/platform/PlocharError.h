@@ -19,6 +19,8 @@ std::string CannotOpenFile(const std::string& name);
 std::string CannotCreateFile(const std::string& name);
 // A file too large to load whole into the vertex list.
 std::string FileTooLarge(const std::string& name);
+// Memory ran out; the command stops and everything stays as it was.
+inline const char* const OutOfMemory = "Nedostatek paměti";
 }  // namespace ErrorText
 
 // The text the error box shows for a message: a period is appended when the message is not

@@ -15,6 +15,10 @@
 #include <random>
 #include <sstream>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -94,6 +98,84 @@ TEST_F(CliRunTest, AnswersEachCommand)
     }
 }
 
+TEST_F(CliRunTest, MeasuresTheEnteredOrderWhenAsked)
+{
+    // Entered along its boundary, this convex pentagon is ordered by the four groups into an
+    // outline that crosses itself.
+    const std::string pentagon = "[60;0]\r\n[100;10]\r\n[90;40]\r\n[40;100]\r\n[0;50]\r\n";
+    const std::string shifted = "[60;-5]\r\n[100;5]\r\n[90;35]\r\n[40;95]\r\n[0;45]\r\n";
+    const struct {
+        const char* tag;
+        std::vector<std::string> args;
+        std::string file;
+        std::string out;
+    } rows[] = {
+        {"order, automatic", {"order", "FILE"}, pentagon, "[60;0]\n[90;40]\n[100;10]\n[40;100]\n[0;50]\n"},
+        {"order, entered", {"--as-entered", "order", "FILE"}, pentagon, "[60;0]\n[100;10]\n[90;40]\n[40;100]\n[0;50]\n"},
+        {"order, entered, translated", {"--as-entered", "order", "FILE"}, shifted,
+         "[60;0]\n[100;10]\n[90;40]\n[40;100]\n[0;50]\n"},
+        {"area, entered", {"--as-entered", "area", "FILE"}, pentagon, "5050\n"},
+        {"perimeter, entered", {"--as-entered", "perimeter", "FILE"}, pentagon, "293.090087890625\n"},
+        {"convex, entered", {"--as-entered", "convex", "FILE"}, pentagon, "true\n"},
+        {"with --locale too", {"--as-entered", "--locale", "area", "FILE"}, pentagon, "5050\n"},
+    };
+    for (const auto& row : rows) {
+        const CliResult result = RunCommand(WithFile(row.args, row.file));
+        EXPECT_EQ(result.code, 0) << row.tag;
+        EXPECT_EQ(result.out, row.out) << row.tag;
+        EXPECT_EQ(result.err, "") << row.tag;
+    }
+}
+
+// An endless standard input of line breaks.
+class EndlessLineBreaks : public std::streambuf {
+protected:
+    int_type underflow() override
+    {
+        setg(chunk_, chunk_, chunk_ + sizeof chunk_);
+        return traits_type::to_int_type('\n');
+    }
+
+private:
+    char chunk_[1 << 16] = {};
+};
+
+TEST_F(CliRunTest, StandardInputHasTheSizeLimitOfAFile)
+{
+    EndlessLineBreaks endless;
+    std::istream in(&endless);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli({"check", "-"}, in, out, err), 1);
+    EXPECT_EQ(err.str(), "Soubor - je příliš velký.\n");
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+TEST_F(CliRunTest, RunningOutOfMemoryIsAMessageNotAnAbort)
+{
+    // In a child, with the address space limited so that reading the input cannot finish.
+    const std::string input = std::string(64 << 20, '\n');
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        rlimit limit {};
+        ::getrlimit(RLIMIT_AS, &limit);
+        std::ifstream status("/proc/self/statm");
+        size_t pages = 0;
+        status >> pages;
+        limit.rlim_cur = pages * static_cast<size_t>(::sysconf(_SC_PAGESIZE)) + (32 << 20);
+        ::setrlimit(RLIMIT_AS, &limit);
+        const int code = RunCli({"check", "-"}, in, out, err);
+        ::_exit(code == 1 && err.str() == "Nedostatek paměti.\n" ? 0 : 3);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child aborted";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+#endif
+
 TEST_F(CliRunTest, ReadsStandardInputForADash)
 {
     const CliResult result = RunCommand({"area", "-"}, kNotchedPentagon);
@@ -140,6 +222,8 @@ TEST_F(CliRunTest, RefusesAMalformedCommandLine)
         {"a second file", {"area", "FILE", "FILE"}},
         {"an unknown option", {"--verbose", "area", "FILE"}},
         {"the file first", {"FILE", "area"}},
+        {"the entered order for a check", {"--as-entered", "check", "FILE"}},
+        {"the entered order after the command", {"area", "--as-entered", "FILE"}},
     };
     for (const auto& row : rows) {
         const CliResult result = RunCommand(WithFile(row.args, kSquare));

@@ -2,6 +2,7 @@
 #include "files/VertexFileIO.h"
 
 #include "platform/PlocharError.h"
+#include "support/AsOrdinaryUser.h"
 #include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +18,15 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+const char* const kOldBytesForLinks = "[5;5]\r\n";
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
-
-bool runningAsRoot() { return ::geteuid() == 0; }
 
 void writeRaw(const std::string& path, const std::string& bytes)
 {
@@ -56,6 +57,8 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "plochar-files-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
+        // Open to the ordinary user that root's permission checks run as.
+        ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
     }
 
     void TearDown() override
@@ -158,43 +161,43 @@ TEST_F(SaveAndLoad, LoadingTakesTheBytesAsTheyStand)
 
 TEST_F(SaveAndLoad, ReadingAFileOfUnknownSizeGetsAllOfIt)
 {
-    // A pipe reports no size: the reader must keep going to its end rather than trust the size.
-    std::string bytes;
-    for (int i = 0; i < 30000; ++i)
-        bytes += "[" + std::to_string(i) + ";1]\r\n";
+    // A /proc file reports no size: the reader must keep going to its end rather than trust the size.
+    for (const std::string file : {"/proc/kallsyms", "/proc/cpuinfo"}) {
+        const std::string expected = readRaw(file);
+        if (expected.size() <= 4096)
+            continue;
+        EXPECT_TRUE(ReadFileBytes(file) == expected) << file;
+        return;
+    }
+    GTEST_SKIP() << "no /proc file larger than one read here";
+}
+
+TEST_F(SaveAndLoad, OnlyRegularFilesAreReadAndNothingWaitsForAWriter)
+{
+    // Opening a FIFO for reading would wait for a writer; a pipe and a device never end as a file does.
+    const std::string fifo = path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
-    const auto startHandler = std::signal(SIGPIPE, SIG_IGN);  // a reader that stops early fails, not hangs
-    std::thread writer([&] {
-        for (size_t done = 0; done < bytes.size();) {
-            const ssize_t written = ::write(ends[1], bytes.data() + done, bytes.size() - done);
-            if (written <= 0)
-                break;
-            done += static_cast<size_t>(written);
-        }
-        ::close(ends[1]);
-    });
-    std::string read;
-    const std::string error = ErrorOf([&] { read = ReadFileBytes("/proc/self/fd/" + std::to_string(ends[0])); });
+    const std::string pipe = "/proc/self/fd/" + std::to_string(ends[0]);
+    for (const std::string& file : {fifo, pipe, std::string("/dev/zero"), std::string("/dev/null")}) {
+        LineList loaded(LineList::Kind::HiddenText, {"kept"});
+        EXPECT_EQ(ErrorOf([&] { LoadVertexFile(file, loaded); }), "Cannot open file " + file) << file;
+        EXPECT_EQ(loaded.lines(), Lines{"kept"}) << file;
+    }
     ::close(ends[0]);
-    writer.join();
-    std::signal(SIGPIPE, startHandler);
-    EXPECT_EQ(error, "(no error)");
-    EXPECT_EQ(read.size(), bytes.size());
-    EXPECT_TRUE(read == bytes);
+    ::close(ends[1]);
 }
 
 TEST_F(SaveAndLoad, FilesTooLargeToHoldAreRefusedWithTheirName)
 {
-    // A sparse file reports its size without taking disk space; a device never ends at all.
+    // A sparse file reports its size without taking disk space.
     const std::string huge = path("huge.txt");
     writeRaw(huge, "[1;2]\r\n");
     ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kMaxVertexFileBytes) + 1), 0);
-    for (const std::string& file : {huge, std::string("/dev/zero")}) {
-        LineList loaded(LineList::Kind::HiddenText, {"kept"});
-        EXPECT_EQ(ErrorOf([&] { LoadVertexFile(file, loaded); }), "Soubor " + file + " je příliš velký.") << file;
-        EXPECT_EQ(loaded.lines(), Lines{"kept"}) << file;
-    }
+    LineList loaded(LineList::Kind::HiddenText, {"kept"});
+    EXPECT_EQ(ErrorOf([&] { LoadVertexFile(huge, loaded); }), "Soubor " + huge + " je příliš velký.");
+    EXPECT_EQ(loaded.lines(), Lines{"kept"});
 }
 
 TEST_F(SaveAndLoad, SavingReplacesAnExistingFileWholeAndKeepsItsPermissions)
@@ -227,16 +230,106 @@ TEST_F(SaveAndLoad, ANewFileGetsTheDefaultPermissionsLessTheUmask)
     EXPECT_EQ(listing(), (Lines{path("bare.txt"), path("full.txt")}));
 }
 
-TEST_F(SaveAndLoad, SavingOverASymlinkReplacesTheLinkNotItsTarget)
+TEST_F(SaveAndLoad, SavingThroughASymlinkWritesTheFileItNamesAndKeepsTheLink)
 {
-    const std::string target = path("target.txt");
-    const std::string link = path("link.txt");
-    writeRaw(target, "[9;9]\r\n");
-    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
-    SaveVertexFile(link, LineList(LineList::Kind::ListBox, {"[1;2]"}));
-    EXPECT_EQ(readRaw(target), "[9;9]\r\n");
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link)));
-    EXPECT_EQ(readRaw(link), "[1;2]\r\n");
+    fs::create_directory(path("elsewhere"));
+    const struct { const char* tag; std::string linkText; std::string target; } rows[] = {
+        {"absolute link", path("elsewhere/a.txt"), path("elsewhere/a.txt")},
+        {"relative link", "elsewhere/b.txt", path("elsewhere/b.txt")},
+        {"link to a file not made yet", "elsewhere/new.txt", path("elsewhere/new.txt")},
+    };
+    for (const auto& row : rows) {
+        if (row.target.find("new") == std::string::npos)
+            writeRaw(row.target, "[9;9]\r\n");
+        const std::string link = path(std::string("link-") + row.target.substr(row.target.size() - 5));
+        ASSERT_EQ(::symlink(row.linkText.c_str(), link.c_str()), 0) << row.tag;
+        SaveVertexFile(link, LineList(LineList::Kind::ListBox, {"[1;2]"}));
+        EXPECT_EQ(readRaw(row.target), "[1;2]\r\n") << row.tag;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << row.tag;
+        EXPECT_EQ(fs::read_symlink(link).string(), row.linkText) << row.tag;
+    }
+    EXPECT_EQ(listing().size(), 3u + 3u + 1u);  // the links, the files, the folder: nothing else
+}
+
+TEST_F(SaveAndLoad, SavingAHardLinkedFileKeepsTheLink)
+{
+    const std::string first = path("first.txt"), second = path("second.txt");
+    writeRaw(first, kOldBytesForLinks);
+    ASSERT_EQ(::link(first.c_str(), second.c_str()), 0);
+    SaveVertexFile(first, LineList(LineList::Kind::ListBox, {"[1;2]"}));
+    EXPECT_EQ(readRaw(first), "[1;2]\r\n");
+    EXPECT_EQ(readRaw(second), "[1;2]\r\n");
+    EXPECT_TRUE(fs::equivalent(first, second));
+    EXPECT_EQ(listing(), (Lines{first, second}));
+}
+
+TEST_F(SaveAndLoad, AWritableFileInAReadOnlyDirectoryIsWrittenInPlace)
+{
+    const std::string file = path("shared.txt");
+    writeRaw(file, kOldBytesForLinks);
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
+    const Lines before = listing();
+    EXPECT_EQ(AsOrdinaryUser([&] { return ErrorOf([&] { SaveVertexFile(file, LineList(LineList::Kind::ListBox, {"[1;2]"})); }); }),
+              "(no error)");
+    EXPECT_EQ(readRaw(file), "[1;2]\r\n");
+    EXPECT_EQ(listing(), before);
+}
+
+TEST_F(SaveAndLoad, AnotherUsersFileKeepsItsOwnerGroupAndMode)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "only root may make a file of another user";
+    const std::string file = path("theirs.txt");
+    writeRaw(file, kOldBytesForLinks);
+    ASSERT_EQ(::chown(file.c_str(), kNobody, kNoGroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    SaveVertexFile(file, LineList(LineList::Kind::ListBox, {"[1;2]"}));
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kNobody);
+    EXPECT_EQ(info.st_gid, kNoGroup);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(readRaw(file), "[1;2]\r\n");
+    EXPECT_EQ(listing(), Lines{file});
+}
+
+TEST_F(SaveAndLoad, ASaveKilledPartWayLeavesTheOldOrTheNewFileAndNothingElse)
+{
+    const std::string file = path("big.txt");
+    writeRaw(file, kOldBytesForLinks);
+    const LineList lines(LineList::Kind::ListBox, Lines(300'000, "[123456;-654321]"));
+    const std::string saved = VertexFileBytes(lines);
+    for (const int delayMicroseconds : {0, 2'000, 5'000, 10'000, 20'000, 40'000}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SaveVertexFile(file, lines);
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(delayMicroseconds));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string now = readRaw(file);
+        EXPECT_TRUE(now == kOldBytesForLinks || now == saved) << "killed after " << delayMicroseconds << " us";
+        EXPECT_EQ(listing(), Lines{file}) << "killed after " << delayMicroseconds << " us";
+        writeRaw(file, kOldBytesForLinks);
+    }
+}
+
+TEST_F(SaveAndLoad, AnythingButARegularFileIsRefusedAsATarget)
+{
+    const std::string fifo = path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& target : {fifo, std::string("/dev/null")}) {
+        EXPECT_EQ(ErrorOf([&] { SaveVertexFile(target, LineList(LineList::Kind::ListBox, {"[1;2]"})); }),
+                  "Cannot create file " + target);
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    ASSERT_EQ(::stat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
 // A save that cannot complete: the create error naming the path, the old file untouched, and no
@@ -244,7 +337,7 @@ TEST_F(SaveAndLoad, SavingOverASymlinkReplacesTheLinkNotItsTarget)
 struct SaveFailure {
     const char* tag;
     std::function<std::string(const std::string& dir)> prepare;  // returns the path to save to
-    bool rootCanWrite;
+    bool asOrdinaryUser;  // permissions that do not stop root
 };
 
 void PrintTo(const SaveFailure& failure, std::ostream* out) { *out << failure.tag; }
@@ -255,14 +348,14 @@ const char* const kOldBytes = "[5;5]\r\n[6;6]\r\n";
 
 TEST_P(FailedSave, KeepsTheOldFileAndLeavesNoTemporaryFile)
 {
-    if (GetParam().rootCanWrite && runningAsRoot())
-        GTEST_SKIP() << "permissions do not stop root from writing";
     writeRaw(path("old.txt"), kOldBytes);
     const std::string target = GetParam().prepare(dir_);
     const Lines before = listing();
 
-    EXPECT_EQ(ErrorOf([&] { SaveVertexFile(target, LineList(LineList::Kind::ListBox, {"[1;2]", "[3;4]"})); }),
-              "Cannot create file " + target);
+    const auto save = [&] {
+        return ErrorOf([&] { SaveVertexFile(target, LineList(LineList::Kind::ListBox, {"[1;2]", "[3;4]"})); });
+    };
+    EXPECT_EQ(GetParam().asOrdinaryUser ? AsOrdinaryUser(save) : save(), "Cannot create file " + target);
     EXPECT_EQ(listing(), before);
     EXPECT_EQ(readRaw(path("old.txt")), kOldBytes);
 }
@@ -287,10 +380,17 @@ INSTANTIATE_TEST_SUITE_P(
         SaveFailure{"PathEndsWithASlash", [](const std::string& dir) { return dir + "/old.txt/"; }, false},
         SaveFailure{"PathGoesThroughAFile", [](const std::string& dir) { return dir + "/old.txt/new.txt"; }, false},
         SaveFailure{"EmptyPath", [](const std::string&) { return std::string(); }, false},
-        SaveFailure{"ReadOnlyDirectory",
+        SaveFailure{"ReadOnlyDirectoryAndFile",
                     [](const std::string& dir) {
+                        ::chmod((dir + "/old.txt").c_str(), 0444);
                         ::chmod(dir.c_str(), 0555);
                         return dir + "/old.txt";
+                    },
+                    true},
+        SaveFailure{"NewFileInAReadOnlyDirectory",
+                    [](const std::string& dir) {
+                        ::chmod(dir.c_str(), 0555);
+                        return dir + "/new.txt";
                     },
                     true},
         SaveFailure{"ReadOnlyTargetFile",
@@ -327,7 +427,7 @@ TEST_F(SaveAndLoad, AWriteThatFailsPartWayKeepsTheOldFile)
 struct LoadFailure {
     const char* tag;
     std::function<std::string(const std::string& dir)> prepare;  // returns the path to load
-    bool rootCanRead;
+    bool asOrdinaryUser;  // permissions that do not stop root
 };
 
 void PrintTo(const LoadFailure& failure, std::ostream* out) { *out << failure.tag; }
@@ -336,12 +436,13 @@ class FailedLoad : public TemporaryDirectory, public ::testing::WithParamInterfa
 
 TEST_P(FailedLoad, ThrowsTheOpenErrorAndLeavesTheListAsItWas)
 {
-    if (GetParam().rootCanRead && runningAsRoot())
-        GTEST_SKIP() << "permissions do not stop root from reading";
     const std::string source = GetParam().prepare(dir_);
-    LineList into(LineList::Kind::HiddenText, {"[7;7]"});
-    EXPECT_EQ(ErrorOf([&] { LoadVertexFile(source, into); }), "Cannot open file " + source);
-    EXPECT_EQ(into.lines(), Lines{"[7;7]"});
+    const auto load = [&] {
+        LineList into(LineList::Kind::HiddenText, {"[7;7]"});
+        const std::string error = ErrorOf([&] { LoadVertexFile(source, into); });
+        return error + " / " + into.get(0);
+    };
+    EXPECT_EQ(GetParam().asOrdinaryUser ? AsOrdinaryUser(load) : load(), "Cannot open file " + source + " / [7;7]");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,13 +1,11 @@
 // Loading and saving vertex files through the main window's menu, with the file dialogs answered.
-#include "support/GuiTestSupport.h"
-#include "vertices/qt/TForm1.h"
+#include "support/MainWindowFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-
-class FileCommandsTest : public QObject {
+class FileCommandsTest : public MainWindowFixture {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir_;  // a fresh directory for every test
@@ -25,37 +23,31 @@ class FileCommandsTest : public QObject {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
-    static void load(const QString& path)
+    void load(const QString& path)
     {
         Recorder().fileAnswers = {path};
-        Activate(Form1->Nasthodnotyzesouboru1);
+        Activate(action("loadAction"));
     }
-    static void save(const QString& path)
+    void save(const QString& path)
     {
         Recorder().fileAnswers = {path};
-        Activate(Form1->Save);
+        Activate(action("saveAsAction"));
     }
-    static void fill(const Lines& lines) { Form1->LIST->items().replaceAll(std::vector<std::string>(lines)); }
+    void fill(const Lines& lines) { listLines().replaceAll(std::vector<std::string>(lines)); }
 
 private slots:
     void init()
     {
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
-        CreateWindowSet();
-        Form1->show();
-    }
-    void cleanup()
-    {
-        DestroyWindowSet();
-        Recorder().reset();
+        MainWindowFixture::init();
     }
 
     void loadReplacesTheListWhenEveryLinePasses()
     {
         fill({"[9;9]"});
         load(write("ok.txt", "[12;-5]\r\n[007;-0]\n[;5]\r\n"));
-        QCOMPARE(Form1->LIST->items().lines(), (Lines{"[12;-5]", "[007;-0]", "[;5]"}));
+        QCOMPARE(listLines().lines(), (Lines{"[12;-5]", "[007;-0]", "[;5]"}));
         QVERIFY(Recorder().boxes.isEmpty());
         QCOMPARE(Recorder().fileRequests.size(), 1);
         QCOMPARE(Recorder().fileRequests[0].filter, QString("soubor TxT (*.txt)"));
@@ -66,7 +58,7 @@ private slots:
     {
         fill({"[9;9]"});
         load(write("empty.txt", ""));
-        QCOMPARE(Form1->LIST->items().count(), 0);
+        QCOMPARE(listLines().count(), 0);
         QVERIFY(Recorder().boxes.isEmpty());
     }
 
@@ -92,7 +84,7 @@ private slots:
         load(write("bad.txt", bytes));
         QCOMPARE(Recorder().boxes.size(), 1);
         QCOMPARE(asError ? Recorder().errors() : Recorder().messages(), QStringList{message});
-        QCOMPARE(Form1->LIST->items().lines(), (Lines{"[9;9]", "[8;8]"}));
+        QCOMPARE(listLines().lines(), (Lines{"[9;9]", "[8;8]"}));
     }
 
     void filesThatCannotBeOpenedShowTheOpenError()
@@ -103,17 +95,17 @@ private slots:
         load(dir_->path());
         QCOMPARE(Recorder().errors(),
                  (QStringList{"Cannot open file " + missing + ".", "Cannot open file " + dir_->path() + "."}));
-        QCOMPARE(Form1->LIST->items().lines(), Lines{"[9;9]"});
+        QCOMPARE(listLines().lines(), Lines{"[9;9]"});
     }
 
     void cancellingEitherDialogChangesNothing()
     {
         fill({"[9;9]"});
-        Activate(Form1->Nasthodnotyzesouboru1);
-        Activate(Form1->Save);
+        Activate(action("loadAction"));
+        Activate(action("saveAsAction"));
         QCOMPARE(Recorder().fileRequests.size(), 2);
         QVERIFY(Recorder().boxes.isEmpty());
-        QCOMPARE(Form1->LIST->items().lines(), Lines{"[9;9]"});
+        QCOMPARE(listLines().lines(), Lines{"[9;9]"});
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{});
     }
 
@@ -129,14 +121,14 @@ private slots:
     void saveThenLoadKeepsEveryLineByteForByte()
     {
         load(write("odd.txt", "[;5]\r\n[-;-]\r\n"));
-        Form1->LIST->items().add("[007;-0]");
+        listLines().add("[007;-0]");
         const QString path = write("target.txt", "old contents that are longer than the new ones\r\n");
         save(path);
         QCOMPARE(read(path), QByteArray("[;5]\r\n[-;-]\r\n[007;-0]\r\n"));
         QCOMPARE(Recorder().fileRequests.last().filter, QString("soubor TXT (*.txt)"));
         fill({});
         load(path);
-        QCOMPARE(Form1->LIST->items().lines(), (Lines{"[;5]", "[-;-]", "[007;-0]"}));
+        QCOMPARE(listLines().lines(), (Lines{"[;5]", "[-;-]", "[007;-0]"}));
         QVERIFY(Recorder().boxes.isEmpty());
     }
 

@@ -1,55 +1,55 @@
 // The keyboard-shortcut window and the About box.
-#include "app/AboutInfo.h"
-#include "app/TAboutBox.h"
-#include "app/THELP.h"
-#include "support/WindowSetTest.h"
-#include "vertices/qt/TForm1.h"
+#include "gui/AboutInfo.h"
+#include "support/MainWindowFixture.h"
 
 #include <QLabel>
-#include <QPushButton>
 
-class HelpAboutTest : public WindowSetTest {
+class HelpAboutTest : public MainWindowFixture {
     Q_OBJECT
 private slots:
     void escClosesHelpAndOtherKeysDoNot()
     {
+        ShortcutsDialog* shortcuts = shortcutsDialog();
         bool openAfterOtherKeys = false;
-        WhenShown(HELP, [&] {
-            QTest::keyClick(HELP, Qt::Key_A);
-            QTest::keyClick(HELP, Qt::Key_Return);
-            QTest::keyClick(HELP, Qt::Key_Space);
-            openAfterOtherKeys = HELP->isVisible();
-            QTest::keyClick(HELP, Qt::Key_Escape);
+        WhenShown(shortcuts, [&] {
+            QTest::keyClick(shortcuts, Qt::Key_A);
+            QTest::keyClick(shortcuts, Qt::Key_Return);
+            QTest::keyClick(shortcuts, Qt::Key_Space);
+            openAfterOtherKeys = shortcuts->isVisible();
+            QTest::keyClick(shortcuts, Qt::Key_Escape);
         });
-        Activate(Form1->Help);
+        Activate(action("shortcutsAction"));
         QVERIFY(openAfterOtherKeys);
-        QVERIFY(!HELP->isVisible());
-        QCOMPARE(HELP->windowTitle(), QString("Klávesové zkratky"));
+        QVERIFY(!shortcuts->isVisible());
+        QCOMPARE(shortcuts->windowTitle(), QString("Klávesové zkratky"));
     }
 
     void addressLabelsOpenTheirAddressesAndTheBoxStaysOpen()
     {
+        AboutDialog* about = aboutDialog();
+        QLabel* mailLink = Find<QLabel>(about, "mailLink");
+        QLabel* webLink = Find<QLabel>(about, "webLink");
         bool openAfterClicks = false, openAfterEsc = false;
         QString mailShown, webShown;
-        WhenShown(AboutBox, [&] {
-            mailShown = AboutBox->Label2->text();
-            webShown = AboutBox->Label4->text();
-            QTest::mouseClick(AboutBox->Label2, Qt::LeftButton);
-            QTest::mouseClick(AboutBox->Label4, Qt::LeftButton);
-            openAfterClicks = AboutBox->isVisible();
-            QTest::keyClick(AboutBox, Qt::Key_Escape);
-            openAfterEsc = AboutBox->isVisible();
-            QTest::keyClick(AboutBox, Qt::Key_Return);
+        WhenShown(about, [&] {
+            mailShown = mailLink->text();
+            webShown = webLink->text();
+            QTest::mouseClick(mailLink, Qt::LeftButton);
+            QTest::mouseClick(webLink, Qt::LeftButton);
+            openAfterClicks = about->isVisible();
+            QTest::keyClick(about, Qt::Key_Escape);
+            openAfterEsc = about->isVisible();
+            QTest::keyClick(about, Qt::Key_Return);
         });
-        Activate(Form1->About);
+        Activate(action("aboutAction"));
         QCOMPARE(Recorder().shellOpened, (QStringList{QString("mailto:") + AboutInfo::Mail, AboutInfo::Web}));
         QCOMPARE(mailShown, QString(AboutInfo::Mail));
         QCOMPARE(webShown, QString(AboutInfo::Web));
         QVERIFY(openAfterClicks);
         QVERIFY(openAfterEsc);
-        QVERIFY(!AboutBox->isVisible());
-        QCOMPARE(AboutBox->windowTitle(), QString("O programu plochar"));
-        QCOMPARE(AboutBox->Version->text(), QString("Verze 1.0"));
+        QVERIFY(!about->isVisible());
+        QCOMPARE(about->windowTitle(), QString("O programu plochar"));
+        QCOMPARE(Find<QLabel>(about, "versionLabel")->text(), QString("Verze 1.0"));
     }
 };
 

@@ -1,13 +1,7 @@
 // The main window's list editing and the edit dialog, driven by typing, clicks and keys.
-#include "support/WindowSetTest.h"
-#include "vertices/qt/TForm1.h"
-#include "vertices/qt/TForm3.h"
+#include "support/MainWindowFixture.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-
-
-class MainWindowTest : public WindowSetTest {
+class MainWindowTest : public MainWindowFixture {
     Q_OBJECT
 
     static void type(QLineEdit* entry, const QString& text)
@@ -15,25 +9,29 @@ class MainWindowTest : public WindowSetTest {
         entry->clear();
         QTest::keyClicks(entry, text);
     }
-    static void add(const QString& x, const QString& y)
+    void add(const QString& x, const QString& y)
     {
-        type(Form1->Edit1, x);
-        type(Form1->Edit2, y);
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        type(entryX(), x);
+        type(entryY(), y);
+        QTest::mouseClick(button("addButton"), Qt::LeftButton);
     }
-    static void fill(const Lines& lines) { Form1->LIST->items().replaceAll(std::vector<std::string>(lines)); }
-    static void clickRow(int row)
+    void fill(const Lines& lines) { listLines().replaceAll(std::vector<std::string>(lines)); }
+    void clickRow(int row)
     {
-        VertexListBox* list = Form1->LIST;
+        VertexListBox* list = vertexList();
         const QRect rect = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
         QCOMPARE(list->itemIndex(), row);
     }
-    static void pressOnList(Qt::Key key)
+    void pressOnList(Qt::Key key)
     {
-        Form1->LIST->setFocus();
-        QTest::keyClick(Form1->LIST, key);
+        vertexList()->setFocus();
+        QTest::keyClick(vertexList(), key);
     }
+    // The edit dialog's controls.
+    QLineEdit* editEntryX() const { return Find<QLineEdit>(vertexEditDialog(), "entryX"); }
+    QLineEdit* editEntryY() const { return Find<QLineEdit>(vertexEditDialog(), "entryY"); }
+    QPushButton* okButton() const { return Find<QPushButton>(vertexEditDialog(), "okButton"); }
 
 private slots:
     void addChecksEntriesAndReportsInOrder_data()
@@ -70,9 +68,9 @@ private slots:
         Lines expected{"[1;1]"};
         if (!added.isEmpty())
             expected.push_back(added.toStdString());
-        QCOMPARE(Form1->LIST->items().lines(), expected);
-        QCOMPARE(Form1->Edit1->text(), x);
-        QCOMPARE(Form1->Edit2->text(), y);
+        QCOMPARE(listLines().lines(), expected);
+        QCOMPARE(entryX()->text(), x);
+        QCOMPARE(entryY()->text(), y);
     }
 
     void addingTwiceAddsTwiceAndKeepsTheSelection()
@@ -80,9 +78,9 @@ private slots:
         fill({"[1;1]", "[2;2]"});
         clickRow(1);
         add("5", "6");
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-        QCOMPARE(Form1->LIST->items().lines(), (Lines{"[1;1]", "[2;2]", "[5;6]", "[5;6]"}));
-        QCOMPARE(Form1->LIST->itemIndex(), 1);
+        QTest::mouseClick(button("addButton"), Qt::LeftButton);
+        QCOMPARE(listLines().lines(), (Lines{"[1;1]", "[2;2]", "[5;6]", "[5;6]"}));
+        QCOMPARE(vertexList()->itemIndex(), 1);
     }
 
     void editShowsTheTextsAsTheyStand()
@@ -90,17 +88,17 @@ private slots:
         add("007", "-0");
         clickRow(0);
         QString seenX, seenY;
-        WhenShown(Form3, [&] {
-            seenX = Form3->Edit1->text();
-            seenY = Form3->Edit2->text();
-            QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+        WhenShown(vertexEditDialog(), [&] {
+            seenX = editEntryX()->text();
+            seenY = editEntryY()->text();
+            QTest::mouseClick(okButton(), Qt::LeftButton);
         });
         pressOnList(Qt::Key_Return);
         QCOMPARE(seenX, QString("007"));
         QCOMPARE(seenY, QString("-0"));
-        QVERIFY(!Form3->isVisible());
-        QCOMPARE(Form1->LIST->items().lines(), Lines{"[007;-0]"});
-        QCOMPARE(Form1->LIST->itemIndex(), -1);
+        QVERIFY(!vertexEditDialog()->isVisible());
+        QCOMPARE(listLines().lines(), Lines{"[007;-0]"});
+        QCOMPARE(vertexList()->itemIndex(), -1);
     }
 
     void deleteRemovesTheSelectedLineAndLeavesNoneSelected_data()
@@ -122,8 +120,8 @@ private slots:
         fill(initial);
         clickRow(row);
         pressOnList(Qt::Key_Space);
-        QCOMPARE(Form1->LIST->items().lines(), remaining);
-        QCOMPARE(Form1->LIST->itemIndex(), -1);
+        QCOMPARE(listLines().lines(), remaining);
+        QCOMPARE(vertexList()->itemIndex(), -1);
         QVERIFY(Recorder().boxes.isEmpty());
     }
 
@@ -131,10 +129,10 @@ private slots:
     {
         fill({"[0;0]", "[1;1]", "[2;2]"});
         clickRow(1);
-        Activate(Form1->Clear);
-        QCOMPARE(Form1->LIST->items().lines(), (Lines{"[0;0]", "[2;2]"}));
-        Activate(Form1->Clear);
-        Activate(Form1->Edit);
+        Activate(action("deleteVertexAction"));
+        QCOMPARE(listLines().lines(), (Lines{"[0;0]", "[2;2]"}));
+        Activate(action("deleteVertexAction"));
+        Activate(action("editVertexAction"));
         QCOMPARE(Recorder().messages(), (QStringList{"Nelze smazat - neoznačen cíl !", "Nelze editovat - neoznačen cíl !"}));
     }
 
@@ -144,27 +142,27 @@ private slots:
         pressOnList(Qt::Key_Space);
         QCOMPARE(Recorder().messages(), QStringList{"Nelze smazat - neoznačen cíl !"});
         Recorder().reset();
-        Form1->LIST->selectionModel()->clear();
+        vertexList()->selectionModel()->clear();
         pressOnList(Qt::Key_Return);
         QCOMPARE(Recorder().messages(), QStringList{"Nelze editovat - neoznačen cíl !"});
         Recorder().reset();
-        Form1->LIST->selectionModel()->clear();
-        Form1->LISTDblClick();
+        vertexList()->selectionModel()->clear();
+        mainWindow->onListDoubleClick();
         QVERIFY(Recorder().boxes.isEmpty());
-        QVERIFY(!Form3->isVisible());
-        QCOMPARE(Form1->LIST->items().count(), 2);
+        QVERIFY(!vertexEditDialog()->isVisible());
+        QCOMPARE(listLines().count(), 2);
     }
 
     void doubleClickOnALineOpensTheEditDialog()
     {
         fill({"[0;0]", "[12;-5]"});
-        const QRect rect = Form1->LIST->visualRect(Form1->LIST->model()->index(1, 0));
+        const QRect rect = vertexList()->visualRect(vertexList()->model()->index(1, 0));
         QString seenX;
-        WhenShown(Form3, [&] {
-            seenX = Form3->Edit1->text();
-            Form3->close();
+        WhenShown(vertexEditDialog(), [&] {
+            seenX = editEntryX()->text();
+            vertexEditDialog()->close();
         });
-        QTest::mouseDClick(Form1->LIST->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(vertexList()->viewport(), Qt::LeftButton, {}, rect.center());
         QCOMPARE(seenX, QString("12"));
     }
 
@@ -175,27 +173,27 @@ private slots:
         QStringList messagesWhileOpen;
         bool stillOpen = false;
         Lines linesWhileOpen;
-        WhenShown(Form3, [&] {
-            type(Form3->Edit1, "5");
-            type(Form3->Edit2, "");
-            QTest::mouseClick(Form3->Button1, Qt::LeftButton);
-            type(Form3->Edit1, "-05");
-            type(Form3->Edit2, "3");
-            QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+        WhenShown(vertexEditDialog(), [&] {
+            type(editEntryX(), "5");
+            type(editEntryY(), "");
+            QTest::mouseClick(okButton(), Qt::LeftButton);
+            type(editEntryX(), "-05");
+            type(editEntryY(), "3");
+            QTest::mouseClick(okButton(), Qt::LeftButton);
             messagesWhileOpen = Recorder().messages();
-            stillOpen = Form3->isVisible();
-            linesWhileOpen = Form1->LIST->items().lines();
-            QTest::keyClick(Form3, Qt::Key_Escape);  // does nothing of its own
-            QTest::keyClick(Form3->Edit2, Qt::Key_Return);
-            stillOpen = stillOpen && Form3->isVisible();
-            Form3->close();
+            stillOpen = vertexEditDialog()->isVisible();
+            linesWhileOpen = listLines().lines();
+            QTest::keyClick(vertexEditDialog(), Qt::Key_Escape);  // does nothing of its own
+            QTest::keyClick(editEntryY(), Qt::Key_Return);
+            stillOpen = stillOpen && vertexEditDialog()->isVisible();
+            vertexEditDialog()->close();
         });
-        Form1->EditClick();
+        mainWindow->editSelectedVertex();
         QCOMPARE(messagesWhileOpen, (QStringList{"Nebyla zadána Y souřadnice !", "Zadána neplatná X souřadnice !"}));
         QVERIFY(stillOpen);
         QCOMPARE(linesWhileOpen, (Lines{"[0;0]", "[1;1]", "[2;2]"}));
-        QCOMPARE(Form1->LIST->items().lines(), (Lines{"[0;0]", "[1;1]", "[2;2]"}));
-        QCOMPARE(Form1->LIST->itemIndex(), 1);  // the close box leaves the selection as it was
+        QCOMPARE(listLines().lines(), (Lines{"[0;0]", "[1;1]", "[2;2]"}));
+        QCOMPARE(vertexList()->itemIndex(), 1);  // the close box leaves the selection as it was
     }
 
     void editDialogReplacesTheLineInPlace_data()
@@ -212,19 +210,18 @@ private slots:
         QFETCH(Lines, expected);
         fill({"[0;0]", "[1;1]", "[2;2]"});
         clickRow(row);
-        WhenShown(Form3, [] {
-            type(Form3->Edit1, "9");
-            type(Form3->Edit2, "-9");
-            QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+        WhenShown(vertexEditDialog(), [this] {
+            type(editEntryX(), "9");
+            type(editEntryY(), "-9");
+            QTest::mouseClick(okButton(), Qt::LeftButton);
         });
-        Activate(Form1->Edit);
-        QVERIFY(!Form3->isVisible());
-        QCOMPARE(Form1->LIST->items().lines(), expected);
-        QCOMPARE(Form1->LIST->itemIndex(), -1);
+        Activate(action("editVertexAction"));
+        QVERIFY(!vertexEditDialog()->isVisible());
+        QCOMPARE(listLines().lines(), expected);
+        QCOMPARE(vertexList()->itemIndex(), -1);
         QVERIFY(Recorder().boxes.isEmpty());
     }
 };
-
 
 PLOCHAR_GUI_TEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"

@@ -1,18 +1,16 @@
 // "Obvod" and "Obsah" on the real main window, in a Czech locale with a decimal comma.
-#include "support/WindowSetTest.h"
-#include "vertices/qt/TForm1.h"
+#include "support/MainWindowFixture.h"
 
 #include <QLocale>
-#include <QPushButton>
 
-class PolygonCommandsTest : public WindowSetTest {
+class PolygonCommandsTest : public MainWindowFixture {
     Q_OBJECT
 
-    static QStringList run(QPushButton* button, const Lines& lines)
+    QStringList run(const char* command, const Lines& lines)
     {
         Recorder().reset();
-        Form1->LIST->items().replaceAll(std::vector<std::string>(lines));
-        QTest::mouseClick(button, Qt::LeftButton);
+        listLines().replaceAll(std::vector<std::string>(lines));
+        QTest::mouseClick(button(command), Qt::LeftButton);
         return Recorder().messages();
     }
 
@@ -37,41 +35,41 @@ private slots:
         QFETCH(Lines, lines);
         QFETCH(QString, perimeter);
         QFETCH(QString, area);
-        QCOMPARE(run(Form1->Button4, lines), QStringList{"Obvod vámi zadaného plocharu je: " + perimeter});
-        QCOMPARE(run(Form1->Button3, lines), QStringList{"Obsah vámi zadaného plocharu je: " + area});
+        QCOMPARE(run("perimeterButton", lines), QStringList{"Obvod vámi zadaného plocharu je: " + perimeter});
+        QCOMPARE(run("areaButton", lines), QStringList{"Obsah vámi zadaného plocharu je: " + area});
         QVERIFY(Recorder().errors().isEmpty());
-        QCOMPARE(PreviewWindowsAlive(), 1);
-        QCOMPARE(Form1->LIST->items().lines(), lines);
+        QCOMPARE(PreviewDialogsAlive(), 0);
+        QCOMPARE(listLines().lines(), lines);
     }
 
     void fewerThanThreeVerticesHaveNothingToCompute()
     {
         const QStringList refusal{"Není co počítat - nejprve zadejte hodnoty !"};
         for (const Lines& lines : {Lines{}, Lines{"[1;1]"}, Lines{"[1;1]", "[2;2]"}}) {
-            QCOMPARE(run(Form1->Button4, lines), refusal);
-            QCOMPARE(run(Form1->Button3, lines), refusal);
-            QCOMPARE(Form1->BUFFER.lines(), lines);  // the working copy is refreshed first
+            QCOMPARE(run("perimeterButton", lines), refusal);
+            QCOMPARE(run("areaButton", lines), refusal);
+            QCOMPARE(listLines().lines(), lines);
         }
     }
 
     void aLineThatDoesNotConvertEndsTheCommandWithOneErrorBox()
     {
-        for (QPushButton* button : {Form1->Button4, Form1->Button3, Form1->Button2}) {
-            QCOMPARE(run(button, {"[1;1]", "[;5]", "[3;3]"}), QStringList{});
+        for (const char* command : {"perimeterButton", "areaButton", "showButton"}) {
+            QCOMPARE(run(command, {"[1;1]", "[;5]", "[3;3]"}), QStringList{});
             QCOMPARE(Recorder().errors(), QStringList{"'' is not a valid integer value."});
-            QCOMPARE(PreviewWindowsAlive(), 1);
+            QCOMPARE(PreviewDialogsAlive(), 0);
         }
         // Every x is read before any y.
-        run(Form1->Button3, {"[1;99999999999]", "[-;2]", "[3;3]"});
+        run("areaButton", {"[1;99999999999]", "[-;2]", "[3;3]"});
         QCOMPARE(Recorder().errors(), QStringList{"'-' is not a valid integer value."});
     }
 
     void aSpanTooWideForTheShiftIsRefused()
     {
         const Lines lines{"[-2147483648;0]", "[1;0]", "[0;1]"};
-        QCOMPARE(run(Form1->Button4, lines), QStringList{"Rozpětí souřadnic je příliš velké !"});
-        QCOMPARE(run(Form1->Button3, lines), QStringList{"Rozpětí souřadnic je příliš velké !"});
-        QCOMPARE(PreviewWindowsAlive(), 1);
+        QCOMPARE(run("perimeterButton", lines), QStringList{"Rozpětí souřadnic je příliš velké !"});
+        QCOMPARE(run("areaButton", lines), QStringList{"Rozpětí souřadnic je příliš velké !"});
+        QCOMPARE(PreviewDialogsAlive(), 0);
     }
 };
 

@@ -1,43 +1,60 @@
 // The show command and the preview window: size, place, picture and toggles.
-#include "preview/PreviewImage.h"
-#include "preview/TForm2.h"
-#include "support/WindowSetTest.h"
-#include "vertices/qt/TForm1.h"
-
-#include <QPushButton>
+#include "gui/PreviewImage.h"
+#include "support/MainWindowFixture.h"
 
 #include <cmath>
 
-
 namespace {
 
-// Acts inside the preview window the show command opens (Form2 names it only while it lives),
-// then closes it.
+// The preview dialog of the running show command; the tests below act only while it is shown.
+PreviewDialog* preview()
+{
+    PreviewDialog* running = RunningPreview();
+    if (!running)
+        qFatal("no preview dialog is running");
+    return running;
+}
+
+void click(const char* button) { QTest::mouseClick(Find<QPushButton>(preview(), button), Qt::LeftButton); }
+
+// Acts inside the preview dialog the show command opens, then closes it with "Zavřít".
 void WhenPreviewShown(std::function<void()> action)
 {
-    WhenShown([]() -> QWidget* { return Form2; }, [action] {
+    WhenShown([]() -> QWidget* { return RunningPreview(); }, [action] {
         action();
-        Form2->Button1Click();
+        click("closeButton");
     });
 }
 
+Canvas& canvas() { return Find<PreviewImage>(preview(), "picture")->canvas(); }
+
 std::vector<uint8_t> picture()
 {
-    const Canvas& canvas = Form2->DESKTOP->canvas();
-    return {canvas.bits(), canvas.bits() + size_t(canvas.width()) * canvas.height()};
+    const Canvas& drawn = canvas();
+    return {drawn.bits(), drawn.bits() + size_t(drawn.width()) * drawn.height()};
 }
 
-bool black(int x, int y) { return Form2->DESKTOP->canvas().pixel(x, y) == Canvas::Black; }
+bool black(int x, int y) { return canvas().pixel(x, y) == Canvas::Black; }
+
+// The working copy (translated, in list order) written as vertex lines.
+Lines workingCopy(const Polygon& polygon)
+{
+    Lines lines;
+    const VertexTable& table = polygon.workingCopy;
+    for (int i = 0; i < table.count(); ++i)
+        lines.push_back("[" + std::to_string(table.x[i]) + ";" + std::to_string(table.y[i]) + "]");
+    return lines;
+}
 
 }  // namespace
 
-class PreviewTest : public WindowSetTest {
+class PreviewTest : public MainWindowFixture {
     Q_OBJECT
 
-    static void show(const Lines& lines)
+    void show(const Lines& lines)
     {
-        Form1->LIST->items().replaceAll(std::vector<std::string>(lines));
-        QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+        listLines().replaceAll(std::vector<std::string>(lines));
+        QTest::mouseClick(button("showButton"), Qt::LeftButton);
     }
 
 private slots:
@@ -45,7 +62,7 @@ private slots:
     {
         QTest::addColumn<Lines>("list");
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<Lines>("workingCopy");
+        QTest::addColumn<Lines>("expectedWorkingCopy");
         QTest::newRow("narrow: raised to 400") << Lines{"[0;0]", "[100;0]", "[100;50]"} << QSize(400, 137)
                                                << Lines{"[0;0]", "[100;0]", "[100;50]"};
         QTest::newRow("negative x widens") << Lines{"[-100;0]", "[400;0]", "[100;200]"} << QSize(550, 287)
@@ -57,15 +74,17 @@ private slots:
     {
         QFETCH(Lines, list);
         QFETCH(QSize, size);
-        QFETCH(Lines, workingCopy);
+        QFETCH(Lines, expectedWorkingCopy);
         QSize shown, image, client;
         QPoint place, closeButton;
+        Lines shownWorkingCopy;
         WhenPreviewShown([&] {
-            shown = Form2->frameGeometry().size();
-            client = Form2->size();
-            image = Form2->DESKTOP->size();
-            place = Form2->pos();
-            closeButton = Form2->Button1->pos();
+            shown = preview()->frameGeometry().size();
+            client = preview()->size();
+            image = Find<PreviewImage>(preview(), "picture")->size();
+            place = preview()->pos();
+            closeButton = Find<QPushButton>(preview(), "closeButton")->pos();
+            shownWorkingCopy = workingCopy(preview()->polygon());
         });
         show(list);
         QCOMPARE(shown, size);
@@ -73,8 +92,8 @@ private slots:
         QCOMPARE(image, QSize(client.width(), client.height() - 37));
         QCOMPARE(place, QPoint(0, 0));
         QCOMPARE(closeButton, QPoint(client.width() - 75 - 10, 6));
-        QCOMPARE(Form1->BUFFER.lines(), workingCopy);
-        QCOMPARE(PreviewWindowsAlive(), 1);
+        QCOMPARE(shownWorkingCopy, expectedWorkingCopy);
+        QCOMPARE(PreviewDialogsAlive(), 0);
         QVERIFY(Recorder().boxes.isEmpty());
     }
 
@@ -84,7 +103,7 @@ private slots:
         show({});
         QCOMPARE(Recorder().messages(), (QStringList{"Plochar musí být definován nejméně třemi body !",
                                                      "Není co zobrazit - nejprve zadejte hodnoty !"}));
-        QCOMPARE(PreviewWindowsAlive(), 1);
+        QCOMPARE(PreviewDialogsAlive(), 0);
     }
 
     void theSquaresPictureForEveryCombinationOfToggles()
@@ -120,8 +139,8 @@ private slots:
         const auto check = [&](const char* state, int which) {
             for (const Probe& probe : probes) {
                 const bool expected = which == 0 ? probe.blackWithout : which == 1 ? probe.withAxes : probe.withFan;
-                const int y = probe.y == 0 ? 0 : probe.y - 150 + Form2->DESKTOP->canvas().height();
-                const int x = probe.x < 0 ? Form2->DESKTOP->canvas().width() - 1 : probe.x;
+                const int y = probe.y == 0 ? 0 : probe.y - 150 + canvas().height();
+                const int x = probe.x < 0 ? canvas().width() - 1 : probe.x;
                 if (black(x, y) != expected)
                     QFAIL(qPrintable(QString("%1: %2 at (%3,%4)").arg(state, probe.what).arg(x).arg(y)));
             }
@@ -129,21 +148,21 @@ private slots:
         bool checked = false;
         std::vector<uint8_t> first, afterTwoAxesToggles, both;
         WhenPreviewShown([&] {
-            QCOMPARE(Form2->DESKTOP->canvas().height(), Form2->height() - 37);
-            QVERIFY(!Form2->ShowAxes && !Form2->ShowTriangles);
+            QCOMPARE(canvas().height(), preview()->height() - 37);
+            QVERIFY(!preview()->showAxes() && !preview()->showFan());
             check("first picture", 0);
             first = picture();
-            QTest::mouseClick(Form2->Button3, Qt::LeftButton);
-            QVERIFY(Form2->ShowAxes);
+            click("axesButton");
+            QVERIFY(preview()->showAxes());
             check("axes", 1);
-            QTest::mouseClick(Form2->Button3, Qt::LeftButton);
+            click("axesButton");
             afterTwoAxesToggles = picture();
-            QTest::mouseClick(Form2->Button2, Qt::LeftButton);
+            click("fanButton");
             check("fan", 2);
-            QTest::mouseClick(Form2->Button3, Qt::LeftButton);
-            QVERIFY(Form2->ShowAxes && Form2->ShowTriangles);
+            click("axesButton");
+            QVERIFY(preview()->showAxes() && preview()->showFan());
             // Both: the axes' lines and the fan's lines together.
-            const int shift = Form2->DESKTOP->canvas().height() - 150;
+            const int shift = canvas().height() - 150;
             QVERIFY(black(50, 120 + shift) && black(20, 100 + shift) && black(75, 125 + shift) && black(25, 75 + shift));
             checked = true;
         });
@@ -159,10 +178,10 @@ private slots:
         bool flagsAfter = true;
         WhenPreviewShown([&] {
             before = picture();
-            QTest::mouseClick(Form2->Button2, Qt::LeftButton);
-            QTest::mouseClick(Form2->Button3, Qt::LeftButton);
+            click("fanButton");
+            click("axesButton");
             after = picture();
-            flagsAfter = Form2->ShowAxes || Form2->ShowTriangles;
+            flagsAfter = preview()->showAxes() || preview()->showFan();
         });
         show({"[0;0]", "[10;0]", "[10;10]", "[5;8]", "[0;10]"});
         const QString refusal = "Z důvodu nedostatku času funguje toto tlačítko jen u konvexních plocharů";
@@ -172,11 +191,11 @@ private slots:
 
         bool flagsOfTheSecond = true;
         WhenPreviewShown([&] {
-            QTest::mouseClick(Form2->Button3, Qt::LeftButton);  // a convex one: axes on
+            click("axesButton");  // a convex one: axes on
         });
         show({"[0;0]", "[10;0]", "[10;10]", "[0;10]"});
-        WhenPreviewShown([&] { flagsOfTheSecond = Form2->ShowAxes || Form2->ShowTriangles; });
-        QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+        WhenPreviewShown([&] { flagsOfTheSecond = preview()->showAxes() || preview()->showFan(); });
+        QTest::mouseClick(button("showButton"), Qt::LeftButton);
         QVERIFY(!flagsOfTheSecond);
     }
 
@@ -194,14 +213,14 @@ private slots:
         std::vector<uint8_t> before, after;
         int reportsOfTheFirst = 0;
         WhenPreviewShown([&] {
-            QTest::mouseClick(Form2->Button3, Qt::LeftButton);
-            axesAfterFirst = Form2->ShowAxes;
+            click("axesButton");
+            axesAfterFirst = preview()->showAxes();
             reportsOfTheFirst = Recorder().progressReports;
             before = picture();
             Recorder().progressReports = 0;
             Recorder().cancelAfterReports = 1;
-            QTest::mouseClick(Form2->Button3, Qt::LeftButton);
-            axesAfterStopped = Form2->ShowAxes;
+            click("axesButton");
+            axesAfterStopped = preview()->showAxes();
             after = picture();
         });
         show(lines);
@@ -213,17 +232,36 @@ private slots:
         QVERIFY(Recorder().messages().isEmpty());
     }
 
+    void runningOutOfMemoryIsOneMessageAndKeepsEverything()
+    {
+        const Lines square = {"[0;0]", "[10;0]", "[10;10]", "[0;10]"};
+        bool fanAfter = true;
+        std::vector<uint8_t> before, after;
+        WhenPreviewShown([&] {
+            before = picture();
+            Recorder().outOfMemoryAtProgress = true;
+            click("fanButton");
+            fanAfter = preview()->showFan();
+            after = picture();
+        });
+        show(square);
+        QCOMPARE(Recorder().errors(), QStringList{"Nedostatek paměti."});
+        QVERIFY(!fanAfter);
+        QVERIFY(before == after);
+        QCOMPARE(listLines().lines(), square);
+    }
+
     void farAwayVerticesAreClippedWithoutOverflow()
     {
         // A span the shift cannot hold opens no window at all.
         show({"[-2147483648;-2147483648]", "[2147483647;0]", "[0;2147483647]", "[-5;0]"});
         QCOMPARE(Recorder().messages(), QStringList{"Rozpětí souřadnic je příliš velké !"});
-        QCOMPARE(PreviewWindowsAlive(), 1);
+        QCOMPARE(PreviewDialogsAlive(), 0);
         Recorder().reset();
         QSize shown;
         WhenPreviewShown([&] {
-            shown = Form2->frameGeometry().size();
-            QTest::mouseClick(Form2->Button2, Qt::LeftButton);  // the fan reaches far beyond the picture
+            shown = preview()->frameGeometry().size();
+            click("fanButton");  // the fan reaches far beyond the picture
         });
         show({"[0;0]", "[2147483647;0]", "[2147483647;2147483647]", "[0;2147483647]"});
         QVERIFY(Recorder().boxes.isEmpty());

@@ -1,26 +1,24 @@
-// Start-up, the window set, and errors thrown inside event handlers.
-#include "app/TAboutBox.h"
-#include "app/THELP.h"
-#include "preview/TForm2.h"
-#include "support/WindowSetTest.h"
-#include "vertices/qt/TForm1.h"
-#include "vertices/qt/TForm3.h"
+// Start-up, the windows the main window owns, and errors thrown inside event handlers.
+#include "support/MainWindowFixture.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 
-class StartupTest : public WindowSetTest {
+class StartupTest : public MainWindowFixture {
     Q_OBJECT
 private slots:
     void onlyTheMainWindowIsVisibleAfterStartUp()
     {
-        QCOMPARE(Form1->windowTitle(), QString("Plochar"));
+        QCOMPARE(mainWindow->windowTitle(), QString("Plochar"));
         QCOMPARE(PlocharApplication::instance()->title(), QString("Plochar"));
-        QVERIFY(Form2 && Form3 && AboutBox && HELP);
-        QVERIFY(!Form2->isVisible() && !Form3->isVisible() && !AboutBox->isVisible() && !HELP->isVisible());
-        QCOMPARE(Form1->Edit1->text(), QString("0"));
-        QCOMPARE(Form1->BUFFER.lines(), std::vector<std::string>{"BUFFER"});
+        // Its dialogs are made hidden with it, in this order; a preview exists only while "Zobrazit" runs.
+        QStringList dialogs;
+        for (const QDialog* dialog : mainWindow->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+            dialogs.append(dialog->objectName());
+            QVERIFY(!dialog->isVisible());
+        }
+        QCOMPARE(dialogs, (QStringList{"vertexEditDialog", "aboutDialog", "shortcutsDialog"}));
+        QCOMPARE(PreviewDialogsAlive(), 0);
+        QCOMPARE(entryX()->text(), QString("0"));
     }
 
     void konecClosesTheMainWindowAndClosingOthersDoesNot()
@@ -33,27 +31,47 @@ private slots:
                 visible += widget->isVisible() ? 1 : 0;
             return visible;
         };
-        WhenShown(HELP, [] { HELP->close(); });
-        Activate(Form1->Help);
-        QVERIFY(Form1->isVisible());
-        Activate(Form1->Konec1);
-        QVERIFY(!Form1->isVisible());
+        ShortcutsDialog* shortcuts = shortcutsDialog();
+        WhenShown(shortcuts, [shortcuts] { shortcuts->close(); });
+        Activate(action("shortcutsAction"));
+        QVERIFY(mainWindow->isVisible());
+        Activate(action("quitAction"));
+        QVERIFY(!mainWindow->isVisible());
         QCOMPARE(visibleWindows(), 0);
     }
 
     void anErrorInAHandlerShowsOneErrorBoxAndTheProgramGoesOn()
     {
         // A line without ";" cannot be typed or loaded; the reader then fails while editing it.
-        Form1->LIST->items().add("BUFFER");
-        Form1->LIST->setItemIndex(0);
-        Form1->LIST->setFocus();
-        QTest::keyClick(Form1->LIST, Qt::Key_Return);
+        listLines().add("BUFFER");
+        vertexList()->setItemIndex(0);
+        vertexList()->setFocus();
+        QTest::keyClick(vertexList(), Qt::Key_Return);
         QCOMPARE(Recorder().errors(), QStringList{"Range check error."});
         QCOMPARE(Recorder().boxes.size(), 1);
-        QVERIFY(!Form3->isVisible());
+        QVERIFY(!vertexEditDialog()->isVisible());
 
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-        QCOMPARE(Form1->LIST->items().lines(), (std::vector<std::string>{"BUFFER", "[0;0]"}));
+        QTest::mouseClick(button("addButton"), Qt::LeftButton);
+        QCOMPARE(listLines().lines(), (std::vector<std::string>{"BUFFER", "[0;0]"}));
+    }
+
+    void aVeryLongMessageIsShortenedInTheMiddle()
+    {
+        // A coordinate of a million digits passes the entry check; converting it then fails.
+        const QString digits(1'000'000, '7');
+        for (const QString& line : {QString("[0;0]"), QString("[5;0]")})
+            listLines().add(line.toStdString());
+        entryX()->setText(digits);
+        entryY()->setText("1");
+        QTest::mouseClick(button("addButton"), Qt::LeftButton);
+        QTest::mouseClick(button("areaButton"), Qt::LeftButton);
+        QCOMPARE(Recorder().errors().size(), 1);
+        const QString shown = Recorder().errors().first();
+        QCOMPARE(shown.size(), 200);
+        QVERIFY(shown.startsWith("'7777"));
+        QVERIFY(shown.endsWith("7' is not a valid integer value."));
+        QCOMPARE(shown.count(QString::fromUtf8("…")), 1);
+        QCOMPARE(listLines().count(), 3);
     }
 };
 

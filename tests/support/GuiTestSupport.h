@@ -1,9 +1,9 @@
 #pragma once
-// Shared pieces of the GUI tests: the application with a recording presenter, the window set,
-// and a way to act inside a modal window while the command that opened it waits.
-#include "app/WindowSet.h"
+// Shared pieces of the GUI tests: the application with a recording presenter, widgets found by
+// their object names, and a way to act inside a modal window while the command that opened it waits.
+#include "gui/PlocharApplication.h"
+#include "gui/PreviewDialog.h"
 #include "platform/LineList.h"
-#include "platform/qt/PlocharApplication.h"
 #include "support/RecordingPresenter.h"
 
 #include <QAction>
@@ -40,13 +40,33 @@ inline void WhenShown(QWidget* window, std::function<void()> action)
     WhenShown([window] { return window; }, std::move(action));
 }
 
-// Preview windows alive: the start-up one always, and a command's own only while it runs.
-inline int PreviewWindowsAlive()
+// The child of `parent` with this object name and type; a test cannot go on without it.
+template <typename Child>
+Child* Find(const QObject* parent, const char* name)
 {
-    int alive = 0;
-    for (const QWidget* widget : QApplication::topLevelWidgets())
-        alive += widget->objectName() == "Form2" ? 1 : 0;
-    return alive;
+    Child* child = parent->findChild<Child*>(name);
+    if (!child)
+        qFatal("no child named %s", name);
+    return child;
+}
+
+// Preview dialogs alive: one while the show command runs, none before or after it.
+inline QList<PreviewDialog*> PreviewDialogs()
+{
+    QList<PreviewDialog*> previews;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<PreviewDialog*>(widget))
+            previews.append(preview);
+    return previews;
+}
+
+inline int PreviewDialogsAlive() { return static_cast<int>(PreviewDialogs().size()); }
+
+// The preview dialog of the running show command, or nothing.
+inline PreviewDialog* RunningPreview()
+{
+    const QList<PreviewDialog*> previews = PreviewDialogs();
+    return previews.size() == 1 ? previews.first() : nullptr;
 }
 
 // Triggers a menu entry the way a click does: through the event loop, so an error thrown by its

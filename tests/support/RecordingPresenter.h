@@ -1,10 +1,12 @@
 #pragma once
 // A Presenter that records what the program would show and answers file dialogs from a queue,
 // so GUI tests run on the real windows without anything modal of the toolkit's own.
-#include "platform/qt/Presenter.h"
+#include "gui/Presenter.h"
 
 #include <QList>
 #include <QStringList>
+
+#include <new>
 
 class RecordingPresenter : public Presenter {
 public:
@@ -20,6 +22,7 @@ public:
     QStringList progressLabels;
     int progressReports = 0;
     int cancelAfterReports = -1;  // answer "stop" at this report; never when negative
+    bool outOfMemoryAtProgress = false;  // memory runs out as a long task starts
 
     void showMessage(const QString& text) override { boxes.append({Box::Kind::Message, text}); }
     void showError(const QString& text) override { boxes.append({Box::Kind::Error, text}); }
@@ -33,6 +36,8 @@ public:
     std::unique_ptr<ProgressReport> startProgress(QWidget*, const QString& label) override
     {
         progressLabels.append(label);
+        if (outOfMemoryAtProgress)
+            throw std::bad_alloc();
         struct Recorded : ProgressReport {
             RecordingPresenter& owner;
             explicit Recorded(RecordingPresenter& o) : owner(o) {}
@@ -64,5 +69,6 @@ public:
         progressLabels.clear();
         progressReports = 0;
         cancelAfterReports = -1;
+        outOfMemoryAtProgress = false;
     }
 };

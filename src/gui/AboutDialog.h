@@ -1,0 +1,34 @@
+#pragma once
+// The About box "O programu plochar": name, version, author, and the mail and web addresses, which
+// open on a click.
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class AboutDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutDialog(QWidget* parent = nullptr);
+
+    void openMail();
+    void openWeb();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Only "OK" (or Enter) and the close box close the box: it has no cancel button for Esc.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QFrame* panel;
+    QLabel* programIcon;
+    QLabel* productName;
+    QLabel* versionLabel;
+    QLabel* authorLabel;
+    QLabel* mailCaption;
+    QLabel* mailLink;
+    QLabel* webCaption;
+    QLabel* webLink;
+    QPushButton* okButton;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The "X:" and "Y:" labels with their entry boxes, laid out alike in the main window and the edit
+// dialog: labels 16 px high at x 8 and 72, entries 33 x 21 at x 32 and 96, each holding "0".
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+struct CoordinateEntries {
+    QLabel* labelX;
+    QLineEdit* entryX;
+    QLabel* labelY;
+    QLineEdit* entryY;
+};
+
+CoordinateEntries CreateCoordinateEntries(QWidget* parent, int labelTop, int entryTop);

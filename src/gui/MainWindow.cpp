@@ -1,0 +1,193 @@
+#include "gui/MainWindow.h"
+
+#include "gui/AboutDialog.h"
+#include "gui/CoordinateEntries.h"
+#include "gui/Handler.h"
+#include "gui/Layout.h"
+#include "gui/ShortcutsDialog.h"
+#include "gui/VertexEditDialog.h"
+#include "gui/VertexListBox.h"
+#include "vertices/CoordinateValidation.h"
+#include "vertices/VertexText.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    // The icon lives in this static library's resources, which are linked in only when named.
+    Q_INIT_RESOURCE(plochar);
+    setObjectName("mainWindow");
+    setWindowTitle("Plochar");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(UiFont());
+    createControls();
+    createMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(561, 258);
+
+    vertexEditDialog = new VertexEditDialog(this);
+    connect(vertexEditDialog, &VertexEditDialog::submitted, this, Handler(this, &MainWindow::applyVertexEdit));
+    aboutDialog = new AboutDialog(this);
+    shortcutsDialog = new ShortcutsDialog(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createControls()
+{
+    centralPanel = Named(new QFrame(this), "centralPanel");
+    centralPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    centralPanel->setFixedSize(285, 146);
+    setCentralWidget(centralPanel);
+
+    listLabel = Named(new QLabel("Souřadnice vrcholů:", centralPanel), "listLabel");
+    PlaceLabel(listLabel, 8, 8, 96, 13);
+
+    vertexList = Named(new VertexListBox(centralPanel), "vertexList");
+    Place(vertexList, 8, 24, 185, 89);
+    vertexList->setContextMenuPolicy(Qt::CustomContextMenu);
+    vertexList->onKeyPress = [this](QChar key) { RunHandler([&] { onListKey(key); }); };
+    vertexList->onDoubleClick = Handler(this, &MainWindow::onListDoubleClick);
+
+    const CoordinateEntries entries = CreateCoordinateEntries(centralPanel, 119, 120);
+    labelX = entries.labelX;
+    entryX = entries.entryX;
+    labelY = entries.labelY;
+    entryY = entries.entryY;
+
+    addButton = Named(new QPushButton("Přidat", centralPanel), "addButton");
+    Place(addButton, 136, 120, 57, 21);
+    showButton = Named(new QPushButton("Zobrazit", centralPanel), "showButton");
+    Place(showButton, 200, 32, 75, 25);
+    perimeterButton = Named(new QPushButton("Obvod", centralPanel), "perimeterButton");
+    Place(perimeterButton, 200, 56, 75, 25);
+    areaButton = Named(new QPushButton("Obsah", centralPanel), "areaButton");
+    Place(areaButton, 200, 80, 75, 25);
+
+    connect(addButton, &QPushButton::clicked, this, Handler(this, &MainWindow::addVertex));
+    connect(showButton, &QPushButton::clicked, this, Handler(this, &MainWindow::showPreview));
+    connect(perimeterButton, &QPushButton::clicked, this, Handler(this, &MainWindow::reportPerimeter));
+    connect(areaButton, &QPushButton::clicked, this, Handler(this, &MainWindow::reportArea));
+
+    QWidget::setTabOrder(entryX, entryY);
+    QWidget::setTabOrder(entryY, addButton);
+    QWidget::setTabOrder(addButton, vertexList);
+    QWidget::setTabOrder(vertexList, showButton);
+    QWidget::setTabOrder(showButton, perimeterButton);
+    QWidget::setTabOrder(perimeterButton, areaButton);
+}
+
+namespace {
+
+// A menu entry, named like its member.
+template <typename Menu, typename Slot>
+QAction* AddEntry(Menu* menu, const char* text, const char* name, MainWindow* window, Slot slot)
+{
+    return Named(menu->addAction(text, window, slot), name);
+}
+
+}  // namespace
+
+void MainWindow::createMenus()
+{
+    applicationMenu = Named(menuBar()->addMenu("Aplikace"), "applicationMenu");
+    shortcutsAction = AddEntry(applicationMenu, "Klávesové zkratky", "shortcutsAction", this,
+                               Handler(this, &MainWindow::showShortcuts));
+    quitAction = AddEntry(applicationMenu, "Konec", "quitAction", this, [this] { RunHandler([this] { close(); }); });
+    optionsMenu = Named(menuBar()->addMenu("Možnosti"), "optionsMenu");
+    loadAction = AddEntry(optionsMenu, "Načíst hodnoty ze souboru", "loadAction", this,
+                          Handler(this, &MainWindow::loadVertexFile));
+    saveAsAction =
+        AddEntry(optionsMenu, "Uložit jako...", "saveAsAction", this, Handler(this, &MainWindow::saveVertexFileAs));
+    aboutAction = AddEntry(menuBar(), "O programu", "aboutAction", this, Handler(this, &MainWindow::showAbout));
+
+    vertexMenu = Named(new QMenu(this), "vertexMenu");
+    editVertexAction =
+        AddEntry(vertexMenu, "Editovat", "editVertexAction", this, Handler(this, &MainWindow::editSelectedVertex));
+    deleteVertexAction =
+        AddEntry(vertexMenu, "Smazat", "deleteVertexAction", this, Handler(this, &MainWindow::deleteSelectedVertex));
+    connect(vertexList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { vertexMenu->popup(vertexList->viewport()->mapToGlobal(at)); });
+}
+
+void MainWindow::addVertex()
+{
+    const std::string x = entryX->text().toStdString();
+    const std::string y = entryY->text().toStdString();
+    const std::vector<std::string> refusals = CoordinateEntryMessages(x, y);
+    if (refusals.empty()) {
+        vertexList->items().add(VertexLine(x, y));
+        return;
+    }
+    for (const std::string& message : refusals)
+        ShowMessage(message);
+}
+
+void MainWindow::deleteSelectedVertex()
+{
+    const int selected = vertexList->itemIndex();
+    if (selected < 0) {
+        ShowMessage(QString("Nelze smazat - neoznačen cíl !"));
+        return;
+    }
+    LineList& lines = vertexList->items();
+    lines.move(selected, lines.count() - 1);
+    lines.deleteAt(lines.count() - 1);
+}
+
+void MainWindow::editSelectedVertex()
+{
+    const int selected = vertexList->itemIndex();
+    if (selected < 0) {
+        ShowMessage(QString("Nelze editovat - neoznačen cíl !"));
+        return;
+    }
+    const LineList& lines = vertexList->items();
+    const QString x = QString::fromStdString(VertexX(lines, selected));
+    const QString y = QString::fromStdString(VertexY(lines, selected));
+    vertexEditDialog->setTexts(x, y);
+    vertexEditDialog->exec();
+}
+
+void MainWindow::applyVertexEdit()
+{
+    const std::string x = vertexEditDialog->x().toStdString();
+    const std::string y = vertexEditDialog->y().toStdString();
+    const std::vector<std::string> refusals = CoordinateEntryMessages(x, y);
+    if (!refusals.empty()) {
+        for (const std::string& message : refusals)
+            ShowMessage(message);
+        return;  // the dialog stays open for a correction
+    }
+    LineList& lines = vertexList->items();
+    const int selected = vertexList->itemIndex();
+    // The list keeps the old line selected, now one further down, and that is the one deleted.
+    lines.insert(selected, VertexLine(x, y));
+    lines.deleteAt(vertexList->itemIndex());
+    vertexEditDialog->accept();
+}
+
+void MainWindow::onListKey(QChar key)
+{
+    if (key == ' ')
+        deleteSelectedVertex();
+    if (key.toLower() == QChar(13))
+        editSelectedVertex();
+}
+
+void MainWindow::onListDoubleClick()
+{
+    if (vertexList->itemIndex() >= 0)
+        editSelectedVertex();
+}
+
+void MainWindow::showShortcuts() { shortcutsDialog->exec(); }
+
+void MainWindow::showAbout() { aboutDialog->exec(); }

@@ -1,0 +1,85 @@
+#pragma once
+// The main window: the vertex list, the X/Y entries with "Přidat", the three polygon commands and
+// the menus. It owns the edit, shortcuts and About dialogs; a preview dialog lives for one command.
+//
+//   entryX, entryY --CoordinateEntryMessages--> vertexList (each line exactly as typed)
+//   vertex file --ScanVertexFile, every line checked--> vertexList, replaced in one step
+//   vertexList's lines --PreparePolygon: read once, translated, ordered--> Polygon (numbers only)
+//     --Perimeter / OutlineArea--> "Obvod" / "Obsah" message
+//     --PreviewDialog: DrawPreview, IsConvex for its toggles--> the picture
+//
+// Handlers read widgets, call the core and show what it returns: boxes, file dialogs and the shell
+// through the Presenter; an error a handler throws ends it in the error box (Handler.h).
+#include "geometry/PolygonVertices.h"
+
+#include <QMainWindow>
+#include <string>
+
+class AboutDialog;
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class ShortcutsDialog;
+class VertexEditDialog;
+class VertexListBox;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // "Přidat", "Zobrazit", "Obvod", "Obsah".
+    void addVertex();
+    void showPreview();
+    void reportPerimeter();
+    void reportArea();
+    // "Možnosti" (FileCommands.cpp).
+    void loadVertexFile();
+    void saveVertexFileAs();
+    // The list and its context menu.
+    void editSelectedVertex();
+    void deleteSelectedVertex();
+    void onListKey(QChar key);
+    void onListDoubleClick();
+    // "Aplikace" and "O programu".
+    void showShortcuts();
+    void showAbout();
+
+private:
+    void createControls();
+    void createMenus();
+    // The edit dialog's "Ok": replaces the selected line with its texts, or says why they are refused.
+    void applyVertexEdit();
+    void reportMeasure(float (*measure)(const PolygonVertices&), std::string (*message)(float, char));
+
+    QFrame* centralPanel;
+    QLabel* listLabel;
+    VertexListBox* vertexList;
+    QLabel* labelX;
+    QLineEdit* entryX;
+    QLabel* labelY;
+    QLineEdit* entryY;
+    QPushButton* addButton;
+    QPushButton* showButton;
+    QPushButton* perimeterButton;
+    QPushButton* areaButton;
+
+    QMenu* applicationMenu;
+    QAction* shortcutsAction;
+    QAction* quitAction;
+    QMenu* optionsMenu;
+    QAction* loadAction;
+    QAction* saveAsAction;
+    QAction* aboutAction;
+    QMenu* vertexMenu;
+    QAction* editVertexAction;
+    QAction* deleteVertexAction;
+
+    VertexEditDialog* vertexEditDialog;
+    AboutDialog* aboutDialog;
+    ShortcutsDialog* shortcutsDialog;
+};

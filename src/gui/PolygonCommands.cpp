@@ -1,0 +1,87 @@
+// The main window's polygon commands: "Zobrazit", "Obvod" and "Obsah". Each reads the list once
+// through the core pipeline; "Zobrazit" shows the result in a preview dialog of its own, the other
+// two only report a number.
+#include "geometry/OutlineArea.h"
+#include "geometry/Perimeter.h"
+#include "geometry/PolygonPipeline.h"
+#include "geometry/PolygonResults.h"
+#include "gui/BusyCursor.h"
+#include "gui/DecimalSeparator.h"
+#include "gui/MainWindow.h"
+#include "gui/Presenter.h"
+#include "gui/PreviewDialog.h"
+#include "gui/VertexListBox.h"
+#include "preview/PreviewSize.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <optional>
+
+namespace {
+
+// Shows the message for a polygon that cannot be measured; true when it can.
+bool ready(Preparation preparation, std::optional<BusyCursor>& busy)
+{
+    if (preparation != Preparation::Ready)
+        busy.reset();
+    switch (preparation) {
+    case Preparation::TooFewVertices:
+        ShowMessage(QString(kNothingToCompute));
+        return false;
+    case Preparation::SpanTooLarge:
+        ShowMessage(QString(kSpanTooLarge));
+        return false;
+    case Preparation::Ready:
+        break;
+    }
+    return true;
+}
+
+QSize availableScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize(1024, 768);
+}
+
+}  // namespace
+
+void MainWindow::showPreview()
+{
+    const std::vector<std::string>& lines = vertexList->items().lines();
+    const size_t count = lines.size();
+    if (count == 1 || count == 2) {
+        ShowMessage(QString("Plochar musí být definován nejméně třemi body !"));
+        return;
+    }
+    if (count == 0) {
+        ShowMessage(QString("Není co zobrazit - nejprve zadejte hodnoty !"));
+        return;
+    }
+    std::optional<BusyCursor> busy(std::in_place);
+    PreparedPolygon prepared = PreparePolygon(lines);
+    if (!ready(prepared.preparation, busy))
+        return;
+    const QSize screen = availableScreenSize();
+    const PreviewSize size = PreviewWindowSize(prepared.polygon.listExtents, screen.width(), screen.height());
+    // Destroyed when the command ends, however it ends.
+    PreviewDialog preview(std::move(prepared.polygon), size, this);
+    busy.reset();
+    preview.exec();
+}
+
+void MainWindow::reportMeasure(float (*measure)(const PolygonVertices&), std::string (*message)(float, char))
+{
+    std::optional<BusyCursor> busy(std::in_place);
+    const PreparedPolygon prepared = PreparePolygon(vertexList->items().lines());
+    if (!ready(prepared.preparation, busy))
+        return;
+    const Polygon& polygon = prepared.polygon;
+    const float value = measure(PolygonVertices(polygon.x, polygon.y));
+    busy.reset();
+    ShowMessage(message(value, DecimalSeparator()));
+}
+
+void MainWindow::reportPerimeter() { reportMeasure(Perimeter, PerimeterMessage); }
+
+void MainWindow::reportArea() { reportMeasure(OutlineArea, AreaMessage); }

@@ -1,0 +1,48 @@
+#pragma once
+// Everything the windows show or ask outside their own widgets goes through a Presenter: message
+// boxes, the error box, the file dialogs and the shell's "open". The application holds one; tests
+// install a recording one instead.
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+struct FileDialogRequest {
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QString filter;           // "soubor TxT (*.txt)"
+    QString defaultSuffix;    // "txt"
+};
+
+// A long piece of work reports how far it got; the answer says whether to go on.
+class ProgressReport {
+public:
+    virtual ~ProgressReport() = default;
+    virtual bool keepGoing(int64_t done, int64_t total) = 0;
+};
+
+class Presenter {
+public:
+    virtual ~Presenter() = default;
+    // A modal box captioned with the application title, no icon, one OK button, centred on the screen.
+    virtual void showMessage(const QString& text);
+    // The error box: the same, with the error icon.
+    virtual void showError(const QString& text);
+    // The chosen file name, or nothing when the user cancels.
+    virtual std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request);
+    // A progress dialog with a cancel button, shown once the work has run for half a second.
+    virtual std::unique_ptr<ProgressReport> startProgress(QWidget* parent, const QString& label);
+    // Hands an address to the system (mail program, web browser); failures are not reported.
+    virtual void shellOpen(const QString& address);
+};
+
+Presenter& CurrentPresenter();
+
+// A text longer than 200 characters is shown shortened in the middle, with "…".
+QString ShortenedForBox(const QString& text);
+void ShowMessage(const QString& text);
+void ShowMessage(const std::string& utf8Text);
+// Shows an error's message in the error box, with the period rule applied.
+void ShowException(const std::string& utf8Message);

@@ -1,0 +1,23 @@
+#pragma once
+// The preview's picture control: shows the canvas drawn on it, one picture pixel per logical pixel.
+#include "preview/Canvas.h"
+
+#include <QWidget>
+#include <optional>
+
+class PreviewImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreviewImage(QWidget* parent = nullptr) : QWidget(parent) {}
+
+    // The picture, created at the control's size when something is first drawn on it.
+    Canvas& canvas();
+    // Repaints from the picture after drawing.
+    void showPicture() { update(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<Canvas> canvas_;
+};

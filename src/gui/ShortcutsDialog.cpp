@@ -1,0 +1,70 @@
+#include "gui/ShortcutsDialog.h"
+
+#include "gui/Handler.h"
+#include "gui/Layout.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <algorithm>
+
+ShortcutsDialog::ShortcutsDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("shortcutsDialog");
+    setWindowTitle("Klávesové zkratky");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(UiFont());
+    move(493, 253);
+
+    headingPanel = Named(new QFrame(this), "headingPanel");
+    headingPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Place(headingPanel, 0, 0, 267, 25);
+    const struct { QLabel** label; const char* name; const char* text; int x, width; } headings[] = {
+        {&functionHeading, "functionHeading", "Funkce", 8, 51},
+        {&keyHeading, "keyHeading", "Klavesa", 104, 57},
+    };
+    for (const auto& heading : headings) {
+        *heading.label = Named(new QLabel(heading.text, headingPanel), heading.name);
+        (*heading.label)->setFont(UiFont(13, true));
+        PlaceLabel(*heading.label, heading.x, 5, heading.width, 16);
+    }
+
+    keysPanel = Named(new QFrame(this), "keysPanel");
+    keysPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Place(keysPanel, 0, 73 - 47, 267, 47);
+    const struct { QLabel** label; const char* name; const char* text; int x, y, width; } rows[] = {
+        {&editLabel, "editLabel", "Editovat:", 8, 8, 52},
+        {&editKeysLabel, "editKeysLabel", "Enter / Dvojté kliknutí myši", 104, 8, 156},
+        {&deleteLabel, "deleteLabel", "Smazat:", 8, 24, 48},
+        {&deleteKeysLabel, "deleteKeysLabel", "Mezerník", 104, 24, 54},
+    };
+    for (const auto& row : rows) {
+        *row.label = Named(new QLabel(row.text, keysPanel), row.name);
+        (*row.label)->setFont(UiFont(13));
+        PlaceLabel(*row.label, row.x, row.y, row.width, 16);
+    }
+    // The designed width fits the designed font; a wider system font widens the window instead of
+    // cutting the longest line off.
+    int width = 267;
+    for (const QLabel* label : {editLabel, deleteLabel, editKeysLabel, deleteKeysLabel, functionHeading, keyHeading})
+        width = std::max(width, label->geometry().right() + 9);
+    setFixedSize(width, 73);
+    headingPanel->setFixedWidth(width);
+    keysPanel->setFixedWidth(width);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ShortcutsDialog::onKey(QChar key)
+{
+    if (key.unicode() == 27)
+        close();
+}
+
+void ShortcutsDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Nothing here takes the focus, so every typed character reaches the window itself.
+    if (!event->text().isEmpty())
+        RunHandler([&] { onKey(event->text().front()); });
+    event->accept();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The keyboard-shortcut window "Klávesové zkratky": which keys and mouse actions edit the vertex list.
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+
+class ShortcutsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ShortcutsDialog(QWidget* parent = nullptr);
+
+    // Esc closes the window; every other key is ignored.
+    void onKey(QChar key);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QFrame* headingPanel;
+    QLabel* functionHeading;
+    QLabel* keyHeading;
+    QFrame* keysPanel;
+    QLabel* editLabel;
+    QLabel* editKeysLabel;
+    QLabel* deleteLabel;
+    QLabel* deleteKeysLabel;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The vertex edit dialog "Editovat": shows a vertex's two texts and hands back what the user typed.
+// Its "Ok" asks the main window to check the texts and replace the line; a refusal keeps it open.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class VertexEditDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit VertexEditDialog(QWidget* parent = nullptr);
+
+    void setTexts(const QString& x, const QString& y);
+    QString x() const;
+    QString y() const;
+
+signals:
+    // "Ok" was clicked; whoever checks the texts closes the dialog with accept() once they pass.
+    void submitted();
+
+protected:
+    // Enter and Esc have no effect of their own here: only "Ok" and the close box end the dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* labelX;
+    QLineEdit* entryX;
+    QLabel* labelY;
+    QLineEdit* entryY;
+    QPushButton* okButton;
+};

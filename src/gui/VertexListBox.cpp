@@ -1,0 +1,69 @@
+#include "gui/VertexListBox.h"
+
+#include <QKeyEvent>
+
+VertexListModel::VertexListModel(LineList& lines, QObject* parent) : QAbstractListModel(parent), lines_(lines)
+{
+    lines_.setObserver(this);
+}
+
+VertexListModel::~VertexListModel() { lines_.setObserver(nullptr); }
+
+int VertexListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : lines_.count(); }
+
+QVariant VertexListModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= lines_.count())
+        return {};
+    // Vertex lines are ASCII when typed or validated; any other byte shows as Latin-1 rather than failing.
+    return QString::fromLatin1(lines_.get(index.row()));
+}
+
+VertexListBox::VertexListBox(QWidget* parent) : QListView(parent)
+{
+    setModel(&model_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void VertexListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    // Qt's views select a neighbour when the selected row goes; a list box selects nothing. Clearing
+    // the current row too keeps a following space or arrow-less key from selecting one again.
+    const int selected = itemIndex();
+    if (selected >= first && selected <= last)
+        selectionModel()->clear();
+    QListView::rowsAboutToBeRemoved(parent, first, last);
+}
+
+int VertexListBox::itemIndex() const
+{
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void VertexListBox::setItemIndex(int index)
+{
+    if (index < 0 || index >= items_.count()) {
+        selectionModel()->clear();
+        return;
+    }
+    const QModelIndex row = model_.index(index);
+    selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+    scrollTo(row);
+}
+
+void VertexListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (onKeyPress && !event->text().isEmpty())
+        onKeyPress(event->text().front());
+    QListView::keyPressEvent(event);
+}
+
+void VertexListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListView::mouseDoubleClickEvent(event);
+    if (onDoubleClick)
+        onDoubleClick();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A GUI test case on a fresh main window: it is made and shown before every test function, and
+// destroyed, with the dialogs it owns, and the recorder emptied after it.
+#include "gui/AboutDialog.h"
+#include "gui/MainWindow.h"
+#include "gui/ShortcutsDialog.h"
+#include "gui/VertexEditDialog.h"
+#include "gui/VertexListBox.h"
+#include "support/GuiTestSupport.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+class MainWindowFixture : public QObject {
+    Q_OBJECT
+protected:
+    std::unique_ptr<MainWindow> mainWindow;
+
+    // Controls of the main window's own panel (the edit dialog's entries have the same names).
+    template <typename Control>
+    Control* control(const char* name) const
+    {
+        return Find<Control>(mainWindow->centralWidget(), name);
+    }
+    VertexListBox* vertexList() const { return control<VertexListBox>("vertexList"); }
+    LineList& listLines() const { return vertexList()->items(); }
+    QLineEdit* entryX() const { return control<QLineEdit>("entryX"); }
+    QLineEdit* entryY() const { return control<QLineEdit>("entryY"); }
+    QPushButton* button(const char* name) const { return control<QPushButton>(name); }
+    QAction* action(const char* name) const { return Find<QAction>(mainWindow.get(), name); }
+
+    VertexEditDialog* vertexEditDialog() const { return Find<VertexEditDialog>(mainWindow.get(), "vertexEditDialog"); }
+    ShortcutsDialog* shortcutsDialog() const { return Find<ShortcutsDialog>(mainWindow.get(), "shortcutsDialog"); }
+    AboutDialog* aboutDialog() const { return Find<AboutDialog>(mainWindow.get(), "aboutDialog"); }
+
+protected slots:
+    void init()
+    {
+        mainWindow = std::make_unique<MainWindow>();
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+    }
+    void cleanup()
+    {
+        mainWindow.reset();
+        Recorder().reset();
+    }
+};
