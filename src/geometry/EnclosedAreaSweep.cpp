@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory_resource>
 #include <set>
 #include <vector>
 
@@ -32,14 +33,28 @@ Int128 SlopeDifference(const Segment& a, const Segment& b)
     return Int128{a.dx()} * b.dy() - Int128{a.dy()} * b.dx();
 }
 
-// A status entry: the edge may be replaced in place when the order of edges through a point is
-// rewritten, which keeps the set ordered.
+bool Collinear(const Segment& a, const Segment& b) { return SlopeDifference(a, b) == 0 && Side(b, a.lx, a.ly) == 0; }
+
+// An edge crossing the sweep line, with what the sweep keeps of it while it does: its ends
+// (searches read them here rather than from a table elsewhere in memory), the winding number just
+// below it, and the last point where the sweep met it. The entry of a node may be replaced in place
+// when the order of the edges through a point is rewritten; the set stays ordered.
 struct Entry {
+    mutable Segment segment;
+    mutable RationalPoint lastMet;
     mutable uint32_t edge;
+    mutable int32_t windingBelow;
+    mutable int32_t direction;  // +1 rightwards, -1 leftwards
 };
 
 struct WholeKey {
     int64_t x, y;
+};
+
+// A pending crossing of an edge with the edge above it.
+struct Pending {
+    SweepPoint point;
+    uint32_t edge;
 };
 
 }  // namespace
@@ -52,49 +67,46 @@ public:
     SweepOutcome run(Sum& sum, SweepProgress& progress, bool untilNotSimple);
 
     bool simple = true;
+    int64_t vertexPoints = 0, crossingPoints = 0;
 
 private:
     // The order of the edges crossing the sweep line, bottom to top, just after the point being
-    // swept; ties (collinear edges) by index. Whole edges are compared only while a vertex is
-    // being swept (insertions happen only there); points are located only at vertices.
+    // swept; ties (collinear edges) by index. Whole entries are compared only while a vertex is
+    // being swept (insertions happen only there), and points are located only at vertices.
     struct Order {
         using is_transparent = void;
         const State* state;
 
-        bool operator()(const Entry& a, const Entry& b) const { return state->below(a.edge, b.edge); }
-        bool operator()(const Entry& a, const WholeKey& p) const { return Side(state->segment_[a.edge], p.x, p.y) > 0; }
-        bool operator()(const WholeKey& p, const Entry& a) const { return Side(state->segment_[a.edge], p.x, p.y) < 0; }
+        bool operator()(const Entry& a, const Entry& b) const { return state->below(a, b); }
+        bool operator()(const Entry& a, const WholeKey& p) const { return Side(a.segment, p.x, p.y) > 0; }
+        bool operator()(const WholeKey& p, const Entry& a) const { return Side(a.segment, p.x, p.y) < 0; }
     };
-    using Status = std::set<Entry, Order>;
+    using Status = std::pmr::set<Entry, Order>;
     using Node = Status::iterator;
 
-    bool below(uint32_t a, uint32_t b) const;
-    bool contains(uint32_t edge, const SweepPoint& p) const;
-    bool endsAt(uint32_t edge, const SweepPoint& p) const;
-    int64_t boundaryCount(uint32_t edge) const;
+    Segment segmentOf(size_t edge) const;
+    int direction(size_t edge) const;  // +1 rightwards, -1 leftwards, 0 upright or no length
+    bool below(const Entry& a, const Entry& b) const;
+    bool contains(const Entry& entry, const SweepPoint& p) const;
+    int64_t boundaryCount(const Entry& entry) const;
 
     template <typename Sum>
-    void sweepPoint(Sum& sum, uint32_t crossingEdge);
+    void sweepPoint(Sum& sum, uint32_t anchor);
 
     // The crossing of a (below) and b (above) right of the current point, if they have one.
-    void schedule(uint32_t a, uint32_t b);
-    void enqueue(uint32_t edge);
+    void schedule(const Entry& a, const Entry& b);
     void dequeue(uint32_t edge);
-    bool earlier(uint32_t a, uint32_t b) const { return ComparePoints(pending_[a], pending_[b]) < 0; }
     void siftUp(size_t at);
     void siftDown(size_t at);
+    void place(size_t at) { heapPlace_[heap_[at].edge] = static_cast<uint32_t>(at); }
 
     size_t n_;
     std::vector<int64_t> x_, y_;
-    std::vector<Segment> segment_;
-    std::vector<int8_t> direction_;  // +1 rightwards, -1 leftwards, 0 upright or no length
-    std::vector<int32_t> windingBelow_;
-    std::vector<RationalPoint> lastMet_;
     std::vector<Node> node_;
-    std::vector<SweepPoint> pending_;  // the crossing of each edge with the edge above it
-    std::vector<uint32_t> heap_;
+    std::vector<Pending> heap_;  // the earliest crossing first
     std::vector<uint32_t> heapPlace_;
 
+    std::pmr::unsynchronized_pool_resource pool_;
     Status status_;
     SweepPoint current_;
 
@@ -103,49 +115,48 @@ private:
     int64_t uprightX_ = 0, uprightTop_ = 0;
 
     // Scratch for one point.
-    std::vector<Node> before_;
-    std::vector<uint32_t> after_, starting_;
-    std::vector<int64_t> uprightTops_;
+    std::vector<Node> before_, crossing_;
+    std::vector<Entry> after_;
+    std::vector<uint32_t> starting_;
+    struct Upright {
+        int64_t top;
+        int32_t windingChange;
+    };
+    std::vector<Upright> uprights_;
 };
 
 OutlineSweep::State::State(const PolygonVertices& outline)
-    : n_(outline.x.size()), status_(Order{this})
+    : n_(outline.x.size()), status_(Order{this}, &pool_)
 {
-    const auto [loX, hiX] = std::minmax_element(outline.x.begin(), outline.x.end());
-    const auto [loY, hiY] = std::minmax_element(outline.y.begin(), outline.y.end());
-    (void)hiX;
-    (void)hiY;
+    const int32_t loX = *std::min_element(outline.x.begin(), outline.x.end());
+    const int32_t loY = *std::min_element(outline.y.begin(), outline.y.end());
     x_.resize(n_);
     y_.resize(n_);
     for (size_t i = 0; i < n_; ++i) {
-        x_[i] = int64_t{outline.x[i]} - *loX;
-        y_[i] = int64_t{outline.y[i]} - *loY;
+        x_[i] = int64_t{outline.x[i]} - loX;
+        y_[i] = int64_t{outline.y[i]} - loY;
     }
-    segment_.resize(n_);
-    direction_.resize(n_);
-    for (size_t e = 0; e < n_; ++e) {
-        const size_t f = e + 1 < n_ ? e + 1 : 0;
-        if (x_[e] < x_[f]) {
-            segment_[e] = {x_[e], y_[e], x_[f], y_[f]};
-            direction_[e] = 1;
-        } else if (x_[e] > x_[f]) {
-            segment_[e] = {x_[f], y_[f], x_[e], y_[e]};
-            direction_[e] = -1;
-        } else {
-            segment_[e] = {x_[e], std::min(y_[e], y_[f]), x_[e], std::max(y_[e], y_[f])};
-            direction_[e] = 0;
-        }
-    }
-    windingBelow_.resize(n_);
-    lastMet_.resize(n_);
     node_.resize(n_);
-    pending_.resize(n_);
     heapPlace_.assign(n_, kNone);
 }
 
-bool OutlineSweep::State::below(uint32_t a, uint32_t b) const
+Segment OutlineSweep::State::segmentOf(size_t e) const
 {
-    const Segment &s = segment_[a], &t = segment_[b];
+    const size_t f = e + 1 < n_ ? e + 1 : 0;
+    if (x_[e] < x_[f] || (x_[e] == x_[f] && y_[e] <= y_[f]))
+        return {x_[e], y_[e], x_[f], y_[f]};
+    return {x_[f], y_[f], x_[e], y_[e]};
+}
+
+int OutlineSweep::State::direction(size_t e) const
+{
+    const size_t f = e + 1 < n_ ? e + 1 : 0;
+    return (x_[e] < x_[f]) - (x_[e] > x_[f]);
+}
+
+bool OutlineSweep::State::below(const Entry& a, const Entry& b) const
+{
+    const Segment &s = a.segment, &t = b.segment;
     const auto px = static_cast<int64_t>(current_.exact.x);
     // y of each at px, as (ly * dx + (px - lx) * dy) / dx; the cross products stay below 2^98.
     const Int128 ya = Int128{s.ly} * s.dx() + Int128{px - s.lx} * s.dy();
@@ -156,12 +167,12 @@ bool OutlineSweep::State::below(uint32_t a, uint32_t b) const
     const Int128 turn = SlopeDifference(s, t);
     if (turn != 0)
         return turn > 0;
-    return a < b;
+    return a.edge < b.edge;
 }
 
-bool OutlineSweep::State::contains(uint32_t edge, const SweepPoint& p) const
+bool OutlineSweep::State::contains(const Entry& entry, const SweepPoint& p) const
 {
-    const Segment& s = segment_[edge];
+    const Segment& s = entry.segment;
     const RationalPoint& q = p.exact;
     if (q.d == 1)
         return Side(s, static_cast<int64_t>(q.x), static_cast<int64_t>(q.y)) == 0;
@@ -175,21 +186,15 @@ bool OutlineSweep::State::contains(uint32_t edge, const SweepPoint& p) const
     return SignOfDifference(s.dx(), u, s.dy(), v) == 0;
 }
 
-bool OutlineSweep::State::endsAt(uint32_t edge, const SweepPoint& p) const
+int64_t OutlineSweep::State::boundaryCount(const Entry& entry) const
 {
-    const Segment& s = segment_[edge];
-    return p.exact.d == 1 && p.exact.x == s.rx && p.exact.y == s.ry;
-}
-
-int64_t OutlineSweep::State::boundaryCount(uint32_t edge) const
-{
-    const int32_t under = windingBelow_[edge], over = under + direction_[edge];
+    const int32_t under = entry.windingBelow, over = under + entry.direction;
     return int64_t{under != 0} - int64_t{over != 0};
 }
 
-void OutlineSweep::State::schedule(uint32_t a, uint32_t b)
+void OutlineSweep::State::schedule(const Entry& a, const Entry& b)
 {
-    const Segment &s = segment_[a], &t = segment_[b];
+    const Segment &s = a.segment, &t = b.segment;
     // a below b meets b ahead only when it rises more steeply.
     Int128 denominator = SlopeDifference(s, t);
     if (denominator >= 0)
@@ -201,25 +206,14 @@ void OutlineSweep::State::schedule(uint32_t a, uint32_t b)
     denominator = -denominator;
     tn = -tn;
     un = -un;
-    if (tn < 0 || tn > denominator || un < 0 || un > denominator)
+    // Only a meeting inside both: a right end is a vertex, swept anyway, and every edge through
+    // it is found there next to the one that ends.
+    if (tn <= 0 || tn >= denominator || un <= 0 || un >= denominator)
         return;
-    SweepPoint p = CrossingPoint(Int128{s.lx} * denominator + tn * s.dx(), Int128{s.ly} * denominator + tn * s.dy(), denominator);
+    const SweepPoint p = CrossingPoint(Int128{s.lx} * denominator + tn * s.dx(), Int128{s.ly} * denominator + tn * s.dy(), denominator);
     if (ComparePoints(p, current_) <= 0)
         return;
-    pending_[a] = p;
-    enqueue(a);
-}
-
-void OutlineSweep::State::enqueue(uint32_t edge)
-{
-    if (heapPlace_[edge] != kNone) {
-        const size_t at = heapPlace_[edge];
-        siftUp(at);
-        siftDown(heapPlace_[edge]);
-        return;
-    }
-    heapPlace_[edge] = static_cast<uint32_t>(heap_.size());
-    heap_.push_back(edge);
+    heap_.push_back({p, a.edge});
     siftUp(heap_.size() - 1);
 }
 
@@ -229,99 +223,115 @@ void OutlineSweep::State::dequeue(uint32_t edge)
     if (at == kNone)
         return;
     heapPlace_[edge] = kNone;
-    const uint32_t last = heap_.back();
-    heap_.pop_back();
-    if (at == heap_.size())
+    if (at + 1 == heap_.size()) {
+        heap_.pop_back();
         return;
-    heap_[at] = last;
-    heapPlace_[last] = at;
+    }
+    const uint32_t moved = heap_.back().edge;
+    heap_[at] = heap_.back();
+    heap_.pop_back();
+    place(at);
     siftUp(at);
-    siftDown(heapPlace_[last]);
+    siftDown(heapPlace_[moved]);
 }
 
 void OutlineSweep::State::siftUp(size_t at)
 {
-    const uint32_t edge = heap_[at];
+    Pending item = heap_[at];
     while (at > 0) {
         const size_t parent = (at - 1) / 2;
-        if (!earlier(edge, heap_[parent]))
+        if (ComparePoints(item.point, heap_[parent].point) >= 0)
             break;
         heap_[at] = heap_[parent];
-        heapPlace_[heap_[at]] = static_cast<uint32_t>(at);
+        place(at);
         at = parent;
     }
-    heap_[at] = edge;
-    heapPlace_[edge] = static_cast<uint32_t>(at);
+    heap_[at] = item;
+    place(at);
 }
 
 void OutlineSweep::State::siftDown(size_t at)
 {
-    const uint32_t edge = heap_[at];
+    if (at >= heap_.size())
+        return;
+    Pending item = heap_[at];
     const size_t size = heap_.size();
     for (;;) {
         size_t child = 2 * at + 1;
         if (child >= size)
             break;
-        if (child + 1 < size && earlier(heap_[child + 1], heap_[child]))
+        if (child + 1 < size && ComparePoints(heap_[child + 1].point, heap_[child].point) < 0)
             ++child;
-        if (!earlier(heap_[child], edge))
+        if (ComparePoints(heap_[child].point, item.point) >= 0)
             break;
         heap_[at] = heap_[child];
-        heapPlace_[heap_[at]] = static_cast<uint32_t>(at);
+        place(at);
         at = child;
     }
-    heap_[at] = edge;
-    heapPlace_[edge] = static_cast<uint32_t>(at);
+    heap_[at] = item;
+    place(at);
 }
 
 template <typename Sum>
 SweepOutcome OutlineSweep::State::run(Sum& sum, SweepProgress& progress, bool untilNotSimple)
 {
+    // The vertices by (x, y): x in the high half of a key, y in the low one, both below 2^32.
     std::vector<uint32_t> byPoint(n_);
-    for (size_t i = 0; i < n_; ++i)
-        byPoint[i] = static_cast<uint32_t>(i);
-    std::sort(byPoint.begin(), byPoint.end(), [&](uint32_t a, uint32_t b) {
-        return x_[a] != x_[b] ? x_[a] < x_[b] : (y_[a] != y_[b] ? y_[a] < y_[b] : a < b);
-    });
+    {
+        std::vector<std::pair<uint64_t, uint32_t>> keyed(n_);
+        for (size_t i = 0; i < n_; ++i)
+            keyed[i] = {static_cast<uint64_t>(x_[i]) << 32 | static_cast<uint64_t>(y_[i]), static_cast<uint32_t>(i)};
+        std::sort(keyed.begin(), keyed.end());
+        for (size_t i = 0; i < n_; ++i)
+            byPoint[i] = keyed[i].second;
+    }
     if (!progress.ask(0))
         return SweepOutcome::Stopped;
 
     size_t next = 0;
     while (next < n_ || !heap_.empty()) {
-        uint32_t crossingEdge = kNone;
+        // The next point: a vertex, a crossing, or both at once.
+        uint32_t anchor = kNone;  // an edge in the status through the point, if known
         bool atVertex = next < n_;
-        SweepPoint vertex;
         if (atVertex)
-            vertex = WholePoint(x_[byPoint[next]], y_[byPoint[next]]);
+            current_ = WholePoint(x_[byPoint[next]], y_[byPoint[next]]);
         if (!heap_.empty()) {
-            const int order = atVertex ? ComparePoints(vertex, pending_[heap_[0]]) : 1;
+            const int order = atVertex ? ComparePoints(current_, heap_[0].point) : 1;
             if (order >= 0)
-                crossingEdge = heap_[0];
-            if (order > 0)
+                anchor = heap_[0].edge;
+            if (order > 0) {
                 atVertex = false;
+                current_ = heap_[0].point;
+            }
         }
-        current_ = atVertex ? vertex : pending_[crossingEdge];
 
         starting_.clear();
-        uprightTops_.clear();
+        uprights_.clear();
         int vertices = 0;
-        while (atVertex && next < n_ && x_[byPoint[next]] == current_.exact.x && y_[byPoint[next]] == current_.exact.y) {
+        const int64_t px = static_cast<int64_t>(current_.exact.x), py = static_cast<int64_t>(current_.exact.y);
+        while (atVertex && next < n_ && x_[byPoint[next]] == px && y_[byPoint[next]] == py) {
             const uint32_t v = byPoint[next++];
             ++vertices;
             for (const size_t e : {v == 0 ? n_ - 1 : size_t{v} - 1, size_t{v}}) {
-                const Segment& s = segment_[e];
-                if (direction_[e] != 0) {
-                    if (s.lx == current_.exact.x && s.ly == current_.exact.y)
+                const Segment s = segmentOf(e);
+                if (s.lx != s.rx) {
+                    if (s.lx == px && s.ly == py)
                         starting_.push_back(static_cast<uint32_t>(e));
-                } else if (s.ly != s.ry && s.ly == current_.exact.y) {
-                    uprightTops_.push_back(s.ry);
+                    else if (anchor == kNone)
+                        anchor = static_cast<uint32_t>(e);  // ends here, so it is in the status
+                } else if (s.ly != s.ry && s.ly == py) {
+                    // Crossing an upright edge rightwards changes the winding by 1 where it goes
+                    // down, by -1 where it goes up.
+                    const size_t f = e + 1 < n_ ? e + 1 : 0;
+                    uprights_.push_back({s.ry, y_[f] > y_[e] ? -1 : 1});
                 }
             }
         }
         if (vertices > 1)
             simple = false;  // a repeated vertex
+        ++(atVertex ? vertexPoints : crossingPoints);
 
-        sweepPoint(sum, crossingEdge);
+        sweepPoint(sum, anchor);
         if (untilNotSimple && !simple)
             return SweepOutcome::Finished;
         if (!progress.step(static_cast<int64_t>(next)))
@@ -331,7 +341,7 @@ SweepOutcome OutlineSweep::State::run(Sum& sum, SweepProgress& progress, bool un
 }
 
 template <typename Sum>
-void OutlineSweep::State::sweepPoint(Sum& sum, uint32_t crossingEdge)
+void OutlineSweep::State::sweepPoint(Sum& sum, uint32_t anchor)
 {
     const SweepPoint& p = current_;
     const RationalPoint& q = p.exact;
@@ -345,89 +355,122 @@ void OutlineSweep::State::sweepPoint(Sum& sum, uint32_t crossingEdge)
     }
 
     // The edges through p lie next to each other in the status.
-    Node first, last;
-    if (crossingEdge != kNone) {
-        first = node_[crossingEdge];
+    const Node end = status_.end();
+    Node first, last, under = end;
+    if (anchor != kNone) {
+        first = node_[anchor];
         last = std::next(first);
-        while (first != status_.begin() && contains(std::prev(first)->edge, p))
-            --first;
+        while (first != status_.begin()) {
+            under = std::prev(first);
+            if (!contains(*under, p))
+                break;
+            first = under;
+            under = end;
+        }
     } else {
         first = last = status_.lower_bound(WholeKey{static_cast<int64_t>(q.x), static_cast<int64_t>(q.y)});
+        if (first != status_.begin())
+            under = std::prev(first);
     }
-    while (last != status_.end() && contains(last->edge, p))
-        ++last;
-    const uint32_t under = first == status_.begin() ? kNone : std::prev(first)->edge;
-
     before_.clear();
     for (Node it = first; it != last; ++it)
         before_.push_back(it);
+    while (last != end && contains(*last, p))
+        before_.push_back(last++);
 
     // The pieces that end here; collinear neighbours share their last point and count together.
     for (size_t i = 0; i < before_.size();) {
-        const uint32_t e = before_[i]->edge;
-        int64_t net = boundaryCount(e);
+        const Entry& entry = *before_[i];
+        int64_t net = boundaryCount(entry);
         size_t j = i + 1;
-        for (; j < before_.size() && SlopeDifference(segment_[e], segment_[before_[j]->edge]) == 0; ++j)
-            net += boundaryCount(before_[j]->edge);
+        for (; j < before_.size() && SlopeDifference(entry.segment, before_[j]->segment) == 0; ++j)
+            net += boundaryCount(*before_[j]);
         if (net != 0)
-            sum.piece(net, lastMet_[e], q);
+            sum.piece(net, entry.lastMet, q);
         i = j;
     }
 
     after_.clear();
     for (const Node& it : before_)
-        if (!endsAt(it->edge, p)) {
-            after_.push_back(it->edge);
+        if (!(q.d == 1 && q.x == it->segment.rx && q.y == it->segment.ry)) {
+            after_.push_back(*it);
             simple = false;  // an edge passes through p
         }
-    after_.insert(after_.end(), starting_.begin(), starting_.end());
+    for (const uint32_t e : starting_)
+        after_.push_back({segmentOf(e), {}, e, 0, direction(e)});
     if (after_.size() > 1)
-        std::sort(after_.begin(), after_.end(), [&](uint32_t a, uint32_t b) {
-            const Int128 turn = SlopeDifference(segment_[a], segment_[b]);
-            return turn != 0 ? turn > 0 : a < b;
+        std::sort(after_.begin(), after_.end(), [](const Entry& a, const Entry& b) {
+            const Int128 turn = SlopeDifference(a.segment, b.segment);
+            return turn != 0 ? turn > 0 : a.edge < b.edge;
         });
-
-    int32_t winding = under == kNone ? 0 : windingBelow_[under] + direction_[under];
-    for (const uint32_t e : after_) {
-        windingBelow_[e] = winding;
-        winding += direction_[e];
-        lastMet_[e] = q;
+    int32_t winding = under == end ? 0 : under->windingBelow + under->direction;
+    for (Entry& entry : after_) {
+        entry.lastMet = q;
+        entry.windingBelow = winding;
+        winding += entry.direction;
     }
 
     for (const Node& it : before_)
         dequeue(it->edge);
-    if (under != kNone)
-        dequeue(under);
+    if (under != end)
+        dequeue(under->edge);
 
+    // Rewrite the run of nodes in the new order, reusing nodes where it can.
     const size_t kept = std::min(before_.size(), after_.size());
     for (size_t i = 0; i < kept; ++i) {
-        before_[i]->edge = after_[i];
-        node_[after_[i]] = before_[i];
+        const Entry& entry = *before_[i];
+        entry.segment = after_[i].segment;
+        entry.lastMet = after_[i].lastMet;
+        entry.edge = after_[i].edge;
+        entry.windingBelow = after_[i].windingBelow;
+        entry.direction = after_[i].direction;
+        node_[after_[i].edge] = before_[i];
     }
     for (size_t i = kept; i < before_.size(); ++i)
         status_.erase(before_[i]);
     for (size_t i = kept; i < after_.size(); ++i)
-        node_[after_[i]] = status_.emplace_hint(last, Entry{after_[i]});
+        node_[after_[i].edge] = status_.insert(last, after_[i]);
 
-    const uint32_t over = last == status_.end() ? kNone : last->edge;
-    if (under != kNone) {
-        const uint32_t above = after_.empty() ? over : after_.front();
-        if (above != kNone)
-            schedule(under, above);
+    if (under != end) {
+        const Node above = after_.empty() ? last : node_[after_.front().edge];
+        if (above != end)
+            schedule(*under, *above);
     }
-    if (!after_.empty() && over != kNone)
-        schedule(after_.back(), over);
+    if (!after_.empty() && last != end)
+        schedule(*node_[after_.back().edge], *last);
 
-    // Upright edges starting here: nothing may cross the sweep line strictly inside their span.
-    for (const int64_t top : uprightTops_) {
-        if (over != kNone && Side(segment_[over], static_cast<int64_t>(q.x), top) > 0)
+    // Upright edges starting here. The edges crossing one strictly inside its span change their
+    // windings there: their pieces end on it and new ones start, all at once, before the sweep
+    // moves up this x (nothing up there reads their windings before that). Anything crossing
+    // the span makes the outline not simple.
+    const auto x = static_cast<int64_t>(q.x);
+    for (const Upright& upright : uprights_) {
+        crossing_.clear();
+        for (Node it = last; it != status_.end() && Side(it->segment, x, upright.top) > 0; ++it)
+            crossing_.push_back(it);
+        if (!crossing_.empty())
             simple = false;
+        for (size_t i = 0; i < crossing_.size();) {
+            const Entry& entry = *crossing_[i];
+            const Segment& s = entry.segment;
+            const RationalPoint there = CrossingPoint(Int128{x} * s.dx(), Int128{s.ly} * s.dx() + Int128{x - s.lx} * s.dy(), s.dx()).exact;
+            int64_t net = 0;
+            size_t j = i;
+            for (; j < crossing_.size() && Collinear(s, crossing_[j]->segment); ++j)
+                net += boundaryCount(*crossing_[j]);
+            if (net != 0)
+                sum.piece(net, entry.lastMet, there);
+            for (; i < j; ++i) {
+                crossing_[i]->windingBelow += upright.windingChange;
+                crossing_[i]->lastMet = there;
+            }
+        }
         if (!uprightOpen_) {
             uprightOpen_ = true;
-            uprightX_ = static_cast<int64_t>(q.x);
-            uprightTop_ = top;
+            uprightX_ = x;
+            uprightTop_ = upright.top;
         } else {
-            uprightTop_ = std::max(uprightTop_, top);
+            uprightTop_ = std::max(uprightTop_, upright.top);
         }
     }
 }
@@ -443,6 +486,10 @@ SweepOutcome OutlineSweep::run(Sum& sum, SweepProgress& progress, bool untilNotS
 }
 
 bool OutlineSweep::simple() const { return state_->simple; }
+
+int64_t OutlineSweep::vertexPoints() const { return state_->vertexPoints; }
+
+int64_t OutlineSweep::crossingPoints() const { return state_->crossingPoints; }
 
 template SweepOutcome OutlineSweep::run(NoSum&, SweepProgress&, bool);
 template SweepOutcome OutlineSweep::run(FilteredSum&, SweepProgress&, bool);

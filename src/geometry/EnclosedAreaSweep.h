@@ -66,6 +66,11 @@ public:
 
     bool simple() const;
 
+    // Points swept so far: distinct vertex points, and points where edges cross or touch away
+    // from every vertex.
+    int64_t vertexPoints() const;
+    int64_t crossingPoints() const;
+
 private:
     class State;
     std::unique_ptr<State> state_;

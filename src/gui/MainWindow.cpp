@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QPushButton>
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
@@ -86,6 +87,9 @@ void MainWindow::createControls()
 
 namespace {
 
+// Where the vertex order choice is remembered between runs.
+const char* const kKeepEnteredOrderKey = "keepEnteredOrder";
+
 // A menu entry, named like its member.
 template <typename Menu, typename Slot>
 QAction* AddEntry(Menu* menu, const char* text, const char* name, MainWindow* window, Slot slot)
@@ -106,6 +110,15 @@ void MainWindow::createMenus()
                           Handler(this, &MainWindow::loadVertexFile));
     saveAsAction =
         AddEntry(optionsMenu, "Uložit jako...", "saveAsAction", this, Handler(this, &MainWindow::saveVertexFileAs));
+    optionsMenu->addSeparator();
+    keepEnteredOrderAction = Named(optionsMenu->addAction("Zachovat pořadí zadání"), "keepEnteredOrderAction");
+    keepEnteredOrderAction->setCheckable(true);
+    keepEnteredOrderAction->setChecked(QSettings().value(kKeepEnteredOrderKey, false).toBool());
+    keepEnteredOrderAction->setStatusTip("Obvod, obsah a náhled berou vrcholy v pořadí seznamu, "
+                                         "ne seřazené kolem středu.");
+    keepEnteredOrderAction->setToolTip(keepEnteredOrderAction->statusTip());
+    connect(keepEnteredOrderAction, &QAction::toggled, this,
+            [](bool keep) { QSettings().setValue(kKeepEnteredOrderKey, keep); });
     aboutAction = AddEntry(menuBar(), "O programu", "aboutAction", this, Handler(this, &MainWindow::showAbout));
 
     vertexMenu = Named(new QMenu(this), "vertexMenu");

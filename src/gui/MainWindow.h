@@ -10,6 +10,7 @@
 //
 // Handlers read widgets, call the core and show what it returns: boxes, file dialogs and the shell
 // through the Presenter; an error a handler throws ends it in the error box (Handler.h).
+#include "geometry/PolygonPipeline.h"
 #include "geometry/PolygonVertices.h"
 
 #include <QMainWindow>
@@ -55,6 +56,8 @@ private:
     // The edit dialog's "Ok": replaces the selected line with its texts, or says why they are refused.
     void applyVertexEdit();
     void reportMeasure(float (*measure)(const PolygonVertices&), std::string (*message)(float, char));
+    // "Zachovat pořadí zadání": the list's own order, or the four groups around the centre.
+    VertexOrder measuringOrder() const;
 
     QFrame* centralPanel;
     QLabel* listLabel;
@@ -74,6 +77,7 @@ private:
     QMenu* optionsMenu;
     QAction* loadAction;
     QAction* saveAsAction;
+    QAction* keepEnteredOrderAction;
     QAction* aboutAction;
     QMenu* vertexMenu;
     QAction* editVertexAction;

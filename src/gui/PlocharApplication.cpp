@@ -8,6 +8,7 @@
 PlocharApplication::PlocharApplication(int& argc, char** argv)
     : QApplication(argc, argv), presenter_(std::make_unique<Presenter>())
 {
+    setOrganizationName("Plochar");
     setApplicationName("plochar");
     InstallCzechTranslation(*this);
 }

@@ -59,7 +59,7 @@ void MainWindow::showPreview()
         return;
     }
     std::optional<BusyCursor> busy(std::in_place);
-    PreparedPolygon prepared = PreparePolygon(lines);
+    PreparedPolygon prepared = PreparePolygon(lines, measuringOrder());
     if (!ready(prepared.preparation, busy))
         return;
     const QSize screen = availableScreenSize();
@@ -73,13 +73,18 @@ void MainWindow::showPreview()
 void MainWindow::reportMeasure(float (*measure)(const PolygonVertices&), std::string (*message)(float, char))
 {
     std::optional<BusyCursor> busy(std::in_place);
-    const PreparedPolygon prepared = PreparePolygon(vertexList->items().lines());
+    const PreparedPolygon prepared = PreparePolygon(vertexList->items().lines(), measuringOrder());
     if (!ready(prepared.preparation, busy))
         return;
     const Polygon& polygon = prepared.polygon;
     const float value = measure(PolygonVertices(polygon.x, polygon.y));
     busy.reset();
     ShowMessage(message(value, DecimalSeparator()));
+}
+
+VertexOrder MainWindow::measuringOrder() const
+{
+    return keepEnteredOrderAction->isChecked() ? VertexOrder::AsEntered : VertexOrder::Automatic;
 }
 
 void MainWindow::reportPerimeter() { reportMeasure(Perimeter, PerimeterMessage); }

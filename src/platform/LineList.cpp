@@ -3,6 +3,8 @@
 #include "platform/PlocharError.h"
 #include "platform/TextLines.h"
 
+#include <algorithm>
+
 namespace {
 const std::string kEmptyLine;
 }
@@ -98,7 +100,9 @@ void LineList::replaceAll(std::vector<std::string> lines)
 
 void LineList::setText(std::string_view text)
 {
+    // Counted first, so the list is allocated once at its size: a large file has millions of lines.
     std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     ForEachLine(text, [&lines](std::string_view line) {
         lines.emplace_back(line);
         return true;

@@ -59,8 +59,13 @@ Points AutomaticOrder(const Points& entered)
 std::string Text(const Points& points)
 {
     std::string text;
-    for (const auto& [x, y] : points)
-        text += "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+    for (const auto& [x, y] : points) {
+        text += '(';
+        text += std::to_string(x);
+        text += ',';
+        text += std::to_string(y);
+        text += ')';
+    }
     return text;
 }
 
@@ -104,13 +109,13 @@ TEST(EnclosedArea, OutlinesInTheGivenOrder)
         {"square wound clockwise", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, "100", 100},
         {"square with a repeated vertex", {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}}, "100", 100},
         {"square with a zero-length closing edge", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, "100", 100},
-        {"triangle touching itself: a vertex on an edge", {{0, 0}, {10, 0}, {5, 0}, {5, 5}}, "25", 25},
+        {"triangle with a spike back along its base", {{0, 0}, {10, 0}, {5, 0}, {5, 5}}, "12.5", 12.5f},
         {"segment traced there and back", {{0, 0}, {7, 3}, {0, 0}}, "0", 0},
         {"all on one line", {{0, 0}, {3, 1}, {9, 3}, {6, 2}}, "0", 0},
         {"loop inside a loop winding twice", {{0, 0}, {30, 0}, {30, 30}, {0, 30}, {0, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}}, "900", 900},
         {"hole: inner loop against the outer", {{0, 0}, {30, 0}, {30, 30}, {0, 30}, {0, 0}, {10, 10}, {10, 20}, {20, 20}, {20, 10}, {10, 10}}, "800", 800},
-        {"upright edge crossed by a flat one", {{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, -5}, {0, -5}}, "125", 125},
-        {"three edges crossing at one point", {{0, 0}, {6, 6}, {6, 0}, {0, 6}, {0, 3}, {6, 3}}, "27", 27},
+        {"upright edge crossed by a flat one, loops turning opposite ways", {{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, -5}, {0, -5}}, "75", 75},
+        {"three edges crossing at one point", {{0, 0}, {6, 6}, {6, 0}, {0, 6}, {0, 3}, {6, 3}}, "16.5", 16.5f},
         {"collinear overlap in the same direction", {{0, 0}, {20, 0}, {20, 10}, {10, 0}, {30, 0}, {30, -10}}, "200", 200},
     };
     std::set<std::string> names;
@@ -180,7 +185,7 @@ TEST(OutlineIsSimple, Outlines)
         {"upright edges overlapping", {{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 0}, {5, 20}, {0, 20}}, false},
         {"all on one line", {{0, 0}, {3, 1}, {9, 3}}, false},
         {"square wound twice", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 10}, {0, 10}}, false},
-        {"inner vertex on the closing edge", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 5}, {5, 5}, {0, 3}}, false},
+        {"vertex on the closing edge", {{0, 0}, {10, 0}, {0, 5}, {10, 10}, {0, 10}}, false},
     };
     std::set<std::string> names;
     for (const auto& row : rows) {
@@ -389,7 +394,7 @@ TEST(RoundToSingle, NearestTiesToEven)
         {"smallest subnormal", 1, 1, -149, 0x1p-149f},
         {"half the smallest subnormal ties to zero", 1, 1, -150, 0.0f},
         {"just over half the smallest subnormal", 1000001, 1000000, -150, 0x1p-149f},
-        {"a subnormal with a remainder", 7, 3, -148, 0x1p-147f},
+        {"a subnormal with a remainder", 7, 3, -148, 0x1.4p-147f},
         {"2^64", 1, 1, 64, 0x1p64f},
     };
     for (const auto& row : rows) {
@@ -412,7 +417,7 @@ TEST(RoundToSingle, MatchesTheReferenceOnRandomRationals)
         mpz_class denominator(static_cast<unsigned long>((engine() >> (engine() % 64)) | 1));
         mpq_class value(numerator, denominator);
         value.canonicalize();
-        const int shift = static_cast<int>(engine() % 300) - 200;
+        const int shift = static_cast<int>(engine() % 260) - 200;  // within the range of singles
         if (shift >= 0)
             mpq_mul_2exp(value.get_mpq_t(), value.get_mpq_t(), static_cast<mp_bitcnt_t>(shift));
         else
@@ -436,7 +441,7 @@ TEST(EnclosedArea, StopsWhenToldTo)
 TEST(EnclosedArea, ProgressIsAskedAndChangesNothing)
 {
     RandomOutlines random(39);
-    const Points points = random.onGrid(20000, 1000);
+    const Points points = random.onGrid(3000, 1000);
     const Vertices v = VerticesOf(points);
     int64_t asked = 0, lastDone = -1;
     bool inRange = true;

@@ -3,6 +3,9 @@
 
 #include <QLocale>
 
+// The area of the outline the four groups give the pentagon below: its two loops, 71050/17.
+const QString kAutomaticPentagonArea = "3950";
+
 class PolygonCommandsTest : public MainWindowFixture {
     Q_OBJECT
 
@@ -40,6 +43,31 @@ private slots:
         QVERIFY(Recorder().errors().isEmpty());
         QCOMPARE(PreviewDialogsAlive(), 0);
         QCOMPARE(listLines().lines(), lines);
+    }
+
+    void theEnteredOrderIsAChoiceRememberedBetweenRuns()
+    {
+        // Entered along its boundary; the four groups order it into an outline that crosses itself.
+        const Lines pentagon{"[60;0]", "[100;10]", "[90;40]", "[40;100]", "[0;50]"};
+        QAction* keepOrder = action("keepEnteredOrderAction");
+        QVERIFY(keepOrder->isCheckable());
+        QVERIFY(!keepOrder->isChecked());
+        const QStringList automatic = run("areaButton", pentagon);
+        QCOMPARE(automatic, QStringList{"Obsah vámi zadaného plocharu je: " + kAutomaticPentagonArea});
+
+        Activate(keepOrder);
+        QVERIFY(keepOrder->isChecked());
+        QCOMPARE(run("areaButton", pentagon), QStringList{"Obsah vámi zadaného plocharu je: 5050"});
+        QCOMPARE(run("perimeterButton", pentagon), QStringList{"Obvod vámi zadaného plocharu je: 293,090087890625"});
+
+        // A new run of the program: the main window made anew reads the choice back.
+        mainWindow = std::make_unique<MainWindow>();
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+        QVERIFY(action("keepEnteredOrderAction")->isChecked());
+        QCOMPARE(run("areaButton", pentagon), QStringList{"Obsah vámi zadaného plocharu je: 5050"});
+        Activate(action("keepEnteredOrderAction"));
+        QCOMPARE(run("areaButton", pentagon), automatic);
     }
 
     void fewerThanThreeVerticesHaveNothingToCompute()

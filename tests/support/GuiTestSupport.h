@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -82,6 +83,7 @@ inline void Activate(QAction* action)
     {                                                                                          \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                    \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                           \
+        QStandardPaths::setTestModeEnabled(true); /* settings of a test stay the tests' */      \
         PlocharApplication application(argc, argv);                                            \
         application.setPresenter(std::make_unique<RecordingPresenter>());                      \
         TestClass test;                                                                        \

@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <memory>
 
 class MainWindowFixture : public QObject {
@@ -45,5 +46,6 @@ protected slots:
     {
         mainWindow.reset();
         Recorder().reset();
+        QSettings().clear();
     }
 };

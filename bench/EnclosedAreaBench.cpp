@@ -1,0 +1,171 @@
+// Speed of the enclosed area on generated outlines (fixed seeds, no input files):
+//   - a tilted ellipse of 1,000,000 vertices measured in the four-group order, whose outline
+//     crosses itself some hundreds of thousands of times;
+//   - 10,000 random points in the order entered, some ten million crossings;
+//   - a simple star-shaped outline of 1,000,000 vertices, beside OutlineArea and the simplicity
+//     test alone.
+// Each input is checked before it is timed (simple or not as meant); a wrong one is reported
+// instead of a time. Peak memory: run one benchmark alone under /usr/bin/time -v.
+#include "geometry/EnclosedArea.h"
+#include "geometry/EnclosedAreaSweep.h"
+#include "geometry/FourGroupOrder.h"
+#include "geometry/OutlineArea.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outline {
+    std::vector<int32_t> x, y;
+    PolygonVertices view() const { return PolygonVertices(x, y); }
+};
+
+// Shifted so that the smallest coordinate of each axis is 0, as the program translates.
+void TranslateToNonNegative(Outline& outline)
+{
+    const int32_t loX = *std::min_element(outline.x.begin(), outline.x.end());
+    const int32_t loY = *std::min_element(outline.y.begin(), outline.y.end());
+    for (int32_t& v : outline.x)
+        v -= loX;
+    for (int32_t& v : outline.y)
+        v -= loY;
+}
+
+// Random points on an ellipse with semi-axes 4e8 and 1.5e8 turned by 30 degrees, then put in the
+// program's automatic order: the four groups around the centre of the bounding box.
+Outline TiltedEllipseInFourGroupOrder(int n)
+{
+    std::mt19937_64 engine(1);
+    std::uniform_real_distribution<double> angle(0, 2 * M_PI);
+    const double tilt = M_PI / 6;
+    Outline points;
+    for (int i = 0; i < n; ++i) {
+        const double t = angle(engine);
+        const double ex = 4e8 * std::cos(t), ey = 1.5e8 * std::sin(t);
+        points.x.push_back(static_cast<int32_t>(std::llround(ex * std::cos(tilt) - ey * std::sin(tilt))));
+        points.y.push_back(static_cast<int32_t>(std::llround(ex * std::sin(tilt) + ey * std::cos(tilt))));
+    }
+    TranslateToNonNegative(points);
+    const CentreAxes axes = AxesOf(points.x, points.y);
+    Outline ordered;
+    for (const uint32_t i : FourGroupOrder(points.x, points.y, axes.centre)) {
+        ordered.x.push_back(points.x[i]);
+        ordered.y.push_back(points.y[i]);
+    }
+    return ordered;
+}
+
+Outline RandomPoints(int n)
+{
+    std::mt19937_64 engine(2);
+    std::uniform_int_distribution<int32_t> coordinate(0, 1'000'000);
+    Outline points;
+    for (int i = 0; i < n; ++i) {
+        points.x.push_back(coordinate(engine));
+        points.y.push_back(coordinate(engine));
+    }
+    return points;
+}
+
+// Vertices at evenly spaced angles with random radii: star-shaped, hence simple.
+Outline SimpleStar(int n)
+{
+    std::mt19937_64 engine(3);
+    std::uniform_real_distribution<double> radius(5e8, 1e9);
+    Outline points;
+    for (int i = 0; i < n; ++i) {
+        const double t = 2 * M_PI * i / n, r = radius(engine);
+        points.x.push_back(static_cast<int32_t>(std::llround(r * std::cos(t))));
+        points.y.push_back(static_cast<int32_t>(std::llround(r * std::sin(t))));
+    }
+    TranslateToNonNegative(points);
+    return points;
+}
+
+const Outline& Input(const std::string& name)
+{
+    static const Outline ellipse = TiltedEllipseInFourGroupOrder(1'000'000);
+    static const Outline random = RandomPoints(10'000);
+    static const Outline star = SimpleStar(1'000'000);
+    return name == "ellipse" ? ellipse : name == "random" ? random : star;
+}
+
+// The crossings that the outline's sweep meets, counted once per input.
+int64_t Crossings(const Outline& outline)
+{
+    enclosed_area::OutlineSweep sweep(outline.view());
+    enclosed_area::NoSum nothing;
+    const AreaProgress nobody;
+    enclosed_area::SweepProgress progress(nobody, 0, 1);
+    sweep.run(nothing, progress);
+    return sweep.crossingPoints();
+}
+
+void Area(benchmark::State& state, const std::string& name, bool simple)
+{
+    const Outline& outline = Input(name);
+    if (OutlineIsSimple(outline.view()) != simple) {
+        state.SkipWithError(simple ? "the outline should be simple" : "the outline should cross itself");
+        return;
+    }
+    int64_t asked = 0;
+    const AreaProgress keepGoing = [&](int64_t, int64_t) { return ++asked > 0; };
+    float area = 0;
+    for (auto _ : state) {
+        const std::optional<float> result = EnclosedArea(outline.view(), keepGoing);
+        if (!result) {
+            state.SkipWithError("stopped");
+            return;
+        }
+        // Through a const reference: the writable form of DoNotOptimize may garble a float with this GCC.
+        benchmark::DoNotOptimize(*result);
+        area = *result;
+    }
+    if (simple && area != OutlineArea(outline.view()))
+        state.SkipWithError("a simple outline's area differs from OutlineArea");
+    state.counters["vertices"] = static_cast<double>(outline.x.size());
+    state.counters["area"] = area;
+    state.counters["asked"] = benchmark::Counter(static_cast<double>(asked), benchmark::Counter::kAvgIterations);
+    if (!simple) {
+        static int64_t crossings[2] = {-1, -1};
+        int64_t& count = crossings[name == "random"];
+        if (count < 0)
+            count = Crossings(outline);
+        state.counters["crossings"] = static_cast<double>(count);
+    }
+}
+
+void SimpleStarOutlineArea(benchmark::State& state)
+{
+    const Outline& outline = Input("star");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OutlineArea(outline.view()));
+}
+
+void SimpleStarIsSimple(benchmark::State& state)
+{
+    const Outline& outline = Input("star");
+    for (auto _ : state) {
+        const bool simple = OutlineIsSimple(outline.view());
+        benchmark::DoNotOptimize(simple);
+        if (!simple)
+            state.SkipWithError("the star should be simple");
+    }
+}
+
+BENCHMARK_CAPTURE(Area, TiltedEllipse1e6FourGroupOrder, std::string("ellipse"), false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Area, RandomPoints1e4AsEntered, std::string("random"), false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Area, SimpleStar1e6, std::string("star"), true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SimpleStarOutlineArea)->Unit(benchmark::kMillisecond);
+BENCHMARK(SimpleStarIsSimple)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
