@@ -2,7 +2,8 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test install uninstall clean bench fuzz test-sanitize
+.PHONY: all deps configure build programs run test install uninstall clean bench fuzz test-sanitize \
+  package package-test
 PREFIX ?= /usr/local
 
 all: build
@@ -16,7 +17,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only the two programs, not the tests: what `make run` needs.
+programs: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target plochar plochar-cli
+
+run: programs
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run: no graphical display here (DISPLAY is not set); on a machine without one, try: xvfb-run -a ./$(BUILD_DIR)/src/gui/plochar"; \
 	  exit 1; \
@@ -51,9 +56,10 @@ FUZZERS ?= vertex_file line_readers geometry canvas
 bench: deps
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
 	  -DPLOCHAR_BUILD_BENCHMARKS=ON -DBUILD_TESTING=OFF > /dev/null
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target plochar_core_bench plochar_gui_bench plochar-cli
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target plochar_core_bench plochar_enclosed_area_bench plochar_gui_bench plochar-cli
 	@python3 scripts/make-bench-inputs.py $(BENCH_DIR)/inputs
 	$(BENCH_DIR)/bench/plochar_core_bench $(BENCH_DIR)/inputs $(BENCH_ARGS)
+	$(BENCH_DIR)/bench/plochar_enclosed_area_bench $(BENCH_ARGS)
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/plochar_gui_bench $(BENCH_DIR)/inputs $(BENCH_ARGS)
 
 # libFuzzer with clang, address and undefined-behaviour sanitizers: FUZZ_SECONDS for each target.
@@ -73,3 +79,22 @@ test-sanitize: deps
 	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:fast_unwind_on_malloc=0 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The Debian package (CPack, packaging/): a Release build without -Werror in its own directory, with
+# Debian's hardening flags, dependencies from dpkg-shlibdeps. `make package-test` then runs lintian
+# and installs and removes the package (dpkg -i / dpkg -r, as root or through sudo).
+PACKAGE_DIR ?= build-package
+
+package: deps
+	@bash packaging/install-deps.sh
+	@DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
+	  cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DPLOCHAR_WERROR=OFF -DBUILD_TESTING=OFF \
+	  "-DCMAKE_CXX_FLAGS=$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$$(dpkg-buildflags --get LDFLAGS)" > /dev/null
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	@rm -f $(PACKAGE_DIR)/*.deb
+	@cd $(PACKAGE_DIR) && cpack -G DEB
+	@ls $(PACKAGE_DIR)/*.deb
+
+package-test: package
+	bash scripts/test-package.sh $(PACKAGE_DIR)/*.deb

@@ -9,6 +9,7 @@
 
 #include "geometry/Convexity.h"
 #include "geometry/Diagonals.h"
+#include "geometry/EnclosedArea.h"
 #include "geometry/OutlineArea.h"
 #include "geometry/Perimeter.h"
 #include "geometry/PolygonPipeline.h"
@@ -100,6 +101,11 @@ void Pipeline(const std::vector<std::string>& lines)
     const float perimeter = Perimeter(ordered);
     FUZZ_CHECK(perimeter >= 0 && std::isfinite(perimeter));
     FUZZ_CHECK(OutlineArea(ordered) == ShoelaceArea(points));
+    // The area "Obsah" reports: a simple outline's is the shoelace area; loops never cancel.
+    const std::optional<float> enclosed = EnclosedArea(ordered);
+    FUZZ_CHECK(enclosed.has_value() && std::isfinite(*enclosed) && *enclosed >= 0);
+    if (OutlineIsSimple(ordered))
+        FUZZ_CHECK(*enclosed == OutlineArea(ordered));
 
     std::vector<Diagonal> diagonals;
     ListDiagonals(ordered, diagonals);

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev                         # Qt 6 Widgets, Test, and its CMake packages (pulls GL and Vulkan headers)
   qt6-translations-l10n                # Czech texts for Qt's own dialogs and buttons
   libgtest-dev libbenchmark-dev        # tests and benchmarks
+  libgmp-dev                           # exact rationals for the area of an outline that crosses itself
   fonts-dejavu-core                    # a font for the offscreen platform the GUI tests use
   desktop-file-utils appstream         # the tests validate the launcher and the AppStream data
 )

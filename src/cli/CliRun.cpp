@@ -5,7 +5,7 @@
 #include "files/VertexFileIO.h"
 #include "files/VertexFileScan.h"
 #include "geometry/Convexity.h"
-#include "geometry/OutlineArea.h"
+#include "geometry/EnclosedArea.h"
 #include "geometry/Perimeter.h"
 #include "geometry/PolygonPipeline.h"
 #include "platform/Conversions.h"
@@ -53,7 +53,7 @@ void Answer(const CliRequest& request, std::string_view bytes, const Polygon& po
     else if (request.command == "convex")
         out << (*IsConvex(ordered) ? "true" : "false") << '\n';
     else if (request.command == "area")
-        out << FloatToStr(OutlineArea(ordered), Separator(request)) << '\n';
+        out << FloatToStr(*EnclosedArea(ordered), Separator(request)) << '\n';
     else if (request.command == "perimeter")
         out << FloatToStr(Perimeter(ordered), Separator(request)) << '\n';
 }

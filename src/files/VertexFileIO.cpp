@@ -168,8 +168,10 @@ std::string FollowLinks(std::string path)
 // The replaced file's mode, and its owner and group as far as the user may give them away.
 bool KeepAttributes(int fd, const struct stat& existing)
 {
-    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+    // Only root may give a file away; a member of its group may still keep the group.
+    const bool owned = ::fchown(fd, existing.st_uid, existing.st_gid) == 0 ||
+                       ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0;
+    static_cast<void>(owned);
     return ::fchmod(fd, existing.st_mode & 0777) == 0;
 }
 

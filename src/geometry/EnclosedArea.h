@@ -10,8 +10,9 @@
 #include <optional>
 
 // Asked now and then, every few milliseconds of sweeping, with the vertices swept so far and the
-// number to sweep (twice the count of vertices once a second, exact sweep is needed); false stops
-// the computation. Not asked while the vertices are sorted, a few hundred milliseconds at a million.
+// number to sweep; false stops the computation. An area too close to a midpoint between two
+// singles for the first sweep's error bound takes another sweep, or two: each adds the count of
+// vertices to both numbers. Not asked while the vertices are sorted (some 100 ms at a million).
 using AreaProgress = std::function<bool(int64_t done, int64_t total)>;
 
 // True when the outline has at least three vertices and no two of its edges meet, except

@@ -91,26 +91,6 @@ int SignOfDifference(Int128 a, Int128 b, Int128 c, Int128 d)
     return left > 0 ? magnitudes : -magnitudes;
 }
 
-int ComparePoints(const SweepPoint& a, const SweepPoint& b)
-{
-    const RationalPoint &p = a.exact, &q = b.exact;
-    if (p.d == 1 && q.d == 1) {
-        if (p.x != q.x)
-            return p.x < q.x ? -1 : 1;
-        return (p.y > q.y) - (p.y < q.y);
-    }
-    // Each double is within 3 units in the last place; beyond 8 their order is the exact one.
-    const double dx = a.x - b.x;
-    if (std::fabs(dx) > 0x1p-50 * (std::fabs(a.x) + std::fabs(b.x)))
-        return dx < 0 ? -1 : 1;
-    if (const int c = SignOfDifference(p.x, q.d, q.x, p.d))
-        return c;
-    const double dy = a.y - b.y;
-    if (std::fabs(dy) > 0x1p-50 * (std::fabs(a.y) + std::fabs(b.y)))
-        return dy < 0 ? -1 : 1;
-    return SignOfDifference(p.y, q.d, q.y, p.d);
-}
-
 void FilteredSum::piece(int64_t net, const RationalPoint& from, const RationalPoint& to)
 {
     if (from.d == 1 && to.d == 1) {
@@ -159,9 +139,72 @@ std::optional<float> FilteredSum::decided() const
     return std::nullopt;
 }
 
+namespace {
+
+// net * (to.x * from.d - from.x * to.d) * (from.y * to.d + to.y * from.d) over (from.d * to.d)^2:
+// twice the signed area under the piece.
+void PieceTerm(mpz_t numerator, mpz_t denominator, mpz_t scratch, int64_t net, const RationalPoint& from, const RationalPoint& to)
+{
+    mpz_t a, b;
+    mpz_inits(a, b, nullptr);
+    SetInt128(a, to.x);
+    SetInt128(b, from.d);
+    mpz_mul(numerator, a, b);
+    SetInt128(a, from.x);
+    SetInt128(scratch, to.d);
+    mpz_submul(numerator, a, scratch);
+    mpz_mul(denominator, b, scratch);  // from.d * to.d
+    SetInt128(a, from.y);
+    mpz_mul(a, a, scratch);
+    SetInt128(scratch, to.y);
+    mpz_addmul(a, scratch, b);
+    mpz_mul(numerator, numerator, a);
+    mpz_mul_si(numerator, numerator, static_cast<long>(net));
+    mpz_mul(denominator, denominator, denominator);
+    mpz_clears(a, b, nullptr);
+}
+
+}  // namespace
+
+FixedPointSum::FixedPointSum(unsigned bits) : bits_(bits) { mpz_inits(sum_, numerator_, denominator_, factor_, nullptr); }
+
+FixedPointSum::~FixedPointSum() { mpz_clears(sum_, numerator_, denominator_, factor_, nullptr); }
+
+void FixedPointSum::piece(int64_t net, const RationalPoint& from, const RationalPoint& to)
+{
+    if (from.d == 1 && to.d == 1) {
+        whole_ += Int128{net} * ((to.x - from.x) * (from.y + to.y));
+        return;
+    }
+    PieceTerm(numerator_, denominator_, factor_, net, from, to);
+    mpz_mul_2exp(numerator_, numerator_, bits_);
+    mpz_fdiv_q(numerator_, numerator_, denominator_);
+    mpz_add(sum_, sum_, numerator_);
+    ++rounded_;
+}
+
+std::optional<float> FixedPointSum::decided()
+{
+    // Twice the area times 2^bits lies in [low, low + rounded]; the area is that over 2^(bits + 1).
+    // Rounding to nearest is monotonic: when both ends round alike, so does everything between.
+    mpq_t low, high;
+    mpq_inits(low, high, nullptr);
+    SetInt128(mpq_numref(low), whole_);
+    mpz_mul_2exp(mpq_numref(low), mpq_numref(low), bits_);
+    mpz_add(mpq_numref(low), mpq_numref(low), sum_);
+    mpz_add_ui(mpq_numref(high), mpq_numref(low), static_cast<unsigned long>(rounded_));
+    mpq_div_2exp(low, low, bits_ + 1);
+    mpq_div_2exp(high, high, bits_ + 1);
+    const float below = RoundToSingle(low), above = RoundToSingle(high);
+    mpq_clears(low, high, nullptr);
+    if (below == above)
+        return below;
+    return std::nullopt;
+}
+
 ExactSum::ExactSum()
 {
-    mpz_inits(a_, b_, c_, nullptr);
+    mpz_init(scratch_);
     mpq_init(term_);
 }
 
@@ -172,7 +215,7 @@ ExactSum::~ExactSum()
             mpq_clear(*level);
             delete[] level;
         }
-    mpz_clears(a_, b_, c_, nullptr);
+    mpz_clear(scratch_);
     mpq_clear(term_);
 }
 
@@ -182,22 +225,7 @@ void ExactSum::piece(int64_t net, const RationalPoint& from, const RationalPoint
         whole_ += Int128{net} * ((to.x - from.x) * (from.y + to.y));
         return;
     }
-    // net * (to.x * from.d - from.x * to.d) * (from.y * to.d + to.y * from.d) / (from.d * to.d)^2
-    mpz_ptr numerator = mpq_numref(term_), denominator = mpq_denref(term_);
-    SetInt128(a_, to.x);
-    SetInt128(b_, from.d);
-    mpz_mul(numerator, a_, b_);
-    SetInt128(a_, from.x);
-    SetInt128(c_, to.d);
-    mpz_submul(numerator, a_, c_);
-    mpz_mul(denominator, b_, c_);  // from.d * to.d
-    SetInt128(a_, from.y);
-    mpz_mul(a_, a_, c_);
-    SetInt128(c_, to.y);
-    mpz_addmul(a_, c_, b_);
-    mpz_mul(numerator, numerator, a_);
-    mpz_mul_si(numerator, numerator, static_cast<long>(net));
-    mpz_mul(denominator, denominator, denominator);
+    PieceTerm(mpq_numref(term_), mpq_denref(term_), scratch_, net, from, to);
     mpq_canonicalize(term_);
     add(term_);
 }

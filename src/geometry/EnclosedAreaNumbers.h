@@ -1,7 +1,8 @@
 #pragma once
 // Exact numbers for the enclosed area: points with rational coordinates, exact signs of products
-// too wide for 128 bits, and the two ways of summing twice the area (a fast sum with an error
-// bound, and an exact one for when the bound cannot tell which single the area rounds to).
+// too wide for 128 bits, and the ways of summing twice the area: a fast sum with an error bound,
+// then, only when that bound cannot tell which single the area rounds to, a sum to 512 bits after
+// the point, and last an exact one for areas on a midpoint between two singles.
 //
 // The sweep works in local coordinates: every vertex minus the smallest x and the smallest y, so
 // each coordinate lies in [0, 2^32). Then every edge direction fits 33 bits, the cross product of
@@ -38,8 +39,31 @@ SweepPoint CrossingPoint(Int128 x, Int128 y, Int128 d);
 // Sign of a * b - c * d, exact for any values of magnitude below 2^127.
 int SignOfDifference(Int128 a, Int128 b, Int128 c, Int128 d);
 
-// Lexicographic order (x, then y): -1, 0 or 1.
-int ComparePoints(const SweepPoint& a, const SweepPoint& b);
+// Sign of a / da - b / db for da, db > 0.
+inline int CompareFractions(Int128 a, Int128 da, Int128 b, Int128 db)
+{
+    if (da == 1 && db == 1)
+        return (a > b) - (a < b);
+    return SignOfDifference(a, db, b, da);
+}
+
+// Lexicographic order (x, then y) of two points given with their doubles: -1, 0 or 1. Each double
+// is within 3 units in the last place of its exact value, so a difference of more than 8 such
+// units decides; closer ones are compared exactly.
+inline int ComparePoints(double ax, double ay, const RationalPoint& a, double bx, double by, const RationalPoint& b)
+{
+    const double dx = ax - bx;
+    if (__builtin_fabs(dx) > 0x1p-50 * (__builtin_fabs(ax) + __builtin_fabs(bx)))
+        return dx < 0 ? -1 : 1;
+    if (const int c = CompareFractions(a.x, a.d, b.x, b.d))
+        return c;
+    const double dy = ay - by;
+    if (__builtin_fabs(dy) > 0x1p-50 * (__builtin_fabs(ay) + __builtin_fabs(by)))
+        return dy < 0 ? -1 : 1;
+    return CompareFractions(a.y, a.d, b.y, b.d);
+}
+
+inline int ComparePoints(const SweepPoint& a, const SweepPoint& b) { return ComparePoints(a.x, a.y, a.exact, b.x, b.y, b.exact); }
 
 // Twice the area, summed piece by piece. A piece is part of an edge between two consecutive
 // points where the sweep meets it, from `from` to `to` (to the right of `from`), counted `net`
@@ -56,6 +80,28 @@ private:
     Int128 whole_ = 0;
     long double part_ = 0, bound_ = 0;
     bool anyPart_ = false;
+};
+
+// Each rational piece rounded down to a multiple of 2^-bits, summed exactly: the true sum lies
+// within the count of those pieces times 2^-bits above. Only an area on (or extremely near) a
+// midpoint between two singles is left undecided, and the numbers stay about `bits` long however
+// many pieces there are, while an exact sum of fractions grows with their denominators.
+class FixedPointSum {
+public:
+    explicit FixedPointSum(unsigned bits);
+    ~FixedPointSum();
+    FixedPointSum(const FixedPointSum&) = delete;
+    FixedPointSum& operator=(const FixedPointSum&) = delete;
+
+    void piece(int64_t net, const RationalPoint& from, const RationalPoint& to);
+
+    std::optional<float> decided();
+
+private:
+    unsigned bits_;
+    Int128 whole_ = 0;
+    uint64_t rounded_ = 0;  // pieces rounded down
+    mpz_t sum_, numerator_, denominator_, factor_;
 };
 
 class ExactSum {
@@ -77,7 +123,7 @@ private:
     // Partial sums of 1, 2, 4, ... terms, added like a binary counter, so that each addition
     // meets a partner of about its own size.
     std::vector<mpq_t*> levels_;
-    mpz_t a_, b_, c_;
+    mpz_t scratch_;
     mpq_t term_;
 };
 

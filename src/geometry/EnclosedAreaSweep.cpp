@@ -51,10 +51,114 @@ struct WholeKey {
     int64_t x, y;
 };
 
-// A pending crossing of an edge with the edge above it.
-struct Pending {
-    SweepPoint point;
-    uint32_t edge;
+// The crossings ahead, at most one for each edge (with the edge above it), earliest first: a
+// binary heap of the points' doubles, their exact values kept aside in slots that are read only
+// when the doubles are too close to tell.
+class CrossingQueue {
+public:
+    explicit CrossingQueue(size_t edges) : place_(edges, kNone) {}
+
+    bool empty() const { return heap_.empty(); }
+    uint32_t firstEdge() const { return heap_[0].edge; }
+    SweepPoint first() const { return {exact_[heap_[0].slot], heap_[0].x, heap_[0].y}; }
+
+    // The edge's crossing, replacing the one it had.
+    void set(uint32_t edge, const SweepPoint& p)
+    {
+        uint32_t at = place_[edge];
+        if (at == kNone) {
+            uint32_t slot;
+            if (freeSlots_.empty()) {
+                slot = static_cast<uint32_t>(exact_.size());
+                exact_.push_back(p.exact);
+            } else {
+                slot = freeSlots_.back();
+                freeSlots_.pop_back();
+                exact_[slot] = p.exact;
+            }
+            at = static_cast<uint32_t>(heap_.size());
+            heap_.push_back({p.x, p.y, edge, slot});
+            siftUp(at);
+            return;
+        }
+        Item& item = heap_[at];
+        const bool sooner = ComparePoints(p.x, p.y, p.exact, item.x, item.y, exact_[item.slot]) < 0;
+        item.x = p.x;
+        item.y = p.y;
+        exact_[item.slot] = p.exact;
+        if (sooner)
+            siftUp(at);
+        else
+            siftDown(at);
+    }
+
+    void clear(uint32_t edge)
+    {
+        const uint32_t at = place_[edge];
+        if (at == kNone)
+            return;
+        place_[edge] = kNone;
+        freeSlots_.push_back(heap_[at].slot);
+        const Item last = heap_.back();
+        heap_.pop_back();
+        if (at == heap_.size())
+            return;
+        heap_[at] = last;
+        place_[last.edge] = at;
+        siftUp(at);
+        siftDown(place_[last.edge]);
+    }
+
+private:
+    struct Item {
+        double x, y;
+        uint32_t edge, slot;
+    };
+
+    bool earlier(const Item& a, const Item& b) const
+    {
+        return ComparePoints(a.x, a.y, exact_[a.slot], b.x, b.y, exact_[b.slot]) < 0;
+    }
+
+    void siftUp(size_t at)
+    {
+        const Item item = heap_[at];
+        while (at > 0) {
+            const size_t parent = (at - 1) / 2;
+            if (!earlier(item, heap_[parent]))
+                break;
+            heap_[at] = heap_[parent];
+            place_[heap_[at].edge] = static_cast<uint32_t>(at);
+            at = parent;
+        }
+        heap_[at] = item;
+        place_[item.edge] = static_cast<uint32_t>(at);
+    }
+
+    void siftDown(size_t at)
+    {
+        const Item item = heap_[at];
+        const size_t size = heap_.size();
+        for (;;) {
+            size_t child = 2 * at + 1;
+            if (child >= size)
+                break;
+            if (child + 1 < size && earlier(heap_[child + 1], heap_[child]))
+                ++child;
+            if (!earlier(heap_[child], item))
+                break;
+            heap_[at] = heap_[child];
+            place_[heap_[at].edge] = static_cast<uint32_t>(at);
+            at = child;
+        }
+        heap_[at] = item;
+        place_[item.edge] = static_cast<uint32_t>(at);
+    }
+
+    std::vector<Item> heap_;
+    std::vector<uint32_t> place_;
+    std::vector<RationalPoint> exact_;
+    std::vector<uint32_t> freeSlots_;
 };
 
 }  // namespace
@@ -93,18 +197,14 @@ private:
     template <typename Sum>
     void sweepPoint(Sum& sum, uint32_t anchor);
 
-    // The crossing of a (below) and b (above) right of the current point, if they have one.
+    // The crossing of a (below) and b (above) right of the current point becomes a's pending
+    // crossing, or a has none.
     void schedule(const Entry& a, const Entry& b);
-    void dequeue(uint32_t edge);
-    void siftUp(size_t at);
-    void siftDown(size_t at);
-    void place(size_t at) { heapPlace_[heap_[at].edge] = static_cast<uint32_t>(at); }
 
     size_t n_;
     std::vector<int64_t> x_, y_;
     std::vector<Node> node_;
-    std::vector<Pending> heap_;  // the earliest crossing first
-    std::vector<uint32_t> heapPlace_;
+    CrossingQueue queue_;
 
     std::pmr::unsynchronized_pool_resource pool_;
     Status status_;
@@ -126,7 +226,7 @@ private:
 };
 
 OutlineSweep::State::State(const PolygonVertices& outline)
-    : n_(outline.x.size()), status_(Order{this}, &pool_)
+    : n_(outline.x.size()), queue_(n_), status_(Order{this}, &pool_)
 {
     const int32_t loX = *std::min_element(outline.x.begin(), outline.x.end());
     const int32_t loY = *std::min_element(outline.y.begin(), outline.y.end());
@@ -137,7 +237,6 @@ OutlineSweep::State::State(const PolygonVertices& outline)
         y_[i] = int64_t{outline.y[i]} - loY;
     }
     node_.resize(n_);
-    heapPlace_.assign(n_, kNone);
 }
 
 Segment OutlineSweep::State::segmentOf(size_t e) const
@@ -197,79 +296,23 @@ void OutlineSweep::State::schedule(const Entry& a, const Entry& b)
     const Segment &s = a.segment, &t = b.segment;
     // a below b meets b ahead only when it rises more steeply.
     Int128 denominator = SlopeDifference(s, t);
-    if (denominator >= 0)
-        return;
-    const int64_t ex = t.lx - s.lx, ey = t.ly - s.ly;
-    // a.L + (tn / den) * a.d = b.L + (un / den) * b.d
-    Int128 tn = Int128{ex} * t.dy() - Int128{ey} * t.dx();
-    Int128 un = Int128{ex} * s.dy() - Int128{ey} * s.dx();
-    denominator = -denominator;
-    tn = -tn;
-    un = -un;
-    // Only a meeting inside both: a right end is a vertex, swept anyway, and every edge through
-    // it is found there next to the one that ends.
-    if (tn <= 0 || tn >= denominator || un <= 0 || un >= denominator)
-        return;
-    const SweepPoint p = CrossingPoint(Int128{s.lx} * denominator + tn * s.dx(), Int128{s.ly} * denominator + tn * s.dy(), denominator);
-    if (ComparePoints(p, current_) <= 0)
-        return;
-    heap_.push_back({p, a.edge});
-    siftUp(heap_.size() - 1);
-}
-
-void OutlineSweep::State::dequeue(uint32_t edge)
-{
-    const uint32_t at = heapPlace_[edge];
-    if (at == kNone)
-        return;
-    heapPlace_[edge] = kNone;
-    if (at + 1 == heap_.size()) {
-        heap_.pop_back();
-        return;
+    if (denominator < 0) {
+        const int64_t ex = t.lx - s.lx, ey = t.ly - s.ly;
+        // a.L + (tn / den) * a.d = b.L + (un / den) * b.d
+        const Int128 tn = Int128{ey} * t.dx() - Int128{ex} * t.dy();
+        const Int128 un = Int128{ey} * s.dx() - Int128{ex} * s.dy();
+        denominator = -denominator;
+        // Only a meeting inside both: a right end is a vertex, swept anyway, and every edge
+        // through it is found there next to the one that ends.
+        if (tn > 0 && tn < denominator && un > 0 && un < denominator) {
+            const SweepPoint p = CrossingPoint(Int128{s.lx} * denominator + tn * s.dx(), Int128{s.ly} * denominator + tn * s.dy(), denominator);
+            if (ComparePoints(p, current_) > 0) {
+                queue_.set(a.edge, p);
+                return;
+            }
+        }
     }
-    const uint32_t moved = heap_.back().edge;
-    heap_[at] = heap_.back();
-    heap_.pop_back();
-    place(at);
-    siftUp(at);
-    siftDown(heapPlace_[moved]);
-}
-
-void OutlineSweep::State::siftUp(size_t at)
-{
-    Pending item = heap_[at];
-    while (at > 0) {
-        const size_t parent = (at - 1) / 2;
-        if (ComparePoints(item.point, heap_[parent].point) >= 0)
-            break;
-        heap_[at] = heap_[parent];
-        place(at);
-        at = parent;
-    }
-    heap_[at] = item;
-    place(at);
-}
-
-void OutlineSweep::State::siftDown(size_t at)
-{
-    if (at >= heap_.size())
-        return;
-    Pending item = heap_[at];
-    const size_t size = heap_.size();
-    for (;;) {
-        size_t child = 2 * at + 1;
-        if (child >= size)
-            break;
-        if (child + 1 < size && ComparePoints(heap_[child + 1].point, heap_[child].point) < 0)
-            ++child;
-        if (ComparePoints(heap_[child].point, item.point) >= 0)
-            break;
-        heap_[at] = heap_[child];
-        place(at);
-        at = child;
-    }
-    heap_[at] = item;
-    place(at);
+    queue_.clear(a.edge);
 }
 
 template <typename Sum>
@@ -289,19 +332,20 @@ SweepOutcome OutlineSweep::State::run(Sum& sum, SweepProgress& progress, bool un
         return SweepOutcome::Stopped;
 
     size_t next = 0;
-    while (next < n_ || !heap_.empty()) {
+    while (next < n_ || !queue_.empty()) {
         // The next point: a vertex, a crossing, or both at once.
         uint32_t anchor = kNone;  // an edge in the status through the point, if known
         bool atVertex = next < n_;
         if (atVertex)
             current_ = WholePoint(x_[byPoint[next]], y_[byPoint[next]]);
-        if (!heap_.empty()) {
-            const int order = atVertex ? ComparePoints(current_, heap_[0].point) : 1;
+        if (!queue_.empty()) {
+            const SweepPoint crossing = queue_.first();
+            const int order = atVertex ? ComparePoints(current_, crossing) : 1;
             if (order >= 0)
-                anchor = heap_[0].edge;
+                anchor = queue_.firstEdge();
             if (order > 0) {
                 atVertex = false;
-                current_ = heap_[0].point;
+                current_ = crossing;
             }
         }
 
@@ -410,10 +454,10 @@ void OutlineSweep::State::sweepPoint(Sum& sum, uint32_t anchor)
         winding += entry.direction;
     }
 
+    // Every edge of the run loses its crossing but the new top one, which gets a new one below.
     for (const Node& it : before_)
-        dequeue(it->edge);
-    if (under != end)
-        dequeue(under->edge);
+        if (after_.empty() || it->edge != after_.back().edge)
+            queue_.clear(it->edge);
 
     // Rewrite the run of nodes in the new order, reusing nodes where it can.
     const size_t kept = std::min(before_.size(), after_.size());
@@ -435,9 +479,15 @@ void OutlineSweep::State::sweepPoint(Sum& sum, uint32_t anchor)
         const Node above = after_.empty() ? last : node_[after_.front().edge];
         if (above != end)
             schedule(*under, *above);
+        else
+            queue_.clear(under->edge);
     }
-    if (!after_.empty() && last != end)
-        schedule(*node_[after_.back().edge], *last);
+    if (!after_.empty()) {
+        if (last != end)
+            schedule(*node_[after_.back().edge], *last);
+        else
+            queue_.clear(after_.back().edge);
+    }
 
     // Upright edges starting here. The edges crossing one strictly inside its span change their
     // windings there: their pieces end on it and new ones start, all at once, before the sweep
@@ -493,6 +543,7 @@ int64_t OutlineSweep::crossingPoints() const { return state_->crossingPoints; }
 
 template SweepOutcome OutlineSweep::run(NoSum&, SweepProgress&, bool);
 template SweepOutcome OutlineSweep::run(FilteredSum&, SweepProgress&, bool);
+template SweepOutcome OutlineSweep::run(FixedPointSum&, SweepProgress&, bool);
 template SweepOutcome OutlineSweep::run(ExactSum&, SweepProgress&, bool);
 
 }  // namespace enclosed_area

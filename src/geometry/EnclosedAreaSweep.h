@@ -4,11 +4,12 @@
 // the outline is simple, and hands each piece of an edge between two such points, with how often
 // it bounds the region of non-zero winding, to a sum of twice the enclosed area.
 //
-// Upright edges bound no area under the sweep's measure (the integral of y dx), so they only take
-// part in the simplicity test. Between two points where the sweep meets it, an edge keeps the
-// winding numbers on its two sides; the piece counts +1 when only the side below winds, -1 when
-// only the side above does. Overlapping pieces of collinear edges are counted together, so an
-// edge and its reverse cancel exactly.
+// Twice the area is the sum over the boundary of the non-zero region of y dx, taken along the
+// edges left to right: upright edges add nothing to it, they only change the winding numbers of
+// the edges that cross them (and make the outline not simple). Between two points where the sweep
+// meets it, an edge keeps the winding numbers on its two sides; the piece counts +1 when only the
+// side below winds, -1 when only the side above does. Overlapping pieces of collinear edges are
+// counted together, so an edge and its reverse cancel exactly.
 #include "geometry/EnclosedArea.h"
 #include "geometry/EnclosedAreaNumbers.h"
 #include "geometry/PolygonVertices.h"
@@ -76,8 +77,9 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// The area summed exactly from the start, skipping the quick sum: what EnclosedArea falls back on
-// (at least three vertices).
+// The sums EnclosedArea falls back on, each on its own (at least three vertices): to `bits` bits
+// after the point (nullopt when that cannot decide the single), and exactly.
+std::optional<float> FixedPointEnclosedArea(const PolygonVertices& outline, unsigned bits);
 float ExactEnclosedArea(const PolygonVertices& outline);
 
 }  // namespace enclosed_area

@@ -3,6 +3,7 @@
 // geometry's reference steps on line lists (tests/geometry/Reference*.h).
 #include "cli/CliArguments.h"
 #include "files/ValidateVertexFile.h"
+#include "geometry/ReferenceEnclosedArea.h"
 #include "geometry/ReferenceGeometry.h"
 #include "platform/PlocharError.h"
 
@@ -47,7 +48,12 @@ inline CliAnswer ReferenceCliSteps(const std::string& command, const std::string
     } else if (command == "convex") {
         out = reference::IsConvex(ordered) ? "true\n" : "false\n";
     } else if (command == "area") {
-        out = FloatToStr(reference::OutlineArea(ordered)) + "\n";
+        reference::Outline outline;
+        for (int i = 0; i < ordered.count(); ++i) {
+            outline.x.push_back(reference::X(ordered, i));
+            outline.y.push_back(reference::Y(ordered, i));
+        }
+        out = FloatToStr(reference::EnclosedArea(outline)) + "\n";
     } else if (command == "perimeter") {
         out = FloatToStr(reference::Perimeter(ordered)) + "\n";
     }

@@ -3,13 +3,17 @@
 #include "geometry/EnclosedAreaNumbers.h"
 #include "geometry/EnclosedAreaSweep.h"
 #include "geometry/FourGroupOrder.h"
+#include "geometry/MonotoneOutline.h"
 #include "geometry/OutlineArea.h"
 #include "geometry/ReferenceEnclosedArea.h"
 #include "platform/Conversions.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -342,15 +346,20 @@ TEST(EnclosedArea, OutlinesTracedBackEncloseNothing)
     }
 }
 
-TEST(EnclosedArea, ExactSumMatchesTheReference)
+TEST(EnclosedArea, FallbackSumsMatchTheReference)
 {
-    // The exact sum is what the quick one falls back on near ties; compare it on its own.
+    // The fixed-point and the exact sums are what the quick one falls back on near ties; compare
+    // each on its own (the fixed-point one may leave a sum undecided, never decide it wrongly).
     RandomOutlines random(37);
     for (int round = 0; round < 800; ++round) {
         const Points points = round % 4 == 0 ? random.fullRange(static_cast<int>(random.uniform(3, 9)))
                                              : random.onGrid(static_cast<int>(random.uniform(3, 10)), round % 3 ? 7 : 100);
         const Vertices v = VerticesOf(points);
-        ASSERT_EQ(Bits(enclosed_area::ExactEnclosedArea(v.view())), Bits(reference::EnclosedArea(OutlineOf(points)))) << Text(points);
+        const float expected = reference::EnclosedArea(OutlineOf(points));
+        ASSERT_EQ(Bits(enclosed_area::ExactEnclosedArea(v.view())), Bits(expected)) << Text(points);
+        if (const std::optional<float> fixed = enclosed_area::FixedPointEnclosedArea(v.view(), 512)) {
+            ASSERT_EQ(Bits(*fixed), Bits(expected)) << Text(points);
+        }
     }
 }
 
@@ -455,6 +464,54 @@ TEST(EnclosedArea, ProgressIsAskedAndChangesNothing)
     EXPECT_EQ(Bits(*area), Bits(*EnclosedArea(v.view())));
     EXPECT_GT(asked, 10) << "a long sweep is asked about more than once";
     EXPECT_TRUE(inRange);
+}
+
+// The linear proof of simplicity takes the outlines the four-group order gives; it must never call an
+// outline simple that is not, and it should take most of them. Small grids force equal x's, vertical
+// runs at either end and chains that touch.
+TEST(IsSeparatedMonotoneOutline, ProvesOnlySimpleOutlines)
+{
+    RandomOutlines random(20261216);
+    const int64_t sizes[] = {2, 3, 4, 6, 10, 40, 1000000, 2147483647};
+    int proved = 0, simple = 0;
+    for (int round = 0; round < 4000; ++round) {
+        const Points points = AutomaticOrder(random.onGrid(static_cast<int>(random.uniform(3, 14)), sizes[round % 8]));
+        const Vertices v = VerticesOf(points);
+        const bool isSimple = reference::IsSimple(OutlineOf(points));
+        const bool fast = IsSeparatedMonotoneOutline(v.view());
+        ASSERT_TRUE(!fast || isSimple) << Text(points);
+        proved += fast;
+        simple += isSimple;
+        ExpectMatchesReference(points);
+    }
+    EXPECT_GT(proved, simple * 3 / 4) << "the four-group order should mostly give two chains apart";
+    EXPECT_LT(simple, 4000) << "and some outlines that are not simple";
+
+    const struct {
+        const char* tag;
+        Points outline;
+        bool proved;
+    } rows[] = {
+        {"a house", {{0, 0}, {10, 0}, {10, 10}, {5, 14}, {0, 10}}, true},
+        {"vertical runs at both ends", {{0, 0}, {5, -1}, {10, 0}, {10, 5}, {5, 6}, {0, 5}}, true},
+        {"a vertical run in a chain", {{0, 0}, {4, 0}, {4, 2}, {8, 2}, {8, 9}, {0, 9}}, true},
+        {"a run folding back", {{0, 0}, {4, 0}, {4, 3}, {4, 2}, {8, 2}, {8, 9}, {0, 9}}, false},
+        {"a run at the left end folding back", {{0, 5}, {5, 4}, {10, 5}, {10, 9}, {5, 10}, {0, 9}, {0, 3}}, false},
+        {"the upper chain's run at the left end going down", {{0, 5}, {5, 4}, {10, 5}, {10, 9}, {5, 10}, {0, 2}}, false},
+        {"chains touching at a vertex", {{0, 0}, {5, 5}, {10, 0}, {10, 10}, {5, 5}, {0, 10}}, false},
+        {"chains crossing", {{0, 0}, {5, 6}, {10, 0}, {10, 10}, {5, 4}, {0, 10}}, false},
+        {"every vertex on the two outer x's: left to the sweep", kSquare, false},
+        {"a bow-tie", kBowTie, false},
+        {"all on one vertical line", {{0, 0}, {0, 5}, {0, 9}}, false},
+        {"x turning back", {{0, 0}, {10, 0}, {5, 5}, {10, 10}, {0, 10}}, false},
+    };
+    for (const auto& row : rows) {
+        const Vertices v = VerticesOf(row.outline);
+        EXPECT_EQ(IsSeparatedMonotoneOutline(v.view()), row.proved) << row.tag;
+        if (row.proved) {
+            EXPECT_TRUE(reference::IsSimple(OutlineOf(row.outline))) << row.tag;
+        }
+    }
 }
 
 }  // namespace
