@@ -16,18 +16,7 @@ python=/usr/bin/python3   # Debian's, where python3-numpy and python3-shapely in
 file=$build/inputs/random-1000000.txt
 cli=$build/src/cli/plochar-cli
 
-missing=()
-for package in python3-numpy python3-shapely; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -q >/dev/null
-  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
-fi
+bash scripts/install-missing.sh python3-numpy python3-shapely
 
 # The same Release build as `make bench`.
 if [ ! -f "$build/CMakeCache.txt" ]; then
