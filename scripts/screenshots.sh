@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes the README's screenshots into docs/screenshots, from the real windows on a virtual X
-# server with a window manager, and the main window again at 1.5x and 2x scale. Needs the Debian
-# packages xvfb, xauth and openbox.
+# server with a window manager (the preview among them at one unit a pixel and zoomed in), and the
+# main window again at 1.5x and 2x scale. Needs the Debian packages xvfb, xauth and openbox.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for tool in xvfb-run openbox; do

@@ -41,8 +41,11 @@ void photographNextModal(const QString& name, std::function<void(QWidget*)> befo
         QTimer::singleShot(500, [=] {
             if (before)
                 before(window);
-            grab(window, name);
-            window->close();
+            // What `before` changed (a window that grew, say) settles with the window manager first.
+            QTimer::singleShot(before ? 500 : 0, [=] {
+                grab(window, name);
+                window->close();
+            });
         });
     });
     poll->start(20);
@@ -96,6 +99,17 @@ int main(int argc, char** argv)
         mainWindow.showPreview();
         setList(mainWindow, {"[0;0]", "[200;0]", "[200;200]", "[100;160]", "[0;200]"});
         photographNextModal("preview-notched");
+        mainWindow.showPreview();
+        // The README's triangle at one unit a pixel, and zoomed in (Ctrl++) with its axes and fan.
+        setList(mainWindow, {"[0;0]", "[40;0]", "[0;30]"});
+        photographNextModal("preview-triangle-1x");
+        mainWindow.showPreview();
+        photographNextModal("preview-triangle-8x", [](QWidget* window) {
+            auto* preview = static_cast<PreviewDialog*>(window);
+            preview->setScale(8);
+            preview->toggleAxes();
+            preview->toggleFan();
+        });
         mainWindow.showPreview();
 
         photographNextModal("area-message");

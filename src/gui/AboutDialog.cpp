@@ -6,12 +6,10 @@
 #include "gui/Presenter.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -34,9 +32,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle("O programu plochar");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(UiFont());
+    KeepFromMinimising(this);
     setFixedSize(280, 210);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
     panel = Named(new QFrame(this), "panel");
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -85,6 +82,12 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event)
             RunHandler([this] { openWeb(); });
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void AboutDialog::showEvent(QShowEvent* event)
+{
+    CentreWindowFrame(this);
+    QDialog::showEvent(event);
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent* event)

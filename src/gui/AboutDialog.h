@@ -19,6 +19,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Only "OK" (or Enter) and the close box close the box: it has no cancel button for Esc.
     void keyPressEvent(QKeyEvent* event) override;
+    // Centred on the screen, frame included, each time it opens.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QFrame* panel;

@@ -5,6 +5,7 @@
 
 class QWidget;
 class QLabel;
+class QPushButton;
 
 QFont UiFont(int pixelHeight = 11, bool bold = false);
 
@@ -21,3 +22,22 @@ void Place(QWidget* widget, int x, int y, int width, int height);
 
 // Places a label; a label grows to its text, as auto-sized labels do, so no text is ever cut off.
 void PlaceLabel(QLabel* label, int x, int y, int width = 0, int height = 0);
+
+// Places a push button; like a label, it grows to its text (to the right) instead of cutting it off.
+// Returns the width it got.
+int PlaceButton(QPushButton* button, int x, int y, int width, int height);
+
+// Moves a window so that its frame, title bar included, lands at (x, y) of the screen. The window's
+// size is settled first: a window the toolkit resizes after its native window exists is placed by
+// its inside instead, a title bar's height too low.
+void PlaceWindowFrame(QWidget* window, int x, int y);
+
+// Moves a window that is about to be shown so that its frame, title bar included, is centred on the
+// screen's available area. The frame is the window system's: it is taken to be as wide as that of
+// the windows already on screen.
+void CentreWindowFrame(QWidget* window);
+
+// For a modal window whose layout has no minimise button: where a window manager shows one anyway
+// (openbox does on every dialog, and minimises the owner with it), a minimised window is restored at
+// once, rather than leave its blocked owner with nothing to show.
+void KeepFromMinimising(QWidget* window);

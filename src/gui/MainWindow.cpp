@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include "gui/AboutDialog.h"
+#include "gui/ButtonKeys.h"
 #include "gui/CoordinateEntries.h"
 #include "gui/Handler.h"
 #include "gui/Layout.h"
@@ -31,7 +32,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     createControls();
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(561, 258);
+    PlaceWindowFrame(this, 561, 258);
+    // The X entry starts with the focus and its "0" selected, so what the user types replaces it.
+    entryX->setFocus();
+    entryX->selectAll();
 
     vertexEditDialog = new VertexEditDialog(this);
     connect(vertexEditDialog, &VertexEditDialog::submitted, this, Handler(this, &MainWindow::applyVertexEdit));
@@ -76,6 +80,8 @@ void MainWindow::createControls()
     connect(showButton, &QPushButton::clicked, this, Handler(this, &MainWindow::showPreview));
     connect(perimeterButton, &QPushButton::clicked, this, Handler(this, &MainWindow::reportPerimeter));
     connect(areaButton, &QPushButton::clicked, this, Handler(this, &MainWindow::reportArea));
+    for (QPushButton* button : {addButton, showButton, perimeterButton, areaButton})
+        PressOnEnter(button);
 
     QWidget::setTabOrder(entryX, entryY);
     QWidget::setTabOrder(entryY, addButton);

@@ -5,7 +5,7 @@
 //   entryX, entryY --CoordinateEntryMessages--> vertexList (each line exactly as typed)
 //   vertex file --ScanVertexFile, every line checked--> vertexList, replaced in one step
 //   vertexList's lines --PreparePolygon: read once, translated, ordered--> Polygon (numbers only)
-//     --Perimeter / OutlineArea--> "Obvod" / "Obsah" message
+//     --Perimeter / EnclosedArea--> "Obvod" / "Obsah" message
 //     --PreviewDialog: DrawPreview, IsConvex for its toggles--> the picture
 //
 // Handlers read widgets, call the core and show what it returns: boxes, file dialogs and the shell
@@ -14,6 +14,8 @@
 #include "geometry/PolygonVertices.h"
 
 #include <QMainWindow>
+#include <functional>
+#include <optional>
 #include <string>
 
 class AboutDialog;
@@ -55,7 +57,9 @@ private:
     void createMenus();
     // The edit dialog's "Ok": replaces the selected line with its texts, or says why they are refused.
     void applyVertexEdit();
-    void reportMeasure(float (*measure)(const PolygonVertices&), std::string (*message)(float, char));
+    // Nothing is reported when the measure was stopped.
+    void reportMeasure(const std::function<std::optional<float>(const PolygonVertices&)>& measure,
+                       std::string (*message)(float, char));
     // "Zachovat pořadí zadání": the list's own order, or the four groups around the centre.
     VertexOrder measuringOrder() const;
 

@@ -1,7 +1,7 @@
 // The main window's polygon commands: "Zobrazit", "Obvod" and "Obsah". Each reads the list once
 // through the core pipeline; "Zobrazit" shows the result in a preview dialog of its own, the other
-// two only report a number.
-#include "geometry/OutlineArea.h"
+// two only report a number ("Obsah": the area the outline winds around, EnclosedArea.h).
+#include "geometry/EnclosedArea.h"
 #include "geometry/Perimeter.h"
 #include "geometry/PolygonPipeline.h"
 #include "geometry/PolygonResults.h"
@@ -70,16 +70,18 @@ void MainWindow::showPreview()
     preview.exec();
 }
 
-void MainWindow::reportMeasure(float (*measure)(const PolygonVertices&), std::string (*message)(float, char))
+void MainWindow::reportMeasure(const std::function<std::optional<float>(const PolygonVertices&)>& measure,
+                               std::string (*message)(float, char))
 {
     std::optional<BusyCursor> busy(std::in_place);
     const PreparedPolygon prepared = PreparePolygon(vertexList->items().lines(), measuringOrder());
     if (!ready(prepared.preparation, busy))
         return;
     const Polygon& polygon = prepared.polygon;
-    const float value = measure(PolygonVertices(polygon.x, polygon.y));
+    const std::optional<float> value = measure(PolygonVertices(polygon.x, polygon.y));
     busy.reset();
-    ShowMessage(message(value, DecimalSeparator()));
+    if (value)
+        ShowMessage(message(*value, DecimalSeparator()));
 }
 
 VertexOrder MainWindow::measuringOrder() const
@@ -87,6 +89,21 @@ VertexOrder MainWindow::measuringOrder() const
     return keepEnteredOrderAction->isChecked() ? VertexOrder::AsEntered : VertexOrder::Automatic;
 }
 
-void MainWindow::reportPerimeter() { reportMeasure(Perimeter, PerimeterMessage); }
+void MainWindow::reportPerimeter()
+{
+    reportMeasure([](const PolygonVertices& outline) -> std::optional<float> { return Perimeter(outline); },
+                  PerimeterMessage);
+}
 
-void MainWindow::reportArea() { reportMeasure(OutlineArea, AreaMessage); }
+void MainWindow::reportArea()
+{
+    reportMeasure(
+        [this](const PolygonVertices& outline) {
+            // An outline that crosses itself very often takes a while: the user sees it and may stop it.
+            const std::unique_ptr<ProgressReport> progress =
+                CurrentPresenter().startProgress(this, QString("Počítá se obsah…"));
+            return EnclosedArea(outline,
+                                [&progress](int64_t done, int64_t total) { return progress->keepGoing(done, total); });
+        },
+        AreaMessage);
+}

@@ -1,14 +1,13 @@
 #include "gui/Presenter.h"
 
+#include "gui/Layout.h"
 #include "gui/PlocharApplication.h"
+#include "gui/ProgressDialog.h"
 #include "platform/PlocharError.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QProgressDialog>
-#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -17,8 +16,7 @@ void showBox(QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, PlocharApplication::instance()->title(), text, QMessageBox::Ok);
     box.adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        box.move(screen->availableGeometry().center() - box.rect().center());
+    CentreWindowFrame(&box);
     box.exec();
 }
 
@@ -47,34 +45,6 @@ std::optional<QString> Presenter::chooseFile(QWidget* parent, const FileDialogRe
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.first();
 }
-
-namespace {
-
-class ProgressDialogReport : public ProgressReport {
-public:
-    ProgressDialogReport(QWidget* parent, const QString& label) : dialog_(label, QString(), 0, kSteps, parent)
-    {
-        dialog_.setWindowTitle(PlocharApplication::instance()->title());
-        dialog_.setWindowModality(Qt::ApplicationModal);
-        dialog_.setMinimumDuration(500);
-        dialog_.setAutoClose(false);
-        dialog_.setAutoReset(false);
-        dialog_.setValue(0);
-    }
-
-    bool keepGoing(int64_t done, int64_t total) override
-    {
-        // setValue lets the dialog appear after its delay and handles the cancel button.
-        dialog_.setValue(total > 0 ? static_cast<int>(done * kSteps / total) : 0);
-        return !dialog_.wasCanceled();
-    }
-
-private:
-    static constexpr int kSteps = 1000;
-    QProgressDialog dialog_;
-};
-
-}  // namespace
 
 std::unique_ptr<ProgressReport> Presenter::startProgress(QWidget* parent, const QString& label)
 {

@@ -20,7 +20,11 @@ struct FileDialogRequest {
 class ProgressReport {
 public:
     virtual ~ProgressReport() = default;
+    // Asked by the work every few milliseconds of it, with what it has done of its total.
     virtual bool keepGoing(int64_t done, int64_t total) = 0;
+    // Told about every 20 ms between the asks of work that runs on another thread (RunReported), so
+    // a dialog appears on time and stays responsive however long the work goes without asking.
+    virtual void waiting() {}
 };
 
 class Presenter {
@@ -32,7 +36,8 @@ public:
     virtual void showError(const QString& text);
     // The chosen file name, or nothing when the user cancels.
     virtual std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request);
-    // A progress dialog with a cancel button, shown once the work has run for half a second.
+    // A progress dialog with a "Zrušit" button, on screen within half a second of the start of the
+    // work (ProgressDialog.h). Long tasks run through RunReported (ReportedWork.h).
     virtual std::unique_ptr<ProgressReport> startProgress(QWidget* parent, const QString& label);
     // Hands an address to the system (mail program, web browser); failures are not reported.
     virtual void shellOpen(const QString& address);

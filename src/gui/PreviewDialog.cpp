@@ -2,23 +2,42 @@
 
 #include "geometry/Convexity.h"
 #include "gui/BusyCursor.h"
+#include "gui/ButtonKeys.h"
 #include "gui/Handler.h"
 #include "gui/Layout.h"
 #include "gui/Presenter.h"
 #include "gui/PreviewImage.h"
+#include "gui/ReportedWork.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QWheelEvent>
 
 #include <algorithm>
+
+namespace {
+
+constexpr int kButtonHeight = 25;
+
+QSize AvailableScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize(1024, 768);
+}
+
+}  // namespace
 
 PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* parent)
     : QDialog(parent), polygon_(std::move(polygon))
 {
     setObjectName("previewDialog");
     setWindowTitle("Náhled");
+    // A title and no buttons: a transient dialog whose Motif hints allow moving only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    KeepFromMinimising(this);
     setFont(UiFont());
 
     picture = Named(new PreviewImage(this), "picture");
@@ -27,19 +46,18 @@ PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* pa
     closeButton = Named(new QPushButton("Zavřít", buttonPanel), "closeButton");
     fanButton = Named(new QPushButton("Rozdělit na trojúhelníky", buttonPanel), "fanButton");
     axesButton = Named(new QPushButton("Zobrazit osy", buttonPanel), "axesButton");
-    for (QPushButton* button : {closeButton, fanButton, axesButton})
+    for (QPushButton* button : {closeButton, fanButton, axesButton}) {
         button->setAutoDefault(false);
-    Place(fanButton, 8, 8, 129, 25);
-    Place(axesButton, 144, 8, 75, 25);
+        PressOnEnter(button);
+    }
+    // A wider system font widens the buttons, and moves "Zobrazit osy" along, rather than cut a text.
+    const int fanWidth = PlaceButton(fanButton, 8, 8, 129, kButtonHeight);
+    PlaceButton(axesButton, 8 + fanWidth + 7, 8, 75, kButtonHeight);
     connect(closeButton, &QPushButton::clicked, this, [this] { RunHandler([this] { close(); }); });
     connect(fanButton, &QPushButton::clicked, this, Handler(this, &PreviewDialog::toggleFan));
     connect(axesButton, &QPushButton::clicked, this, Handler(this, &PreviewDialog::toggleAxes));
 
     setOuterSize(outerSize);
-    // "Zavřít" keeps to the right edge, however wide the window came out.
-    const int buttonWidth = 75, buttonHeight = 25;
-    Place(closeButton, buttonPanel->width() - buttonWidth - 10, CloseButtonTop(buttonPanel->height(), buttonHeight),
-          buttonWidth, buttonHeight);
     move(0, 0);
     // The picture is ready before the window appears.
     redraw();
@@ -47,34 +65,52 @@ PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* pa
 
 void PreviewDialog::setOuterSize(PreviewSize outerSize)
 {
-    // The frame and the title bar are the window system's; the main window, already on screen,
-    // tells how much they take.
-    const QWidget* owner = parentWidget();
+    // The frame and the title bar are the window system's: once shown the window tells how much
+    // they take; before, the main window, already on screen, does.
+    const QWidget* framed = isVisible() ? this : parentWidget();
     const QSize frame =
-        owner && owner->isVisible() ? owner->frameGeometry().size() - owner->geometry().size() : QSize(0, 0);
+        framed && framed->isVisible() ? framed->frameGeometry().size() - framed->geometry().size() : QSize(0, 0);
     const int clientWidth = std::max(outerSize.width - frame.width(), 1);
     const int clientHeight = std::max(outerSize.height - frame.height(), kPreviewPanelHeight + 1);
     setFixedSize(clientWidth, clientHeight);
     Place(picture, 0, 0, clientWidth, clientHeight - kPreviewPanelHeight);
     Place(buttonPanel, 0, clientHeight - kPreviewPanelHeight, clientWidth, kPreviewPanelHeight);
+    // "Zavřít" keeps to the right edge, however wide the window came out.
+    const int closeWidth = PlaceButton(closeButton, 0, 0, 75, kButtonHeight);
+    Place(closeButton, clientWidth - closeWidth - 10, CloseButtonTop(kPreviewPanelHeight, kButtonHeight), closeWidth,
+          kButtonHeight);
 }
 
 void PreviewDialog::redraw()
 {
-    DrawPreview(picture->canvas(), polygon_, toggles_);
+    DrawPreview(picture->canvas(), polygon_, toggles_, scale_);
     picture->showPicture();
+}
+
+void PreviewDialog::setScale(int scale)
+{
+    scale = std::clamp(scale, 1, kPreviewMaxScale);
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    const QSize screen = AvailableScreenSize();
+    setOuterSize(PreviewWindowSize(polygon_.listExtents, screen.width(), screen.height(), scale_));
+    setWindowTitle(scale_ == 1 ? QString("Náhled") : QString("Náhled – %1×").arg(scale_));
+    BusyCursor busy;
+    redraw();
 }
 
 void PreviewDialog::toggle(bool& flag)
 {
     std::optional<bool> convex;
     {
-        // Large polygons have very many diagonals: the user sees how far the test got and may stop it.
+        // Large polygons have very many diagonals: the test runs beside the windows, which show how
+        // far it got and let the user stop it.
         BusyCursor busy;
         const std::unique_ptr<ProgressReport> progress =
             CurrentPresenter().startProgress(this, QString("Zjišťuje se, zda je plochar konvexní…"));
-        convex = IsConvex(PolygonVertices(polygon_.x, polygon_.y),
-                          [&progress](int64_t done, int64_t total) { return progress->keepGoing(done, total); });
+        const PolygonVertices ordered(polygon_.x, polygon_.y);
+        RunReported(*progress, [&](const ReportedKeepGoing& keepGoing) { convex = IsConvex(ordered, keepGoing); });
     }
     if (!convex)
         return;  // stopped: the toggles and the picture stay as they were
@@ -97,5 +133,40 @@ void PreviewDialog::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Ctrl with the keys that carry + and - on any layout: "=" and "+" on their own key or the
+    // keypad; Shift may be needed to reach them (and 0, on a Czech keyboard).
+    const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (others == Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            RunHandler([this] { setScale(scale_ + 1); });
+            return;
+        case Qt::Key_Minus:
+            RunHandler([this] { setScale(scale_ - 1); });
+            return;
+        case Qt::Key_0:
+            RunHandler([this] { setScale(1); });
+            return;
+        default:
+            break;
+        }
+    }
     QDialog::keyPressEvent(event);
+}
+
+void PreviewDialog::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        wheelAngle_ = 0;
+        QDialog::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    // A notch is 120 eighths of a degree; fine-grained wheels and touchpads add up to one.
+    wheelAngle_ += event->angleDelta().y();
+    const int steps = wheelAngle_ / 120;
+    wheelAngle_ -= steps * 120;
+    if (steps != 0)
+        RunHandler([this, steps] { setScale(scale_ + steps); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The preview window "Náhled" of one show command: the prepared polygon's picture, with the centre
-// axes and the fan on request. The polygon is ordered before the window exists; the window only
-// draws it (DrawPreview) and asks the convexity test before a toggle.
+// axes and the fan on request, at a whole-number scale. The polygon is ordered before the window
+// exists; the window only draws it (DrawPreview) and asks the convexity test before a toggle.
 #include "geometry/PolygonPipeline.h"
 #include "preview/PreviewPicture.h"
 #include "preview/PreviewSize.h"
@@ -22,16 +22,22 @@ public:
     const Polygon& polygon() const { return polygon_; }
     bool showAxes() const { return toggles_.axes; }
     bool showFan() const { return toggles_.fan; }
+    int scale() const { return scale_; }
 
     // "Zobrazit osy" and "Rozdělit na trojúhelníky": only for a polygon that passes the convexity test.
     void toggleAxes();
     void toggleFan();
-    // Draws the whole picture anew with the current toggles.
+    // Draws the whole picture anew with the current toggles and scale.
     void redraw();
+    // The picture at scale s (1 to kPreviewMaxScale) is the 1x picture of the polygon with every
+    // coordinate multiplied by s; the window grows with it up to the available screen, and the
+    // title shows the scale when it is not 1. Ctrl++, Ctrl+-, Ctrl+0 and Ctrl+wheel set it.
+    void setScale(int scale);
 
 protected:
     // No cancel button: Esc does not close the preview, "Zavřít" does.
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void setOuterSize(PreviewSize outerSize);
@@ -39,6 +45,8 @@ private:
 
     Polygon polygon_;
     PreviewToggles toggles_;
+    int scale_ = 1;
+    int wheelAngle_ = 0;  // eighths of a degree turned with Ctrl held, not yet a whole step
 
     PreviewImage* picture;
     QFrame* buttonPanel;

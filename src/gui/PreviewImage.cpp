@@ -5,7 +5,7 @@
 
 Canvas& PreviewImage::canvas()
 {
-    if (!canvas_)
+    if (!canvas_ || canvas_->width() != width() || canvas_->height() != height())
         canvas_.emplace(width(), height());
     return *canvas_;
 }

@@ -10,7 +10,8 @@ class PreviewImage : public QWidget {
 public:
     explicit PreviewImage(QWidget* parent = nullptr) : QWidget(parent) {}
 
-    // The picture, created at the control's size when something is first drawn on it.
+    // The picture, made anew (white) at the control's size when something is first drawn on it and
+    // whenever the control's size has changed since.
     Canvas& canvas();
     // Repaints from the picture after drawing.
     void showPicture() { update(); }

@@ -14,6 +14,7 @@ ShortcutsDialog::ShortcutsDialog(QWidget* parent) : QDialog(parent)
     setObjectName("shortcutsDialog");
     setWindowTitle("Klávesové zkratky");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    KeepFromMinimising(this);
     setFont(UiFont());
     move(493, 253);
 

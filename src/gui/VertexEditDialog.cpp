@@ -1,5 +1,6 @@
 #include "gui/VertexEditDialog.h"
 
+#include "gui/ButtonKeys.h"
 #include "gui/CoordinateEntries.h"
 #include "gui/Layout.h"
 
@@ -26,6 +27,7 @@ VertexEditDialog::VertexEditDialog(QWidget* parent) : QDialog(parent)
     entryY = entries.entryY;
     okButton = Named(new QPushButton("Ok", this), "okButton");
     okButton->setAutoDefault(false);
+    PressOnEnter(okButton);
     Place(okButton, 134, 10, 43, 21);
     connect(okButton, &QPushButton::clicked, this, &VertexEditDialog::submitted);
 
@@ -37,6 +39,13 @@ void VertexEditDialog::setTexts(const QString& x, const QString& y)
 {
     entryX->setText(x);
     entryY->setText(y);
+}
+
+void VertexEditDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    entryX->setFocus();
+    entryX->selectAll();
 }
 
 QString VertexEditDialog::x() const { return entryX->text(); }

@@ -22,7 +22,10 @@ signals:
 
 protected:
     // Enter and Esc have no effect of their own here: only "Ok" and the close box end the dialog.
+    // (Enter on the focused "Ok" presses it.)
     void keyPressEvent(QKeyEvent* event) override;
+    // Opens with the focus in the X entry and its text selected, however it was closed last time.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* labelX;

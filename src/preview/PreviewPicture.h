@@ -7,6 +7,9 @@
 //      the horizontal one from the smallest to the largest x;
 //   4. the outline: from the first ordered vertex through every vertex and back to the first;
 //   5. with the fan: a line from the box centre to every ordered vertex.
+// At a whole-number scale s the picture is that of the polygon with every coordinate multiplied by s
+// (in 64 bits): lines stay one pixel wide and marks keep their size, and the box centre is the
+// scaled box's own centre, as the 1x picture of the scaled polygon has it.
 #include "geometry/PolygonPipeline.h"
 #include "preview/Canvas.h"
 
@@ -15,4 +18,7 @@ struct PreviewToggles {
     bool fan = false;
 };
 
-void DrawPreview(Canvas& canvas, const Polygon& polygon, PreviewToggles toggles);
+inline constexpr int kPreviewMaxScale = 1000;
+
+// `scale` is at least 1 and at most kPreviewMaxScale.
+void DrawPreview(Canvas& canvas, const Polygon& polygon, PreviewToggles toggles, int scale = 1);

@@ -3,7 +3,7 @@
 // (at least 0) plus 50, widened by the magnitude of a negative smallest x, at least 400; and the
 // largest y (at least 0) plus the button panel plus 50, heightened by the magnitude of a negative
 // smallest y. Computed in 64 bits and limited to what the screen offers, as a window system limits
-// a window.
+// a window. At a scale s it is the window of the list with every coordinate multiplied by s.
 #include "geometry/PolygonPipeline.h"
 
 struct PreviewSize {
@@ -14,7 +14,7 @@ struct PreviewSize {
 inline constexpr int kPreviewPanelHeight = 37;
 inline constexpr int kPreviewMinimumWidth = 400;
 
-PreviewSize PreviewWindowSize(const ListExtents& extents, int maxWidth, int maxHeight);
+PreviewSize PreviewWindowSize(const ListExtents& extents, int maxWidth, int maxHeight, int scale = 1);
 
 // The top of the "Zavřít" button: d - d div 2 with d the panel height less the button height.
 int CloseButtonTop(int panelHeight, int buttonHeight);

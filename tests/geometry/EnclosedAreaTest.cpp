@@ -482,7 +482,8 @@ TEST(IsSeparatedMonotoneOutline, ProvesOnlySimpleOutlines)
         ASSERT_TRUE(!fast || isSimple) << Text(points);
         proved += fast;
         simple += isSimple;
-        ExpectMatchesReference(points);
+        if (round % 8 == 0)
+            ExpectMatchesReference(points);  // the area too, on fewer: the slab reference is slow
     }
     EXPECT_GT(proved, simple * 3 / 4) << "the four-group order should mostly give two chains apart";
     EXPECT_LT(simple, 4000) << "and some outlines that are not simple";

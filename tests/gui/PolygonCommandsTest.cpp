@@ -4,7 +4,7 @@
 #include <QLocale>
 
 // The area of the outline the four groups give the pentagon below: its two loops, 71050/17.
-const QString kAutomaticPentagonArea = "3950";
+const QString kAutomaticPentagonArea = "4179,41162109375";
 
 class PolygonCommandsTest : public MainWindowFixture {
     Q_OBJECT

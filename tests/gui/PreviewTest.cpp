@@ -1,6 +1,12 @@
 // The show command and the preview window: size, place, picture and toggles.
 #include "gui/PreviewImage.h"
+#include "support/ConvexLatticePolygon.h"
 #include "support/MainWindowFixture.h"
+
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -44,6 +50,86 @@ Lines workingCopy(const Polygon& polygon)
     for (int i = 0; i < table.count(); ++i)
         lines.push_back("[" + std::to_string(table.x[i]) + ";" + std::to_string(table.y[i]) + "]");
     return lines;
+}
+
+// A convex polygon in drawing order on a circle, with enough diagonals for the test to report
+// progress and finish in a few milliseconds.
+Lines CircleLines(int n)
+{
+    Lines lines;
+    for (int k = 0; k < n; ++k) {
+        const double angle = 2 * M_PI * (k + 0.25) / n;
+        lines.push_back("[" + std::to_string(std::lround(200000 + 100000 * std::cos(angle))) + ";" +
+                        std::to_string(std::lround(200000 + 100000 * std::sin(angle))) + "]");
+    }
+    return lines;
+}
+
+// 100,000 vertices of a convex polygon: its convexity test decides 5 * 10^9 diagonals, minutes of work.
+const Lines& HundredThousandVertices()
+{
+    static const Lines lines = ConvexLatticePolygon(100'000);
+    return lines;
+}
+
+// The real presenter while a test needs the real progress dialog; the recorder again after.
+class RealPresenter {
+public:
+    RealPresenter() { PlocharApplication::instance()->setPresenter(std::make_unique<Presenter>()); }
+    ~RealPresenter() { PlocharApplication::instance()->setPresenter(std::make_unique<RecordingPresenter>()); }
+    RealPresenter(const RealPresenter&) = delete;
+    RealPresenter& operator=(const RealPresenter&) = delete;
+};
+
+QProgressDialog* RunningProgressDialog()
+{
+    PreviewDialog* running = RunningPreview();
+    return running ? running->findChild<QProgressDialog*>() : nullptr;
+}
+
+// The picture DrawPreview gives the running preview's polygon on a canvas of its picture's size.
+std::vector<uint8_t> ExpectedPicture(PreviewToggles toggles, int scale)
+{
+    Canvas expected(canvas().width(), canvas().height());
+    DrawPreview(expected, preview()->polygon(), toggles, scale);
+    return {expected.bits(), expected.bits() + size_t(expected.width()) * expected.height()};
+}
+
+// Ctrl and a key, or Ctrl and the wheel, as one character of a table row:
+// + = - 0 Ctrl with that key; k the keypad's +; ) Ctrl+Shift+0; u d a wheel notch up, down;
+// h half a notch up; p + without Ctrl; w a notch up without Ctrl.
+void Zoom(QChar action)
+{
+    // Sent to the window: a test's event is not passed on from the picture, as the window system's is.
+    const auto wheel = [](int angle, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(preview()->width() / 2.0, 10);
+        QWheelEvent event(at, preview()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(preview(), &event);
+    };
+    // The preview's own focus, which keys reach once the window is active.
+    QWidget* focused = preview()->focusWidget() ? preview()->focusWidget() : preview();
+    switch (action.unicode()) {
+    case '+': QTest::keyClick(focused, Qt::Key_Plus, Qt::ControlModifier); break;
+    case '=': QTest::keyClick(focused, Qt::Key_Equal, Qt::ControlModifier); break;
+    case '-': QTest::keyClick(focused, Qt::Key_Minus, Qt::ControlModifier); break;
+    case '0': QTest::keyClick(focused, Qt::Key_0, Qt::ControlModifier); break;
+    case 'k': QTest::keyClick(focused, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier); break;
+    case ')': QTest::keyClick(focused, Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier); break;
+    case 'p': QTest::keyClick(focused, Qt::Key_Plus); break;
+    case 'u': wheel(120, Qt::ControlModifier); break;
+    case 'd': wheel(-120, Qt::ControlModifier); break;
+    case 'h': wheel(60, Qt::ControlModifier); break;
+    case 'w': wheel(120, Qt::NoModifier); break;
+    default: qFatal("no zoom action %c", char(action.unicode()));
+    }
+}
+
+QSize OuterSizeAt(int scale)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const PreviewSize size = PreviewWindowSize(preview()->polygon().listExtents, screen.width(), screen.height(), scale);
+    return {size.width, size.height};
 }
 
 }  // namespace
@@ -199,37 +285,97 @@ private slots:
         QVERIFY(!flagsOfTheSecond);
     }
 
+    void stoppingTheConvexityTestLeavesFlagsAndPicture_data()
+    {
+        QTest::addColumn<Lines>("lines");
+        QTest::addColumn<bool>("axesOnFirst");  // a first test runs to the end and turns the axes on
+        QTest::newRow("1,200 vertices, the axes on before") << CircleLines(1200) << true;
+        QTest::newRow("100,000 vertices") << HundredThousandVertices() << false;
+    }
     void stoppingTheConvexityTestLeavesFlagsAndPicture()
     {
-        // A convex polygon in drawing order with enough diagonals for the test to report progress.
-        Lines lines;
-        const int n = 1200;
-        for (int k = 0; k < n; ++k) {
-            const double angle = 2 * M_PI * (k + 0.25) / n;
-            lines.push_back("[" + std::to_string(std::lround(200000 + 100000 * std::cos(angle))) + ";" +
-                            std::to_string(std::lround(200000 + 100000 * std::sin(angle))) + "]");
-        }
-        bool axesAfterFirst = false, axesAfterStopped = true;
+        QFETCH(Lines, lines);
+        QFETCH(bool, axesOnFirst);
+        bool axesBefore = !axesOnFirst, axesAfterStopped = !axesOnFirst;
         std::vector<uint8_t> before, after;
-        int reportsOfTheFirst = 0;
+        int reportsOfTheFirst = 0, reportsOfTheStopped = 0;
         WhenPreviewShown([&] {
-            click("axesButton");
-            axesAfterFirst = preview()->showAxes();
-            reportsOfTheFirst = Recorder().progressReports;
+            if (axesOnFirst) {
+                click("axesButton");
+                reportsOfTheFirst = Recorder().progressReports;
+            }
+            axesBefore = preview()->showAxes();
             before = picture();
             Recorder().progressReports = 0;
             Recorder().cancelAfterReports = 1;
             click("axesButton");
+            reportsOfTheStopped = Recorder().progressReports;
             axesAfterStopped = preview()->showAxes();
             after = picture();
         });
         show(lines);
-        QVERIFY(axesAfterFirst);
-        QVERIFY(reportsOfTheFirst > 1);
-        QVERIFY(axesAfterStopped);
+        QCOMPARE(axesBefore, axesOnFirst);
+        if (axesOnFirst)
+            QVERIFY(reportsOfTheFirst > 1);
+        QCOMPARE(reportsOfTheStopped, 1);
+        QCOMPARE(axesAfterStopped, axesOnFirst);
         QVERIFY(before == after);
-        QCOMPARE(Recorder().progressLabels.size(), 2);
+        QCOMPARE(Recorder().progressLabels.size(), axesOnFirst ? 2 : 1);
         QVERIFY(Recorder().messages().isEmpty());
+    }
+
+    void theRealDialogIsVisibleWithinHalfASecondAndStopsTheTest_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Zrušit") << "button";
+        QTest::newRow("Esc") << "escape";
+        QTest::newRow("close box") << "close";
+    }
+    void theRealDialogIsVisibleWithinHalfASecondAndStopsTheTest()
+    {
+        QFETCH(QString, how);
+        qint64 shownAfter = -1, stoppedAfter = -1;
+        int minimumDuration = 0;
+        QString label, cancelText;
+        bool axesAfter = true;
+        std::vector<uint8_t> before, after;
+        WhenPreviewShown([&] {
+            before = picture();
+            const RealPresenter real;
+            QElapsedTimer sinceClick, sinceCancel;
+            WhenShown(RunningProgressDialog, [&] {
+                shownAfter = sinceClick.elapsed();
+                QProgressDialog* dialog = RunningProgressDialog();
+                minimumDuration = dialog->minimumDuration();
+                label = dialog->labelText();
+                cancelText = dialog->findChild<QPushButton*>()->text();
+                sinceCancel.start();
+                if (how == "button")
+                    QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+                else if (how == "escape")
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                else
+                    dialog->close();
+            });
+            sinceClick.start();
+            click("axesButton");
+            stoppedAfter = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
+            axesAfter = preview()->showAxes();
+            after = picture();
+        });
+        show(HundredThousandVertices());
+        QCOMPARE(label, QString("Zjišťuje se, zda je plochar konvexní…"));
+        QCOMPARE(cancelText, QString("Zrušit"));
+        // Due 0.4 s into the test (pinned on the test clock in ProgressDialogTest) and shown the next
+        // moment the windows are looked after, every few milliseconds: about 0.4 s on the wall clock. The
+        // bound is generous, for sanitizer builds on a loaded machine.
+        QCOMPARE(minimumDuration, 400);
+        QVERIFY2(shownAfter >= 400 && shownAfter < 1000, qPrintable(QString("shown after %1 ms").arg(shownAfter)));
+        qInfo("the dialog was shown after %lld ms; the test stopped %lld ms after the cancel", shownAfter,
+              stoppedAfter);
+        QVERIFY(stoppedAfter >= 0);
+        QVERIFY(!axesAfter);
+        QVERIFY(before == after);
     }
 
     void runningOutOfMemoryIsOneMessageAndKeepsEverything()
@@ -267,6 +413,125 @@ private slots:
         QVERIFY(Recorder().boxes.isEmpty());
         const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
         QCOMPARE(shown, screen);  // limited to the screen, as a window system limits a window
+    }
+
+    void enterOnAFocusedPreviewButtonPressesIt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("fan");
+        QTest::addColumn<bool>("axes");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("Rozdělit na trojúhelníky") << "fanButton" << true << false << false;
+        QTest::newRow("Zobrazit osy") << "axesButton" << false << true << false;
+        QTest::newRow("Zavřít") << "closeButton" << false << false << true;
+    }
+    void enterOnAFocusedPreviewButtonPressesIt()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, fan);
+        QFETCH(bool, axes);
+        QFETCH(bool, closed);
+        bool fanAfter = false, axesAfter = false, visibleAfter = false;
+        WhenShown([]() -> QWidget* { return RunningPreview(); }, [&] {
+            QPushButton* focused = Find<QPushButton>(preview(), qPrintable(button));
+            focused->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(focused, Qt::Key_Return);
+            fanAfter = preview()->showFan();
+            axesAfter = preview()->showAxes();
+            visibleAfter = preview()->isVisible();
+            if (visibleAfter)
+                preview()->close();
+        });
+        show({"[0;0]", "[100;0]", "[100;100]", "[0;100]"});
+        QCOMPARE(fanAfter, fan);
+        QCOMPARE(axesAfter, axes);
+        QCOMPARE(visibleAfter, !closed);
+    }
+
+    void zoomKeysAndTheWheelSetAWholeNumberScale_data()
+    {
+        QTest::addColumn<QString>("actions");  // one character an action: see Zoom()
+        QTest::addColumn<int>("scale");
+        QTest::newRow("at first") << "" << 1;
+        QTest::newRow("Ctrl++ three times") << "+++" << 4;
+        QTest::newRow("Ctrl+= (+ on its own key)") << "=" << 2;
+        QTest::newRow("Ctrl and the keypad's +") << "k" << 2;
+        QTest::newRow("Ctrl+- one back") << "+++-" << 3;
+        QTest::newRow("Ctrl+- stops at 1") << "+--" << 1;
+        QTest::newRow("Ctrl+0 back to 1") << "+++0" << 1;
+        QTest::newRow("Ctrl+Shift+0 (0 of a Czech keyboard)") << "++)" << 1;
+        QTest::newRow("Ctrl+wheel, a step a notch") << "uuud" << 3;
+        QTest::newRow("half notches add up") << "hhh" << 2;
+        QTest::newRow("+ without Ctrl") << "p" << 1;
+        QTest::newRow("the wheel without Ctrl") << "w" << 1;
+    }
+    void zoomKeysAndTheWheelSetAWholeNumberScale()
+    {
+        QFETCH(QString, actions);
+        QFETCH(int, scale);
+        int scaleAfter = 0;
+        QString title;
+        QSize outer, expectedOuter;
+        bool pictureAsScaled = false;
+        WhenPreviewShown([&] {
+            for (const QChar action : actions)
+                Zoom(action);
+            scaleAfter = preview()->scale();
+            title = preview()->windowTitle();
+            outer = preview()->frameGeometry().size();
+            expectedOuter = OuterSizeAt(scaleAfter);
+            pictureAsScaled = picture() == ExpectedPicture({}, scaleAfter);
+        });
+        show({"[0;0]", "[40;0]", "[0;30]"});
+        QCOMPARE(scaleAfter, scale);
+        QCOMPARE(title, scale == 1 ? QString("Náhled") : QString("Náhled – %1×").arg(scale));
+        QCOMPARE(outer, expectedOuter);
+        QVERIFY(pictureAsScaled);
+        QVERIFY(Recorder().boxes.isEmpty());
+    }
+
+    void togglesWorkAtAnyScaleAndTheWindowGrowsUpToTheScreen()
+    {
+        struct Seen {
+            int scale;
+            PreviewToggles toggles;
+            bool asScaled;
+            QSize outer, expectedOuter;
+        };
+        QList<Seen> seen;
+        const auto look = [&] {
+            const PreviewToggles toggles{preview()->showAxes(), preview()->showFan()};
+            seen.append({preview()->scale(), toggles, picture() == ExpectedPicture(toggles, preview()->scale()),
+                         preview()->frameGeometry().size(), OuterSizeAt(preview()->scale())});
+        };
+        WhenPreviewShown([&] {
+            Zoom('+');
+            click("axesButton");
+            look();
+            for (int i = 0; i < 20; ++i)
+                Zoom('+');
+            click("fanButton");
+            look();
+            Zoom('0');
+            look();
+            preview()->setScale(5000);
+            Zoom('+');
+            look();
+        });
+        show({"[0;0]", "[100;0]", "[100;100]", "[0;100]"});
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QCOMPARE(seen.size(), 4);
+        const int scales[] = {2, 22, 1, kPreviewMaxScale};
+        for (int i = 0; i < seen.size(); ++i) {
+            QCOMPARE(seen[i].scale, scales[i]);
+            QVERIFY2(seen[i].asScaled, qPrintable(QString("at %1x").arg(seen[i].scale)));
+            QCOMPARE(seen[i].outer, seen[i].expectedOuter);
+        }
+        QVERIFY(seen[0].toggles.axes && !seen[0].toggles.fan);
+        QVERIFY(seen[1].toggles.axes && seen[1].toggles.fan);
+        QCOMPARE(seen[1].outer, screen);  // 22 x 100 units are more than the screen
+        QVERIFY(seen[2].outer.height() < screen.height());
+        QVERIFY(Recorder().messages().isEmpty());
     }
 };
 

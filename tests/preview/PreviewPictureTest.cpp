@@ -109,4 +109,102 @@ TEST(DrawPreview, DrawsWhatThePlainStepsDrawOnRandomPolygons)
     }
 }
 
+// The list with every coordinate multiplied by `scale`, as numbers read from the list's lines.
+Points Scaled(const LineList& LIST, long long scale)
+{
+    const Vertices numbers = NumbersOf(LIST);
+    Points points;
+    for (int i = 0; i < numbers.count(); ++i)
+        points.emplace_back(scale * numbers.x[i], scale * numbers.y[i]);
+    return points;
+}
+
+// DrawPreview of LIST at `scale` against the 1x picture of the list scaled, with every toggle, on
+// the picture of the scaled list's preview window.
+void ExpectTheScaledListsPicture(const LineList& LIST, int scale)
+{
+    const Polygon polygon = PolygonFrom(LIST);
+    const Polygon scaled = PolygonFrom(Scaled(LIST, scale));
+    const PreviewSize size = PreviewWindowSize(polygon.listExtents, 1920, 1080, scale);
+    const PreviewSize sizeOfScaled = PreviewWindowSize(scaled.listExtents, 1920, 1080);
+    EXPECT_EQ(size.width, sizeOfScaled.width) << Joined(LIST) << " at " << scale;
+    EXPECT_EQ(size.height, sizeOfScaled.height) << Joined(LIST) << " at " << scale;
+    for (const PreviewToggles& toggles : kToggles) {
+        Canvas drawn(size.width, size.height - kPreviewPanelHeight);
+        Canvas expected(size.width, size.height - kPreviewPanelHeight);
+        DrawPreview(drawn, polygon, toggles, scale);
+        DrawPreview(expected, scaled, toggles);
+        EXPECT_EQ(Difference(drawn, expected), "same") << Describe(toggles) << " at " << scale << ": " << Joined(LIST);
+    }
+}
+
+TEST(DrawPreview, AtScaleThreeTheSquareIsTheTripledSquaresPicture)
+{
+    ExpectTheScaledListsPicture(VertexList({{0, 0}, {100, 0}, {100, 100}, {0, 100}}), 3);
+}
+
+// Marks keep their 4 x 4 size and lines stay one pixel wide. The triangle (1,1), (3,1), (1,2) at
+// scale 3 has its vertices at (3,3), (9,3), (3,6) - rows 9, 9 and 6 - and the box centre (6,4) at
+// row 8: the tripled box's own centre, not 3 x (2,1).
+TEST(DrawPreview, AtScaleThreeMarksKeepTheirSizeAndLinesTheirWidth)
+{
+    Canvas canvas(14, 12);
+    DrawPreview(canvas, PolygonFrom(VertexList({{1, 1}, {3, 1}, {1, 2}})), {true, true}, 3);
+    EXPECT_EQ(CanvasRows(canvas), "##############\n"
+                                  "#............#\n"
+                                  "#............#\n"
+                                  "#............#\n"
+                                  "#.##.........#\n"
+                                  "##..#........#\n"
+                                  "##.##........#\n"
+                                  "#.#####.##...#\n"
+                                  "##.######.#..#\n"
+                                  "##.########..#\n"
+                                  "#.##....##...#\n"
+                                  "##############\n");
+}
+
+TEST(DrawPreview, ScaledPicturesAreThoseOfTheScaledLists)
+{
+    const struct {
+        const char* tag;
+        Points LIST;
+    } rows[] = {
+        {"triangle, odd extents: the centre is the scaled box's", {{0, 0}, {5, 0}, {0, 7}}},
+        {"notched pentagon", {{0, 0}, {100, 0}, {100, 100}, {50, 80}, {0, 100}}},
+        {"translated square", {{-60, -60}, {0, -60}, {0, 0}, {-60, 0}}},
+        {"the README's triangle", {{0, 0}, {40, 0}, {0, 30}}},
+    };
+    for (const auto& row : rows)
+        for (const int scale : {1, 2, 3, 7}) {
+            SCOPED_TRACE(row.tag);
+            ExpectTheScaledListsPicture(VertexList(row.LIST), scale);
+        }
+}
+
+TEST(DrawPreview, ScaledPicturesOfRandomPolygonsAreThoseOfTheScaledLists)
+{
+    RandomVertexText random(67);
+    for (int round = 0; round < 100; ++round) {
+        const LineList LIST = ListBox(random.vertexLines(random.uniform(3, 9), RandomVertexText::Scale::Grid, 0));
+        ExpectTheScaledListsPicture(LIST, random.uniform(2, 5));
+        ASSERT_FALSE(testing::Test::HasFailure()) << "round " << round;
+    }
+}
+
+// Far beyond int32 once scaled: computed in 64 bits, clipped to the picture.
+TEST(DrawPreview, TheLargestScaleOfTheInt32ExtremesDrawsOnlyWhatIsInThePicture)
+{
+    const Polygon polygon =
+        PolygonFrom(VertexList({{0, 0}, {2147483647, 0}, {2147483647, 2147483647}, {0, 2147483647}}));
+    for (const PreviewToggles& toggles : kToggles) {
+        Canvas drawn(64, 48), atOne(64, 48);
+        DrawPreview(drawn, polygon, toggles, kPreviewMaxScale);
+        DrawPreview(atOne, polygon, toggles);
+        // Only the frame, the mark at (0,0), the left edge and the fan's diagonal to (0,0) are in
+        // view, at either scale.
+        EXPECT_EQ(Difference(drawn, atOne), "same") << Describe(toggles);
+    }
+}
+
 }  // namespace

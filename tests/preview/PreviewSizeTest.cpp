@@ -57,6 +57,28 @@ TEST(PreviewWindowSize, ARoomyScreenLimitsNothingAndANarrowOneKeepsTheMinimumWid
     EXPECT_EQ(narrow.height, 100);
 }
 
+TEST(PreviewWindowSize, AtAScaleIsTheWindowOfTheScaledListWithinTheScreen)
+{
+    const struct {
+        const char* tag;
+        ListExtents extents;
+        int scale, width, height;
+    } rows[] = {
+        {"the README's triangle at 1x", {0, 40, 0, 30}, 1, 400, 117},
+        {"at 4x, still the minimum width", {0, 40, 0, 30}, 4, 400, 207},
+        {"at 10x, wider than the minimum", {0, 40, 0, 30}, 10, 450, 387},
+        {"negative minima scale too", {-10, 40, -5, 30}, 10, 550, 437},
+        {"grows up to the screen", {0, 40, 0, 30}, 100, 1920, 1080},
+        {"the int32 extremes at the largest scale do not overflow",
+         {-2147483647 - 1, 2147483647, -2147483647 - 1, 2147483647}, 1000, 1920, 1080},
+    };
+    for (const auto& row : rows) {
+        const PreviewSize size = PreviewWindowSize(row.extents, 1920, 1080, row.scale);
+        EXPECT_EQ(size.width, row.width) << row.tag;
+        EXPECT_EQ(size.height, row.height) << row.tag;
+    }
+}
+
 TEST(CloseButtonTop, SitsInTheLowerHalfOfTheSpareHeight)
 {
     EXPECT_EQ(CloseButtonTop(37, 25), 6);

@@ -1,0 +1,113 @@
+#include "gui/ProgressDialog.h"
+
+#include "gui/Layout.h"
+#include "gui/PlocharApplication.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProgressBar>
+
+#include <algorithm>
+
+namespace {
+
+// Events are handled at most this often while the dialog is up: often enough for a cancel to be
+// seen at once, seldom enough to cost the work nothing.
+constexpr int64_t kEventsEveryMs = 15;
+// The share is taken to stand still once it has not moved for this long...
+constexpr int64_t kStillAfterMs = 250;
+// ...and the bar then covers this share of what remains every second, ever less.
+constexpr double kCreepPerSecond = 1.0 / 60;
+
+ProgressDialogReport::Clock SteadyClock()
+{
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    return [timer] { return static_cast<int64_t>(timer->elapsed()); };
+}
+
+}  // namespace
+
+ProgressDialogReport::ProgressDialogReport(QWidget* parent, const QString& label, Clock clock)
+    : clock_(clock ? std::move(clock) : SteadyClock()), dialog_(label, QString("Zrušit"), 0, kSteps, parent),
+      start_(clock_()), lastUpdate_(start_), lastEvents_(start_), lastDoneChange_(start_)
+{
+    dialog_.setObjectName("progressDialog");
+    dialog_.setWindowTitle(PlocharApplication::instance()->title());
+    // Its close box cancels, as "Zrušit" does; minimised, it would hide the windows it blocks.
+    dialog_.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    KeepFromMinimising(&dialog_);
+    dialog_.setWindowModality(Qt::ApplicationModal);
+    dialog_.setMinimumDuration(kShowAfterMs);
+    dialog_.setAutoClose(false);
+    dialog_.setAutoReset(false);
+    // A percentage would claim more than a bar that moves on by itself knows.
+    if (auto* bar = dialog_.findChild<QProgressBar*>())
+        bar->setTextVisible(false);
+    dialog_.setValue(0);
+    // Esc rejects the dialog, which by itself would only hide it.
+    QObject::connect(&dialog_, &QDialog::rejected, &dialog_, &QProgressDialog::cancel);
+}
+
+ProgressDialogReport::~ProgressDialogReport()
+{
+    if (cursorSet_)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+bool ProgressDialogReport::keepGoing(int64_t done, int64_t total)
+{
+    update(done, total);
+    return !dialog_.wasCanceled();
+}
+
+void ProgressDialogReport::waiting() { update(lastDone_, total_); }
+
+void ProgressDialogReport::update(int64_t done, int64_t total)
+{
+    const int64_t now = clock_();
+    if (done != lastDone_) {
+        lastDone_ = done;
+        lastDoneChange_ = now;
+    }
+    total_ = total;
+    const double share =
+        total > 0 && done > 0 ? std::min(1.0, static_cast<double>(done) / static_cast<double>(total)) : 0.0;
+    const int64_t stillSince = std::max(lastUpdate_, lastDoneChange_ + kStillAfterMs);
+    if (now > stillSince)
+        shown_ += (1 - shown_) * std::min(1.0, static_cast<double>(now - stillSince) / 1000 * kCreepPerSecond);
+    shown_ = std::max(shown_, share);
+    lastUpdate_ = now;
+
+    // Nothing is shown, and no event handled, before the dialog is due.
+    if (now - start_ < kShowAfterMs)
+        return;
+    // Once cancelled the dialog is gone while the work winds down: the windows are still drawn, but
+    // take no input until the command has ended.
+    if (dialog_.wasCanceled()) {
+        handleEvents(now, QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    if (!dialog_.isVisible()) {
+        // The work's wait cursor would say "Zrušit" cannot be clicked.
+        if (!cursorSet_)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+        cursorSet_ = true;
+        dialog_.show();
+        lastEvents_ = now - kEventsEveryMs;
+    }
+    // Full only when the work says so, never by moving on by itself.
+    const int value = share >= 1 ? kSteps : std::min(static_cast<int>(shown_ * kSteps), kSteps - 1);
+    if (value != dialog_.value())
+        dialog_.setValue(value);
+    handleEvents(now, QEventLoop::AllEvents);
+}
+
+void ProgressDialogReport::handleEvents(int64_t now, QEventLoop::ProcessEventsFlags flags)
+{
+    if (now - lastEvents_ < kEventsEveryMs)
+        return;
+    lastEvents_ = now;
+    QCoreApplication::processEvents(flags);
+}
