@@ -8,17 +8,28 @@
 #include <exception>
 #include <new>
 
-template <typename Action>
-void RunHandler(Action&& action)
+// Shows the exception being handled in the error box; called from a catch block. Anything that is
+// not a std::exception goes on up.
+inline void ShowCaughtException()
 {
     try {
-        action();
+        throw;
     } catch (const PlocharError& error) {
         ShowException(error.message());
     } catch (const std::bad_alloc&) {
         ShowException(ErrorText::OutOfMemory);
     } catch (const std::exception& error) {
         ShowException(error.what());
+    }
+}
+
+template <typename Action>
+void RunHandler(Action&& action)
+{
+    try {
+        action();
+    } catch (const std::exception&) {
+        ShowCaughtException();
     }
 }
 

@@ -1,9 +1,7 @@
 #include "gui/PlocharApplication.h"
 
 #include "gui/CzechTranslator.h"
-#include "platform/PlocharError.h"
-
-#include <new>
+#include "gui/Handler.h"
 
 PlocharApplication::PlocharApplication(int& argc, char** argv)
     : QApplication(argc, argv), presenter_(std::make_unique<Presenter>())
@@ -19,12 +17,8 @@ bool PlocharApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const PlocharError& error) {
-        ShowException(error.message());
-    } catch (const std::bad_alloc&) {
-        ShowException(ErrorText::OutOfMemory);
-    } catch (const std::exception& error) {
-        ShowException(error.what());
+    } catch (const std::exception&) {
+        ShowCaughtException();
     }
     return false;
 }
