@@ -49,7 +49,7 @@ BENCH_DIR ?= build-bench
 FUZZ_DIR ?= build-fuzz
 ASAN_DIR ?= build-asan
 FUZZ_SECONDS ?= 60
-FUZZERS ?= vertex_file line_readers geometry canvas
+FUZZERS ?= vertex_file line_readers geometry canvas convexity
 
 # Release (-O2) benchmarks on the inputs of scripts/make-bench-inputs.py; BENCH_ARGS passes flags
 # such as --benchmark_filter=Files.

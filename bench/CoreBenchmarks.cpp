@@ -7,7 +7,7 @@
 #include "files/VertexFileIO.h"
 #include "files/VertexFileScan.h"
 #include "geometry/Convexity.h"
-#include "geometry/Diagonals.h"
+#include "geometry/DiagonalListing.h"
 #include "geometry/OutlineArea.h"
 #include "geometry/Perimeter.h"
 #include "geometry/PolygonPipeline.h"
@@ -185,6 +185,26 @@ void RegisterAll()
             benchmark::RegisterBenchmark(title.c_str(), Convexity, sized(convex ? "convex" : "nonconvex", n), convex)
                 ->Unit(ms);
         }
+    }
+    // Inputs that once fell off a cliff: answers that a few looks settle, the longest search that
+    // answers true (one timed run), and repeated vertices.
+    const struct {
+        const char* title;
+        std::string file;
+        bool convex;
+    } shapes[] = {
+        {"Geometry/IsConvex/random/10000", sized("random", 10'000), false},
+        {"Geometry/IsConvex/random/1000000", sized("random", 1'000'000), false},
+        {"Geometry/IsConvex/parabola/10000", sized("parabola", 10'000), false},
+        {"Geometry/IsConvex/collinear/50000", sized("collinear", 50'000), false},
+        {"Geometry/IsConvex/identical/1000000", sized("identical", 1'000'000), false},
+        {"Geometry/IsConvex/alternating/200000", sized("alternating", 200'000), false},
+        {"Geometry/IsConvex/convex/100000", sized("convex", 100'000), true},
+    };
+    for (const auto& shape : shapes) {
+        auto* registered = benchmark::RegisterBenchmark(shape.title, Convexity, shape.file, shape.convex)->Unit(ms);
+        if (shape.convex)
+            registered->Iterations(1);
     }
     benchmark::RegisterBenchmark("Preview/DrawPreview/100000", DrawPreviewOf, sized("preview", 100'000), PreviewToggles{})
         ->Unit(ms);

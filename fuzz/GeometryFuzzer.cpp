@@ -8,7 +8,7 @@
 #include "FuzzCheck.h"
 
 #include "geometry/Convexity.h"
-#include "geometry/Diagonals.h"
+#include "geometry/DiagonalListing.h"
 #include "geometry/EnclosedArea.h"
 #include "geometry/OutlineArea.h"
 #include "geometry/Perimeter.h"
@@ -107,11 +107,9 @@ void Pipeline(const std::vector<std::string>& lines)
     if (OutlineIsSimple(ordered))
         FUZZ_CHECK(*enclosed == OutlineArea(ordered));
 
-    std::vector<Diagonal> diagonals;
-    ListDiagonals(ordered, diagonals);
     const bool distinct = std::set<Point>(points.begin(), points.end()).size() == points.size();
-    const auto listed = static_cast<int64_t>(diagonals.size());
-    FUZZ_CHECK(distinct ? listed == DiagonalTarget(n) : listed <= std::max<int64_t>(DiagonalTarget(n), 0));
+    const DiagonalListing listing(ordered);
+    FUZZ_CHECK(!distinct || (!listing.joinsAPlaceToItself() && !listing.hasTwins() && !listing.listsClosingSegment()));
     const std::optional<bool> convex = IsConvex(ordered);
     FUZZ_CHECK(convex.has_value());
     if (n == 3)

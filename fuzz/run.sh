@@ -3,7 +3,7 @@
 # (fuzz/corpus/NAME) and the corpus it grew on earlier runs (BUILD/corpus/NAME). A crashing input is
 # kept in BUILD/artifacts/NAME/ and its report shown; the exit status is 1 when any target found one.
 #
-#   fuzz/run.sh BUILD_DIR SECONDS NAME...     (NAME: vertex_file, line_readers, geometry, canvas)
+#   fuzz/run.sh BUILD_DIR SECONDS NAME...     (NAME: vertex_file, line_readers, geometry, canvas, convexity)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build=$1 seconds=$2

@@ -6,6 +6,10 @@ Every file comes from its own fixed seed, so two runs write the same bytes:
   convex-N.txt      a strictly convex polygon whose boundary the four-group ordering follows
   nonconvex-N.txt   the same polygon, scaled by 4, with one vertex pushed inward into a notch
   preview-N.txt     N vertices inside a 1280 x 720 picture, for the drawing benchmarks
+  parabola-N.txt    the points (x, x^2), x = 1 ... N, beyond 2^24 from x = 4097 on
+  collinear-N.txt   N vertices on one line at 10 distinct points
+  identical-N.txt   N times the vertex [7;7]
+  alternating-N.txt two points in turn, N lines
 
 Usage: make-bench-inputs.py DIRECTORY
 """
@@ -15,7 +19,7 @@ import random
 import sys
 
 RANDOM_SIZES = (1_000, 10_000, 100_000, 1_000_000)
-POLYGON_SIZES = (100, 1_000, 2_000, 10_000)
+POLYGON_SIZES = (100, 1_000, 2_000, 10_000, 100_000)
 PREVIEW_SIZES = (100_000,)
 PREVIEW_WIDTH, PREVIEW_HEIGHT = 1280, 720
 
@@ -143,6 +147,10 @@ def main():
         write(directory, f"nonconvex-{n}.txt", nonconvex_polygon(n, seed=n + 2))
     for n in PREVIEW_SIZES:
         write(directory, f"preview-{n}.txt", preview_points(n, seed=n + 3))
+    write(directory, "parabola-10000.txt", [(x, x * x) for x in range(1, 10_001)])
+    write(directory, "collinear-50000.txt", [(3 * (i % 10), 2 * (i % 10) + 5) for i in range(50_000)])
+    write(directory, "identical-1000000.txt", [(7, 7)] * 1_000_000)
+    write(directory, "alternating-200000.txt", [(3, 9) if i % 2 == 0 else (40, -2) for i in range(200_000)])
 
 
 if __name__ == "__main__":

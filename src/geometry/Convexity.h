@@ -1,11 +1,8 @@
 #pragma once
-// The convexity test: the ordered polygon counts as convex when every one of its diagonals crosses
-// at least one other. It gates the preview's toggle buttons.
-//
-// With its vertices at distinct places the polygon's diagonals are known by their vertex indices
-// alone (DiagonalPairs.h) and none is stored; with repeated vertices they are listed and stored as
-// the listing rule gives them. Either way each diagonal is tested in listing order and the answer is
-// false at the first that crosses no other diagonal. No diagonals (three vertices or fewer): true.
+// The convexity test: the ordered polygon counts as convex when every one of its diagonals
+// (DiagonalListing.h) crosses at least one other by the crossing test of DiagonalCrossing.h. It
+// gates the preview's toggle buttons. No diagonals (three vertices or fewer): true. Memory stays
+// proportional to the vertices.
 #include "geometry/ConvexityProgress.h"
 #include "geometry/PolygonVertices.h"
 

@@ -4,7 +4,7 @@
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
 #include "ReferenceConvexity.h"
-#include "geometry/Diagonals.h"
+#include "geometry/DiagonalListing.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST(IsConvex, FewerThanFourVerticesHaveNoDiagonals)
                                 {"[0;0]", "[0;0]", "[0;0]"}}) {
         const Vertices numbers = NumbersOf(ordered);
         EXPECT_EQ(IsConvex(numbers.view()), std::optional<bool>(true)) << ordered.size() << " vertices";
-        EXPECT_TRUE(DiagonalLines(numbers.view()).empty()) << ordered.size() << " vertices";
+        EXPECT_EQ(DiagonalLines(numbers.view()), std::optional(std::vector<std::string>{})) << ordered.size() << " vertices";
     }
 }
 
@@ -63,7 +63,7 @@ TEST(IsConvex, ARegularPolygonOfManyVertices)
 {
     const Polygon polygon = PolygonFrom(RegularPolygon(200, 100000));
     EXPECT_EQ(IsConvex(OrderedOf(polygon)), std::optional<bool>(true));
-    EXPECT_EQ(DiagonalLines(OrderedOf(polygon)).size(), size_t{200 * 197 / 2});
+    EXPECT_EQ(DiagonalLines(OrderedOf(polygon))->size(), size_t{200 * 197 / 2});
 }
 
 // Polygons of many kinds, as ordered lists: near a circle in boundary order (mostly convex), near a
@@ -163,36 +163,45 @@ TEST(IsConvex, MatchesCountingEveryCrossingOnLargerPolygons)
     EXPECT_LT(convex, 70);
 }
 
+// 1,200 vertices beyond 2^24 are searched on one thread with crossings in singles, 3,000 (over 2^20
+// diagonals) on two with the quick exact check.
 TEST(IsConvex, StopsWhenAskedAndReportsItsProgressInDiagonals)
 {
-    for (const bool repeated : {false, true}) {
-        Points points = RegularPolygon(repeated ? 700 : 1200, 1000000);
-        if (repeated)
-            points.push_back(points[5]);
-        const Polygon polygon = PolygonFrom(points);
+    for (const auto& [n, radius] : {std::pair(1200, 30000000), std::pair(3000, 1000000)}) {
+        const Polygon polygon = PolygonFrom(RegularPolygon(n, radius));
         const PolygonVertices ordered = OrderedOf(polygon);
         std::vector<std::pair<int64_t, int64_t>> asked;
         const auto record = [&](int64_t done, int64_t total) {
             asked.emplace_back(done, total);
             return true;
         };
-        EXPECT_EQ(IsConvex(ordered, record), std::optional<bool>(!repeated)) << repeated;
-        ASSERT_GE(asked.size(), 2u) << repeated;
+        EXPECT_EQ(IsConvex(ordered, record), std::optional<bool>(true)) << n;
+        ASSERT_GE(asked.size(), 2u) << n;
         for (size_t i = 0; i < asked.size(); ++i) {
-            EXPECT_LE(asked[i].first, asked[i].second) << repeated;
+            EXPECT_LE(asked[i].first, asked[i].second) << n;
+            EXPECT_EQ(asked[i].second, DiagonalTarget(n)) << n;
             if (i > 0) {
-                EXPECT_LE(asked[i - 1].first, asked[i].first) << repeated;
+                EXPECT_LE(asked[i - 1].first, asked[i].first) << n;
             }
-        }
-        if (!repeated) {
-            EXPECT_EQ(asked.back().second, DiagonalTarget(ordered.count()));
         }
 
         int calls = 0;
         const auto stopAtTheSecond = [&](int64_t, int64_t) { return ++calls < 2; };
-        EXPECT_EQ(IsConvex(ordered, stopAtTheSecond), std::nullopt) << repeated;
-        EXPECT_EQ(calls, 2) << repeated;
+        EXPECT_EQ(IsConvex(ordered, stopAtTheSecond), std::nullopt) << n;
+        EXPECT_EQ(calls, 2) << n;
     }
+}
+
+// A vertex entered again further on lists a diagonal from its place to itself: settled before any
+// crossing is searched, so at once even where the search would take long.
+TEST(IsConvex, AVertexRepeatedAwayFromItsNeighboursIsSettledAtOnce)
+{
+    Points points = RegularPolygon(3000, 1000000);
+    points.push_back(points[5]);
+    int calls = 0;
+    const auto count = [&](int64_t, int64_t) { return ++calls > 0; };
+    EXPECT_EQ(IsConvex(NumbersOf(VertexList(points)).view(), count), std::optional<bool>(false));
+    EXPECT_EQ(calls, 0);
 }
 
 // 50,000 vertices: n(n-3)/2 wraps to a negative target in 32 bits, which would list nothing and call

@@ -2,7 +2,6 @@
 
 #include "PolygonLists.h"
 #include "ReferenceConvexity.h"
-#include "geometry/Diagonals.h"
 
 #include <gtest/gtest.h>
 
@@ -53,19 +52,15 @@ TEST(CrossingParameters, PositionsAlongBothDiagonalsAsSingles)
 }
 
 // For each diagonal in listing order, how many others it crosses.
-std::string CrossingCounts(const PolygonVertices& ordered)
+std::string CrossingCounts(const LineList& ordered)
 {
-    std::vector<Diagonal> listed;
-    ListDiagonals(ordered, listed);
-    const auto segment = [&](const Diagonal& d) {
-        const auto from = static_cast<size_t>(d.from), to = static_cast<size_t>(d.to);
-        return Segment{ordered.x[from], ordered.y[from], ordered.x[to], ordered.y[to]};
-    };
+    const LineList diagonals = reference::Diagonals(ordered);
     std::string counts;
-    for (size_t p = 0; p < listed.size(); ++p) {
+    for (int p = 0; p < diagonals.count(); ++p) {
         int count = 0;
-        for (size_t q = 0; q < listed.size(); ++q)
-            count += q != p && Cross(CrossingParameters(TermsOf(segment(listed[p])), TermsOf(segment(listed[q]))));
+        for (int q = 0; q < diagonals.count(); ++q)
+            count += q != p && Cross(CrossingParameters(TermsOf(reference::ReadSegment(diagonals, p)),
+                                                        TermsOf(reference::ReadSegment(diagonals, q))));
         counts += (counts.empty() ? "" : " ") + std::to_string(count);
     }
     return counts;
@@ -88,7 +83,7 @@ TEST(Cross, CountsOfTheExamplePolygons)
         {"a vertex on a diagonal: starting there is no crossing", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {6, 4}}, "0 1 1 0 2"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(CrossingCounts(OrderedOf(PolygonFrom(row.LIST))), row.counts) << row.tag;
+        EXPECT_EQ(CrossingCounts(OrderedLines(PolygonFrom(row.LIST), VertexList(row.LIST))), row.counts) << row.tag;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "geometry/Diagonals.h"
+#include "geometry/DiagonalListing.h"
 
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
@@ -47,7 +47,20 @@ TEST(AreNonAdjacent, NeighboursInTheOrderOnly)
         EXPECT_EQ(AreNonAdjacent(row.a, row.b, 5), row.nonAdjacent) << row.tag;
 }
 
-TEST(ListDiagonals, ListsEachDistinctCandidateOnceInPassOrder)
+// The listing decided pair by pair equals the plain pass loop's; where the plain loop lists a segment
+// from a place to itself, the listing says so instead.
+void ExpectListing(const PolygonVertices& ordered, const LineList& lines, const std::string& expected, const char* tag)
+{
+    const std::vector<std::string> plain = reference::Diagonals(lines).lines();
+    EXPECT_EQ(Joined(plain), expected) << tag;
+    const std::optional<std::vector<std::string>> listed = DiagonalLines(ordered);
+    if (JoinsAPlaceToItself(plain))
+        EXPECT_EQ(listed, std::nullopt) << tag;
+    else
+        EXPECT_EQ(listed, std::optional(plain)) << tag;
+}
+
+TEST(DiagonalListing, ListsEachDistinctCandidateOnceInPassOrder)
 {
     const struct {
         const char* tag;
@@ -68,11 +81,13 @@ TEST(ListDiagonals, ListsEachDistinctCandidateOnceInPassOrder)
          "[10;0],[0;10] [10;0],[0;0] [10;10],[0;0] [0;10],[0;0] [0;0],[0;0]"},
         {"four equal vertices", {{3, 3}, {3, 3}, {3, 3}, {3, 3}}, "[3;3],[3;3]"},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(Joined(DiagonalLines(OrderedOf(PolygonFrom(row.LIST)))), row.diagonals) << row.tag;
+    for (const auto& row : rows) {
+        const Polygon polygon = PolygonFrom(row.LIST);
+        ExpectListing(OrderedOf(polygon), OrderedLines(polygon, VertexList(row.LIST)), row.diagonals, row.tag);
+    }
 }
 
-TEST(ListDiagonals, PlacesAreNumbersAndFewerThanFourVerticesHaveNone)
+TEST(DiagonalListing, PlacesAreNumbersAndFewerThanFourVerticesHaveNone)
 {
     const struct {
         const char* tag;
@@ -88,43 +103,69 @@ TEST(ListDiagonals, PlacesAreNumbersAndFewerThanFourVerticesHaveNone)
         {"one vertex", {"[0;0]"}, ""},
         {"none", {}, ""},
     };
-    for (const auto& row : rows) {
-        EXPECT_EQ(Joined(DiagonalLines(NumbersOf(row.ordered).view())), row.diagonals) << row.tag;
-        EXPECT_EQ(Joined(reference::Diagonals(ListBox(row.ordered))), row.diagonals) << row.tag;
-    }
+    for (const auto& row : rows)
+        ExpectListing(NumbersOf(row.ordered).view(), ListBox(row.ordered), row.diagonals, row.tag);
 }
 
-TEST(ListDiagonals, TellsOfEachPassBeforeItRunsAndStopsAtTheTarget)
+// Twins, two neighbours at one place, leave two pairs joining the same places; the listing then
+// falls short of its target and the last pass lists the closing segment (n-1, 0) unless a pair of
+// an earlier pass joins its places already.
+TEST(DiagonalListing, TwinsLetTheLastPassListTheClosingSegment)
 {
     const struct {
         const char* tag;
         std::vector<std::string> ordered;
-        std::vector<int> passes;
+        const char* diagonals;
     } rows[] = {
-        {"a pentagon meets its target of 5 in pass 2", {"[0;0]", "[10;0]", "[12;6]", "[5;10]", "[-2;6]"}, {0, 1, 2}},
-        {"four equal vertices never meet the target of 2", {"[3;3]", "[3;3]", "[3;3]", "[3;3]"}, {0, 1, 2, 3}},
-        {"a triangle has met its target of 0 before pass 0", {"[0;0]", "[1;0]", "[0;1]"}, {}},
+        {"a pentagon meets its target in pass 2", {"[0;0]", "[10;0]", "[12;6]", "[5;10]", "[-2;6]"},
+         "[0;0],[12;6] [0;0],[5;10] [10;0],[5;10] [10;0],[-2;6] [12;6],[-2;6]"},
+        {"twins inside: the closing segment is listed last", {"[0;0]", "[10;0]", "[10;0]", "[10;10]", "[0;10]"},
+         "[0;0],[10;0] [0;0],[10;10] [10;0],[10;10] [10;0],[0;10] [0;10],[0;0]"},
+        {"twins at the start: pass 0 joins those places already", {"[0;0]", "[0;0]", "[10;0]", "[10;10]", "[0;10]"},
+         "[0;0],[10;0] [0;0],[10;10] [0;0],[0;10] [10;0],[0;10]"},
+        {"four vertices, two pairs of twins: one diagonal", {"[0;0]", "[0;0]", "[5;5]", "[5;5]"}, "[0;0],[5;5]"},
+        {"four vertices, one pair of twins: the target is met", {"[0;0]", "[0;0]", "[5;5]", "[9;0]"},
+         "[0;0],[5;5] [0;0],[9;0]"},
     };
-    for (const auto& row : rows) {
-        const Vertices numbers = NumbersOf(row.ordered);
-        std::vector<Diagonal> listed;
-        std::vector<int> passes;
-        ListDiagonals(numbers.view(), listed, [&](int pass) { passes.push_back(pass); });
-        EXPECT_EQ(passes, row.passes) << row.tag;
-    }
+    for (const auto& row : rows)
+        ExpectListing(NumbersOf(row.ordered).view(), ListBox(row.ordered), row.diagonals, row.tag);
 }
 
 // Coordinates from a tiny grid, some written with leading zeros, give repeated vertices, repeated
-// segments in both directions and collinear diagonals.
-TEST(ListDiagonals, MatchesThePlainPassLoopOnRandomLists)
+// segments in both directions and collinear diagonals. Some lists are made of neighbouring twins
+// only, the case the listing decides from the twins.
+TEST(DiagonalListing, MatchesThePlainPassLoopOnRandomLists)
 {
     RandomVertexText random(7);
-    for (int round = 0; round < 4000; ++round) {
+    int decided = 0, withTwins = 0;
+    for (int round = 0; round < 6000; ++round) {
         const int n = random.uniform(0, 9);
         const auto scale = random.chance(70) ? RandomVertexText::Scale::SmallGrid : random.scale();
-        const LineList ordered = ListBox(random.vertexLines(n, scale, 0));
-        ASSERT_EQ(DiagonalLines(NumbersOf(ordered).view()), reference::Diagonals(ordered).lines()) << Joined(ordered);
+        std::vector<std::string> lines = random.vertexLines(n, scale, 0);
+        if (round % 2 == 0 && n >= 2) {
+            // Distinct places, then some vertices doubled in place.
+            lines.clear();
+            for (int i = 0; i < n; ++i) {
+                lines.push_back("[" + std::to_string(i) + ";" + std::to_string(i * i % 7) + "]");
+                if (random.chance(25))
+                    lines.push_back(lines.back());
+            }
+            if (random.chance(20))
+                lines.push_back(lines.front());
+        }
+        const LineList ordered = ListBox(lines);
+        const std::vector<std::string> plain = reference::Diagonals(ordered).lines();
+        const std::optional<std::vector<std::string>> listed = DiagonalLines(NumbersOf(ordered).view());
+        if (JoinsAPlaceToItself(plain)) {
+            ASSERT_EQ(listed, std::nullopt) << Joined(ordered);
+        } else {
+            ASSERT_EQ(listed, std::optional(plain)) << Joined(ordered);
+            ++decided;
+            withTwins += DiagonalListing(NumbersOf(ordered).view()).hasTwins();
+        }
     }
+    EXPECT_GT(decided, 2000);
+    EXPECT_GT(withTwins, 500);
 }
 
 }  // namespace

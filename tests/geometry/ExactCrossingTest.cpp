@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
 namespace {
 
 TEST(CrossingIsExact, BelowTwoToTheTwentyFourOnEveryCoordinateAndSpan)
@@ -77,6 +81,53 @@ TEST(MayCross, NeverRulesOutAPairTheCrossingTestCallsCrossing)
     }
     EXPECT_GT(crossing, 20000);
     EXPECT_GT(ruledOut, 100000);
+}
+
+// Pairs whose endpoint 1 lies so close to the other's line that the position rounds to 1 or just
+// stays below it: the integer decision must agree with the singles rounded through extended
+// precision on both sides of that limit, and the quick form may only ever say yes where both do.
+TEST(CrossesExactly, DecidesTheCrossingTestInIntegers)
+{
+    using Doubles = double __attribute__((vector_size(16)));
+    RandomVertexText random(2024);
+    const int32_t limit = (1 << 24) - 1;
+    const auto anywhere = [&] { return random.uniform(0, limit); };
+    const auto clampToBox = [&](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, limit)); };
+    // A lattice point close to the line through a and b, near the point at `along` of the way.
+    const auto nearTheLine = [&](int32_t ax, int32_t ay, int32_t bx, int32_t by, double along, int off) {
+        return std::pair(clampToBox(std::llround(ax + along * (bx - ax)) + random.uniform(-off, off)),
+                         clampToBox(std::llround(ay + along * (by - ay)) + random.uniform(-off, off)));
+    };
+    int crossing = 0, roundedToOne = 0, justBelowOne = 0, surely = 0;
+    for (int round = 0; round < 300000; ++round) {
+        Segment p{anywhere(), anywhere(), anywhere(), anywhere()};
+        Segment q{anywhere(), anywhere(), anywhere(), anywhere()};
+        const double along = std::uniform_real_distribution<double>(0.05, 0.95)(random.engine());
+        const int off = random.uniform(0, 2);
+        if (round % 3 == 0)  // q's end near p's line
+            std::tie(q.x1, q.y1) = nearTheLine(p.x0, p.y0, p.x1, p.y1, along, off);
+        else if (round % 3 == 1)  // p's end near q's line
+            std::tie(p.x1, p.y1) = nearTheLine(q.x0, q.y0, q.x1, q.y1, along, off);
+        const bool crosses = Cross(CrossingParameters(TermsOf(p), TermsOf(q)));
+        ASSERT_EQ(CrossesExactly(p, q), crosses) << p.x0 << " " << p.y0 << " " << p.x1 << " " << p.y1 << " / " << q.x0 << " "
+                                                 << q.y0 << " " << q.x1 << " " << q.y1;
+        const bool quick = SurelyCross<double>(p.x0, p.y0, p.x1, p.y1, q.x0, q.y0, q.x1, q.y1);
+        const auto lanes = SurelyCross<Doubles>(Doubles{double(p.x0), 0}, Doubles{double(p.y0), 0}, Doubles{double(p.x1), 1},
+                                                   Doubles{double(p.y1), 1}, Doubles{double(q.x0), 0}, Doubles{double(q.y0), 1},
+                                                   Doubles{double(q.x1), 1}, Doubles{double(q.y1), 0});
+        ASSERT_TRUE(!quick || crosses);
+        ASSERT_EQ(lanes[0] != 0, quick);
+        surely += quick;
+        crossing += crosses;
+        const CrossingPosition at = CrossingParameters(TermsOf(p), TermsOf(q));
+        const bool sidesApart = MayCross(p, q);
+        roundedToOne += sidesApart && !crosses;
+        justBelowOne += crosses && (at.t > 1 - 0x1p-20f || at.u > 1 - 0x1p-20f);
+    }
+    EXPECT_GT(crossing, 30000);
+    EXPECT_GT(roundedToOne, 1000) << "pairs that cross, but whose position rounds to 1";
+    EXPECT_GT(justBelowOne, 1000) << "pairs whose position stays just below 1";
+    EXPECT_GT(surely, crossing * 9 / 10) << "the quick form settles most crossings";
 }
 
 }  // namespace

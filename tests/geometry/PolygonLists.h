@@ -1,7 +1,7 @@
 #pragma once
 // Vertex lists for the geometry tests, and what the polygon commands make of them: the prepared
 // polygon (PolygonPipeline.h), its ordered numbers and the texts of its lists.
-#include "geometry/Diagonals.h"
+#include "geometry/DiagonalListing.h"
 #include "geometry/PolygonPipeline.h"
 #include "geometry/PolygonVertices.h"
 #include "platform/LineList.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,15 +92,47 @@ inline LineList WorkingCopyLines(const Polygon& polygon, const LineList& LIST)
     return LineList(LineList::Kind::HiddenText, std::move(lines));
 }
 
-// The diagonal listing of ordered vertices as the segment lines "[x1;y1],[x2;y2]" it stands for.
-inline std::vector<std::string> DiagonalLines(const PolygonVertices& ordered)
+// The listed diagonals in pass order, from DiagonalListing's pair-by-pair decisions: pass i meets
+// the closing segment (n-1, 0) first when it is pass n-1, then (i, k) for k = i+2 ... n-1. Nothing when
+// a listed segment joins a place to itself, which the listing leaves undecided.
+inline std::optional<std::vector<Diagonal>> ListedDiagonals(const PolygonVertices& ordered)
 {
+    const DiagonalListing listing(ordered);
+    if (listing.joinsAPlaceToItself())
+        return std::nullopt;
+    const int n = ordered.count();
     std::vector<Diagonal> listed;
-    ListDiagonals(ordered, listed);
+    for (int i = 0; i < n; ++i) {
+        if (i == n - 1 && listing.listsClosingSegment())
+            listed.push_back({n - 1, 0});
+        for (int k = i + 2; k < n; ++k)
+            if (!(i == 0 && k == n - 1) && listing.listsPair(i, k))
+                listed.push_back(*listing.between(i, k));
+    }
+    return listed;
+}
+
+// The same as the segment lines "[x1;y1],[x2;y2]" they stand for.
+inline std::optional<std::vector<std::string>> DiagonalLines(const PolygonVertices& ordered)
+{
+    const std::optional<std::vector<Diagonal>> listed = ListedDiagonals(ordered);
+    if (!listed)
+        return std::nullopt;
     std::vector<std::string> lines;
-    for (const Diagonal& d : listed) {
+    for (const Diagonal& d : *listed) {
         const auto from = static_cast<size_t>(d.from), to = static_cast<size_t>(d.to);
         lines.push_back(SegmentLine(ordered.x[from], ordered.y[from], ordered.x[to], ordered.y[to]));
     }
     return lines;
+}
+
+// Whether some segment line "[a;b],[c;d]" joins a place to itself.
+inline bool JoinsAPlaceToItself(const std::vector<std::string>& segmentLines)
+{
+    for (const std::string& line : segmentLines) {
+        const size_t comma = line.find("],[");
+        if (comma != std::string::npos && line.substr(0, comma + 1) == line.substr(comma + 2))
+            return true;
+    }
+    return false;
 }

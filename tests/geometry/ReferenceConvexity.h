@@ -5,7 +5,12 @@
 #include "ReferenceExtents.h"
 #include "geometry/DiagonalCrossing.h"
 
+#include "geometry/PolygonVertices.h"
+
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace reference {
 
@@ -79,6 +84,47 @@ inline bool IsConvex(const LineList& ordered)
             return false;
     }
     return true;
+}
+
+// The same rule on the ordered numbers, for polygons of dozens of vertices: the passes with the place
+// pairs seen so far in a map instead of a search of the lines, then every listed diagonal against
+// every other. `listed` receives the listing as (from, to) vertex indices, `crossers` for each
+// diagonal the indices, in the listing, of those crossing it.
+struct PlainConvexity {
+    std::vector<std::pair<int, int>> listed;
+    std::vector<std::vector<int>> crossers;
+    bool convex = true;
+};
+
+inline PlainConvexity IsConvexOnNumbers(const PolygonVertices& ordered)
+{
+    const int n = ordered.count();
+    const long long target = static_cast<long long>(n) * (n - 3) / 2;
+    const auto place = [&](int i) { return std::pair(ordered.x[static_cast<size_t>(i)], ordered.y[static_cast<size_t>(i)]); };
+    PlainConvexity plain;
+    std::map<std::pair<std::pair<int32_t, int32_t>, std::pair<int32_t, int32_t>>, int> seen;
+    for (int i = 0; i < n && static_cast<long long>(plain.listed.size()) < target; ++i) {
+        for (int k = 0; k < n; ++k) {
+            if (k == i || k == i + 1 || k == i - 1 || (i == 0 && k == n - 1))
+                continue;
+            const auto a = place(i), b = place(k);
+            if (seen.count({a, b}) || seen.count({b, a}))
+                continue;
+            seen[{a, b}] = static_cast<int>(plain.listed.size());
+            plain.listed.emplace_back(i, k);
+        }
+    }
+    const auto segment = [&](const std::pair<int, int>& d) {
+        return Segment{place(d.first).first, place(d.first).second, place(d.second).first, place(d.second).second};
+    };
+    plain.crossers.resize(plain.listed.size());
+    for (size_t p = 0; p < plain.listed.size(); ++p) {
+        for (size_t q = 0; q < plain.listed.size(); ++q)
+            if (q != p && Cross(::CrossingParameters(TermsOf(segment(plain.listed[p])), TermsOf(segment(plain.listed[q])))))
+                plain.crossers[p].push_back(static_cast<int>(q));
+        plain.convex = plain.convex && !plain.crossers[p].empty();
+    }
+    return plain;
 }
 
 }  // namespace reference

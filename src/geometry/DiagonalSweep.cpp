@@ -1,0 +1,212 @@
+#include "geometry/DiagonalSweep.h"
+
+#include "geometry/CrosserSearch.h"
+
+#include "geometry/ExactCrossing.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// Below this many diagonals a second thread costs more than it saves.
+constexpr int64_t kDiagonalsForTwoThreads = int64_t{1} << 20;
+
+// The coordinates as doubles, for the quick neighbour check: only where the test is exact and the
+// listing is every non-neighbour pair.
+struct QuickCoordinates {
+    std::vector<double> x, y;
+};
+
+// What the threads share: the next length to take, the diagonals decided, and whether to stop.
+struct SweepState {
+    std::atomic<int> nextLength{2};
+    std::atomic<int64_t> decided{0};
+    std::atomic<bool> stop{false};
+    std::atomic<bool> uncrossedFound{false};
+};
+
+class LengthWorker {
+public:
+    LengthWorker(const PolygonVertices& ordered, const DiagonalListing& listing, bool exact, const QuickCoordinates& quick,
+                 SweepState& state, const KeepGoing& asked)
+        : n_(ordered.count()), listing_(listing), quick_(quick), state_(state), progress_(asked, DiagonalTarget(n_)),
+          search_(ordered, listing, exact, progress_)
+    {
+        if (!quick_.x.empty())
+            crossedByNext_.resize(static_cast<size_t>(n_));
+    }
+
+    // Takes lengths until none is left or the sweep stops. ConvexityStopped leaves it at once.
+    void run()
+    {
+        for (int d = state_.nextLength++; d <= n_ / 2 && !state_.stop; d = state_.nextLength++) {
+            if (!allCrossed(d)) {
+                state_.uncrossedFound = true;
+                state_.stop = true;
+            }
+        }
+    }
+
+private:
+    // Pair i of length d is (i, i+d), or (i+d-n, i) from i = n-d on, where it wraps round.
+    bool allCrossed(int d)
+    {
+        // Half a round of pairs at the middle length meets every pair once.
+        const int pairs = 2 * d == n_ ? d : n_;
+        const bool quick = !crossedByNext_.empty();
+        if (quick)
+            checkNextPairs(d, pairs);
+        for (int i = 0; i < pairs; ++i) {
+            const auto at = static_cast<size_t>(i);
+            if (quick && (crossedByNext_[at] || (i > 0 && crossedByNext_[at - 1])))
+                continue;
+            const int j = i + d < n_ ? i + d : i + d - n_;
+            if (listing_.hasTwins() && !listing_.listsPair(i, j))
+                continue;
+            const Diagonal p = *listing_.between(i, j);
+            const int before = i == 0 ? n_ - 1 : i - 1, after = i + 1 == n_ ? 0 : i + 1;
+            if (!crossedByANeighbour(p, after, j + 1 == n_ ? 0 : j + 1) && !crossedByANeighbour(p, before, j == 0 ? n_ - 1 : j - 1)
+                && !search_.crossesAnother(p))
+                return false;
+            if ((i & 4095) == 4095)
+                state_.decided += 4096;
+        }
+        state_.decided += pairs & 4095;
+        return true;
+    }
+
+    // crossedByNext_[i]: pair i of length d surely crosses pair i+1, which also crosses it (the test
+    // is symmetric). Left false at the two places where the run wraps, for the general check.
+    void checkNextPairs(int d, int pairs)
+    {
+        uint8_t* crossed = crossedByNext_.data();
+        std::fill(crossed, crossed + pairs, uint8_t{0});
+        const int wraps = n_ - d;
+        // Pairs i = 0 ... wraps-2 are (i, i+d); pairs i = wraps ... pairs-2 are (i-wraps, i).
+        checkRun(0, std::min(wraps - 1, pairs - 1), 0, d);
+        checkRun(wraps, pairs - 1, -wraps, 0);
+        progress_.work(pairs * ConvexityProgress::kSideCheck);
+    }
+
+    // Pairs i = from ... to-1 of the form (i+a, i+b) against (i+1+a, i+1+b), two at a time.
+    void checkRun(int from, int to, int a, int b)
+    {
+        using Doubles = double __attribute__((vector_size(16)));
+        const auto load = [](const double* at) {
+            Doubles lanes;
+            std::memcpy(&lanes, at, sizeof lanes);
+            return lanes;
+        };
+        const double* x = quick_.x.data();
+        const double* y = quick_.y.data();
+        uint8_t* crossed = crossedByNext_.data();
+        int i = from;
+        for (; i + 2 <= to; i += 2) {
+            const auto lanes = SurelyCross(load(x + i + a), load(y + i + a), load(x + i + b), load(y + i + b), load(x + i + 1 + a),
+                                           load(y + i + 1 + a), load(x + i + 1 + b), load(y + i + 1 + b));
+            for (int k = 0; k < 2; ++k)
+                crossed[i + k] = lanes[k] != 0;
+        }
+        for (; i < to; ++i)
+            crossed[i] = SurelyCross(x[i + a], y[i + a], x[i + b], y[i + b], x[i + 1 + a], y[i + 1 + a], x[i + 1 + b], y[i + 1 + b]);
+    }
+
+    bool crossedByANeighbour(const Diagonal& p, int a, int b)
+    {
+        const std::optional<Diagonal> q = listing_.between(a, b);
+        return q && *q != p && search_.crosses(p, *q);
+    }
+
+    int n_;
+    const DiagonalListing& listing_;
+    const QuickCoordinates& quick_;
+    std::vector<uint8_t> crossedByNext_;
+    SweepState& state_;
+    ConvexityProgress progress_;
+    CrosserSearch search_;
+};
+
+}  // namespace
+
+std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing, bool exact,
+                                         const KeepGoing& keepGoing)
+{
+    SweepState state;
+    QuickCoordinates quick;
+    if (exact && !listing.hasTwins()) {
+        quick.x.assign(ordered.x.begin(), ordered.x.end());
+        quick.y.assign(ordered.y.begin(), ordered.y.end());
+    }
+    const int64_t total = DiagonalTarget(ordered.count());
+    bool cancelled = false;
+    // Only this thread asks keepGoing; the other one only looks at `stop`.
+    const KeepGoing askCaller = [&](int64_t, int64_t) {
+        if (!state.stop && keepGoing && !keepGoing(std::min<int64_t>(state.decided, total), total)) {
+            cancelled = true;
+            state.stop = true;
+        }
+        return !state.stop;
+    };
+    const KeepGoing askShared = [&](int64_t, int64_t) { return !state.stop; };
+
+    std::exception_ptr helperFailure;
+    std::mutex finishing;
+    std::condition_variable finished;
+    bool helperDone = true;
+    std::thread helper;
+    if (total >= kDiagonalsForTwoThreads && std::thread::hardware_concurrency() > 1) {
+        try {
+            helperDone = false;
+            helper = std::thread([&] {
+                try {
+                    LengthWorker(ordered, listing, exact, quick, state, askShared).run();
+                } catch (const ConvexityStopped&) {
+                } catch (...) {
+                    helperFailure = std::current_exception();
+                    state.stop = true;
+                }
+                const std::lock_guard lock(finishing);
+                helperDone = true;
+                finished.notify_one();
+            });
+        } catch (const std::system_error&) {
+            helperDone = true;  // no second thread: this one takes every length
+        }
+    }
+
+    std::exception_ptr ownFailure;
+    try {
+        LengthWorker(ordered, listing, exact, quick, state, askCaller).run();
+    } catch (const ConvexityStopped&) {
+    } catch (...) {
+        ownFailure = std::current_exception();
+        state.stop = true;
+    }
+    // Waiting for the other thread's last length, still asking keepGoing now and then.
+    if (helper.joinable()) {
+        std::unique_lock lock(finishing);
+        while (!finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return helperDone; })) {
+            lock.unlock();
+            askCaller(0, 0);
+            lock.lock();
+        }
+        lock.unlock();
+        helper.join();
+    }
+    if (ownFailure)
+        std::rethrow_exception(ownFailure);
+    if (helperFailure)
+        std::rethrow_exception(helperFailure);
+    if (state.uncrossedFound)
+        return false;
+    if (cancelled)
+        return std::nullopt;
+    return true;
+}

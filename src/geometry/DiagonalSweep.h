@@ -1,0 +1,16 @@
+#pragma once
+// Every listed diagonal searched for a crossing, shortest first: the pairs (i, i+d) for d = 2, 3, ...
+// up to n/2 round the order, so a short diagonal that cuts off a few vertices, the likeliest to be
+// crossed by nothing, comes early. Each is first tried against its neighbours (i+1, i+d+1) and
+// (i-1, i+d-1), which cross it wherever the order follows a convex boundary, and searched in full
+// only when neither does. On large polygons both cores take lengths in turn.
+#include "geometry/ConvexityProgress.h"
+#include "geometry/DiagonalListing.h"
+#include "geometry/PolygonVertices.h"
+
+#include <optional>
+
+// True when every listed diagonal crosses another, false at one that does not, nothing when
+// keepGoing stopped it. `exact`: CrossingIsExact(ordered).
+std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing, bool exact,
+                                         const KeepGoing& keepGoing);
