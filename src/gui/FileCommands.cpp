@@ -1,12 +1,17 @@
-// The main window's file commands: "Načíst hodnoty ze souboru" and "Uložit jako...".
+// The main window's file commands: "Načíst hodnoty ze souboru" (or a file dropped on the window)
+// and "Uložit jako...".
 #include "files/VertexFileIO.h"
 #include "files/VertexFileScan.h"
 #include "gui/BusyCursor.h"
+#include "gui/FileDrop.h"
+#include "gui/Handler.h"
 #include "gui/MainWindow.h"
 #include "gui/Presenter.h"
 #include "gui/VertexListBox.h"
+#include "gui/VertexListChanges.h"
 #include "platform/PlocharError.h"
 
+#include <QDropEvent>
 #include <QFile>
 
 #include <new>
@@ -24,22 +29,46 @@ FileDialogRequest saveRequest() { return {FileDialogRequest::Mode::Save, "soubor
 void MainWindow::loadVertexFile()
 {
     const std::optional<QString> chosen = CurrentPresenter().chooseFile(this, openRequest());
-    if (!chosen)
-        return;
+    if (chosen)
+        loadVertexFileFrom(*chosen);
+}
+
+void MainWindow::loadVertexFileFrom(const QString& fileName)
+{
     VertexFileVerdict verdict;
     try {
         BusyCursor busy;
-        const FileBytes bytes = ReadFileBuffer(localPath(*chosen));
+        const FileBytes bytes = ReadFileBuffer(localPath(fileName));
         verdict = ScanVertexFile(bytes.view()).verdict;
         if (verdict.accepted()) {
+            LineList loaded;
+            loaded.setText(bytes.view());
             // One step, so the list never shows half a file.
-            vertexList->items().setText(bytes.view());
+            changeList(std::make_unique<LinesReplaced>(*vertexList, loaded.exchange({})));
             return;
         }
     } catch (const std::bad_alloc&) {
-        throw PlocharError(ErrorText::FileTooLarge(chosen->toStdString()));
+        throw PlocharError(ErrorText::FileTooLarge(fileName.toStdString()));
     }
     ShowMessage(verdict.message());
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedVertexFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> file = DroppedVertexFile(event->mimeData());
+    if (!file)
+        return;
+    event->acceptProposedAction();
+    // Loaded once the drop is over: the program it came from waits for the drop to end, and the
+    // load may show a message.
+    QMetaObject::invokeMethod(
+        this, [this, fileName = *file] { RunHandler([&] { loadVertexFileFrom(fileName); }); }, Qt::QueuedConnection);
 }
 
 void MainWindow::saveVertexFileAs()

@@ -3,11 +3,13 @@
 #include "gui/AboutDialog.h"
 #include "gui/ButtonKeys.h"
 #include "gui/CoordinateEntries.h"
+#include "gui/EntryKeys.h"
 #include "gui/Handler.h"
 #include "gui/Layout.h"
 #include "gui/ShortcutsDialog.h"
 #include "gui/VertexEditDialog.h"
 #include "gui/VertexListBox.h"
+#include "gui/VertexListChanges.h"
 #include "vertices/CoordinateValidation.h"
 #include "vertices/VertexText.h"
 
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QPushButton>
+#include <QUndoStack>
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -29,8 +32,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(UiFont());
+    undoStack = Named(new QUndoStack(this), "undoStack");
     createControls();
     createMenus();
+    createListKeys();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PlaceWindowFrame(this, 561, 258);
     // The X entry starts with the focus and its "0" selected, so what the user types replaces it.
@@ -125,6 +130,19 @@ void MainWindow::createMenus()
     keepEnteredOrderAction->setToolTip(keepEnteredOrderAction->statusTip());
     connect(keepEnteredOrderAction, &QAction::toggled, this,
             [](bool keep) { QSettings().setValue(kKeepEnteredOrderKey, keep); });
+    optionsMenu->addSeparator();
+    pasteVerticesAction = AddEntry(optionsMenu, "Vložit vrcholy ze schránky", "pasteVerticesAction", this,
+                                   Handler(this, &MainWindow::pasteVertices));
+    pasteVerticesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    optionsMenu->addSeparator();
+    undoAction = AddEntry(optionsMenu, "Zpět", "undoAction", this, Handler(this, &MainWindow::undoListChange));
+    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoAction->setEnabled(false);
+    connect(undoStack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
+    redoAction = AddEntry(optionsMenu, "Znovu", "redoAction", this, Handler(this, &MainWindow::redoListChange));
+    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction->setEnabled(false);
+    connect(undoStack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
     aboutAction = AddEntry(menuBar(), "O programu", "aboutAction", this, Handler(this, &MainWindow::showAbout));
 
     vertexMenu = Named(new QMenu(this), "vertexMenu");
@@ -136,13 +154,42 @@ void MainWindow::createMenus()
             [this](const QPoint& at) { vertexMenu->popup(vertexList->viewport()->mapToGlobal(at)); });
 }
 
+void MainWindow::createListKeys()
+{
+    // Ctrl+C belongs to the list only: elsewhere it stays the focused entry's own copy.
+    copyVerticesAction = Named(new QAction(vertexList), "copyVerticesAction");
+    copyVerticesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    copyVerticesAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyVerticesAction, &QAction::triggered, this, Handler(this, &MainWindow::copyVertices));
+    vertexList->addAction(copyVerticesAction);
+    // The window's list keys (paste, undo, redo) work wherever its focus is but in the entries, which
+    // keep them for their own text.
+    const QList<QKeySequence> listKeys =
+        pasteVerticesAction->shortcuts() + undoAction->shortcuts() + redoAction->shortcuts();
+    for (QLineEdit* entry : {entryX, entryY}) {
+        KeepKeysInEntry(entry, listKeys);
+        // A file dropped on an entry loads like one dropped anywhere else on the window.
+        entry->setAcceptDrops(false);
+    }
+    setAcceptDrops(true);
+}
+
+void MainWindow::changeList(std::unique_ptr<VertexListChange> change)
+{
+    RecordChange(*undoStack, std::move(change));
+}
+
+void MainWindow::undoListChange() { undoStack->undo(); }
+
+void MainWindow::redoListChange() { undoStack->redo(); }
+
 void MainWindow::addVertex()
 {
     const std::string x = entryX->text().toStdString();
     const std::string y = entryY->text().toStdString();
     const std::vector<std::string> refusals = CoordinateEntryMessages(x, y);
     if (refusals.empty()) {
-        vertexList->items().add(VertexLine(x, y));
+        changeList(std::make_unique<VertexAdded>(*vertexList, VertexLine(x, y)));
         return;
     }
     for (const std::string& message : refusals)
@@ -156,9 +203,7 @@ void MainWindow::deleteSelectedVertex()
         ShowMessage(QString("Nelze smazat - neoznačen cíl !"));
         return;
     }
-    LineList& lines = vertexList->items();
-    lines.move(selected, lines.count() - 1);
-    lines.deleteAt(lines.count() - 1);
+    changeList(std::make_unique<VertexDeleted>(*vertexList, selected));
 }
 
 void MainWindow::editSelectedVertex()
@@ -185,11 +230,7 @@ void MainWindow::applyVertexEdit()
             ShowMessage(message);
         return;  // the dialog stays open for a correction
     }
-    LineList& lines = vertexList->items();
-    const int selected = vertexList->itemIndex();
-    // The list keeps the old line selected, now one further down, and that is the one deleted.
-    lines.insert(selected, VertexLine(x, y));
-    lines.deleteAt(vertexList->itemIndex());
+    changeList(std::make_unique<VertexReplaced>(*vertexList, vertexList->itemIndex(), VertexLine(x, y)));
     vertexEditDialog->accept();
 }
 

@@ -4,6 +4,8 @@
 //
 //   entryX, entryY --CoordinateEntryMessages--> vertexList (each line exactly as typed)
 //   vertex file --ScanVertexFile, every line checked--> vertexList, replaced in one step
+//   clipboard text --ReadPastedVertices, every line checked--> vertexList, appended in one step
+//   every change of vertexList --VertexListChanges--> undoStack ("Zpět", "Znovu")
 //   vertexList's lines --PreparePolygon: read once, translated, ordered--> Polygon (numbers only)
 //     --Perimeter / EnclosedArea--> "Obvod" / "Obsah" message
 //     --PreviewDialog: DrawPreview, IsConvex for its toggles--> the picture
@@ -15,6 +17,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,9 +28,11 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QUndoStack;
 class ShortcutsDialog;
 class VertexEditDialog;
 class VertexListBox;
+class VertexListChange;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -43,6 +48,12 @@ public:
     // "Možnosti" (FileCommands.cpp).
     void loadVertexFile();
     void saveVertexFileAs();
+    // "Možnosti" and Ctrl+V; Ctrl+C on the list (ClipboardCommands.cpp).
+    void pasteVertices();
+    void copyVertices();
+    // "Zpět" and "Znovu".
+    void undoListChange();
+    void redoListChange();
     // The list and its context menu.
     void editSelectedVertex();
     void deleteSelectedVertex();
@@ -52,9 +63,19 @@ public:
     void showShortcuts();
     void showAbout();
 
+protected:
+    // One local file dropped on the window is loaded as "Načíst hodnoty ze souboru" loads the one
+    // chosen; anything else is refused (FileCommands.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void createControls();
     void createMenus();
+    void createListKeys();
+    void loadVertexFileFrom(const QString& fileName);
+    // Applies a change of the vertex list and records it for "Zpět".
+    void changeList(std::unique_ptr<VertexListChange> change);
     // The edit dialog's "Ok": replaces the selected line with its texts, or says why they are refused.
     void applyVertexEdit();
     // Nothing is reported when the measure was stopped.
@@ -82,10 +103,16 @@ private:
     QAction* loadAction;
     QAction* saveAsAction;
     QAction* keepEnteredOrderAction;
+    QAction* pasteVerticesAction;
+    QAction* undoAction;
+    QAction* redoAction;
     QAction* aboutAction;
     QMenu* vertexMenu;
     QAction* editVertexAction;
     QAction* deleteVertexAction;
+    QAction* copyVerticesAction;
+
+    QUndoStack* undoStack;
 
     VertexEditDialog* vertexEditDialog;
     AboutDialog* aboutDialog;

@@ -1,5 +1,6 @@
 #pragma once
-// The keyboard-shortcut window "Klávesové zkratky": which keys and mouse actions edit the vertex list.
+// The keyboard-shortcut window "Klávesové zkratky": which keys and mouse actions edit the vertex list,
+// the list's own first, then the clipboard, undo and drop.
 #include <QDialog>
 
 class QFrame;
@@ -25,4 +26,14 @@ private:
     QLabel* editKeysLabel;
     QLabel* deleteLabel;
     QLabel* deleteKeysLabel;
+    QLabel* pasteLabel;
+    QLabel* pasteKeysLabel;
+    QLabel* copyLabel;
+    QLabel* copyKeysLabel;
+    QLabel* undoLabel;
+    QLabel* undoKeysLabel;
+    QLabel* redoLabel;
+    QLabel* redoKeysLabel;
+    QLabel* dropLabel;
+    QLabel* dropKeysLabel;
 };

@@ -98,6 +98,16 @@ void LineList::replaceAll(std::vector<std::string> lines)
         observer_->reset();
 }
 
+std::vector<std::string> LineList::exchange(std::vector<std::string> lines)
+{
+    if (observer_)
+        observer_->aboutToReset();
+    lines_.swap(lines);
+    if (observer_)
+        observer_->reset();
+    return lines;
+}
+
 void LineList::setText(std::string_view text)
 {
     // Counted first, so the list is allocated once at its size: a large file has millions of lines.

@@ -33,6 +33,8 @@ public:
     void appendAll(const LineList& other);
     void replaceAll(const LineList& other);
     void replaceAll(std::vector<std::string> lines);
+    // replaceAll that hands back the lines the list held, moved out rather than copied (undo keeps them).
+    std::vector<std::string> exchange(std::vector<std::string> lines);
 
     // The hidden text box's text, split as platform/TextLines.h says.
     void setText(std::string_view text);

@@ -83,4 +83,30 @@ TEST(LineList, HiddenTextCountsNoEmptyLineAfterAFinalLineBreak)
     }
 }
 
+TEST(LineList, ExchangeHandsBackTheHeldLinesWithoutCopyingThem)
+{
+    struct Resets : LineListObserver {
+        int before = 0, after = 0;
+        void aboutToInsert(int, int) override { ADD_FAILURE() << "insert"; }
+        void inserted() override {}
+        void aboutToDelete(int, int) override { ADD_FAILURE() << "delete"; }
+        void deleted() override {}
+        void aboutToMove(int, int) override { ADD_FAILURE() << "move"; }
+        void moved() override {}
+        void aboutToReset() override { ++before; }
+        void reset() override { ++after; }
+    } resets;
+    const std::string longLine(100, '7');  // longer than any small-string buffer
+    LineList list(LineList::Kind::ListBox, {longLine, "b"});
+    const char* const held = list.get(0).data();
+    list.setObserver(&resets);
+    const Lines previous = list.exchange({"x"});
+    EXPECT_EQ(previous, (Lines{longLine, "b"}));
+    EXPECT_EQ(static_cast<const void*>(previous[0].data()), static_cast<const void*>(held));
+    EXPECT_EQ(list.lines(), Lines{"x"});
+    EXPECT_EQ(resets.before, 1);
+    EXPECT_EQ(resets.after, 1);
+    list.setObserver(nullptr);
+}
+
 }  // namespace

@@ -78,6 +78,17 @@ inline void Activate(QAction* action)
     QCoreApplication::sendPostedEvents(action, QEvent::MetaCall);
 }
 
+// Makes a window the active one, as it must be for its own keys (shortcuts) to work. A window manager
+// activates a window when it is shown, and again when a dialog it opened closes. The offscreen
+// platform activates through the event queue, and may activate a dialog that closed before its turn
+// came: Qt then counts the dialog's owner active too (qWaitForWindowActive says so), but its keys
+// stay dead until it is activated itself.
+inline bool MakeActive(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 #define PLOCHAR_GUI_TEST_MAIN(TestClass)                                                       \
     int main(int argc, char** argv)                                                            \
     {                                                                                          \

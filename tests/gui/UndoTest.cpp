@@ -1,0 +1,285 @@
+// "Zpět" and "Znovu" (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y) over every change of the vertex list: add,
+// edit, delete, load and paste.
+#include "gui/EntryKeys.h"
+#include "support/MainWindowFixture.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+namespace {
+
+// Where each line's characters are held: the same addresses after a step mean the lines were moved
+// back and forth, not copied.
+std::vector<uintptr_t> Storage(const LineList& lines)
+{
+    std::vector<uintptr_t> storage;
+    for (const std::string& line : lines.lines())
+        storage.push_back(reinterpret_cast<uintptr_t>(line.data()));
+    return storage;
+}
+
+}  // namespace
+
+class UndoTest : public MainWindowFixture {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    QUndoStack* undoStack() const { return Find<QUndoStack>(mainWindow.get(), "undoStack"); }
+    QString write(const QByteArray& bytes)
+    {
+        const QString path = dir_->filePath(QString("file%1.txt").arg(++files_));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write a fixture");
+        return path;
+    }
+    int files_ = 0;
+    void load(const QString& path)
+    {
+        Recorder().fileAnswers = {path};
+        Activate(action("loadAction"));
+    }
+    void add(const QString& x, const QString& y)
+    {
+        entryX()->setText(x);
+        entryY()->setText(y);
+        QTest::mouseClick(button("addButton"), Qt::LeftButton);
+    }
+    void pressOnList(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QVERIFY(MakeActive(mainWindow.get()));
+        vertexList()->setFocus();
+        QTest::keyClick(vertexList(), key, modifiers);
+    }
+    void editRow(int row, const QString& x, const QString& y)
+    {
+        vertexList()->setItemIndex(row);
+        WhenShown(vertexEditDialog(), [&] {
+            Find<QLineEdit>(vertexEditDialog(), "entryX")->setText(x);
+            Find<QLineEdit>(vertexEditDialog(), "entryY")->setText(y);
+            QTest::mouseClick(Find<QPushButton>(vertexEditDialog(), "okButton"), Qt::LeftButton);
+        });
+        pressOnList(Qt::Key_Return);
+    }
+    void paste(const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        pressOnList(Qt::Key_V, Qt::ControlModifier);
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        MainWindowFixture::init();
+    }
+
+    void undoAndRedoReturnTheExactLinesOfEveryStep()
+    {
+        std::vector<Lines> states{listLines().lines()};
+        const auto step = [&](const char* what, std::function<void()> change) {
+            change();
+            QVERIFY2(Recorder().boxes.isEmpty(), what);
+            QVERIFY2(listLines().lines() != states.back(), what);
+            states.push_back(listLines().lines());
+        };
+        step("add", [&] { add("1", "1"); });
+        step("add", [&] { add("2", "2"); });
+        step("add as typed", [&] { add("007", "-0"); });
+        step("edit", [&] { editRow(1, "5", "-5"); });
+        step("delete with Space", [&] {
+            vertexList()->setItemIndex(0);
+            pressOnList(Qt::Key_Space);
+        });
+        step("load", [&] { load(write("[10;10]\r\n[-;20]\r\n[;30]\r\n")); });
+        step("paste", [&] { paste("3\t3\r\n[04;4]\r\n"); });
+        step("delete with the menu", [&] {
+            vertexList()->setItemIndex(1);
+            Activate(action("deleteVertexAction"));
+        });
+        step("edit the same line again", [&] { editRow(0, "6", "6"); });
+        QCOMPARE(states.back(), (Lines{"[6;6]", "[;30]", "[3;3]", "[04;4]"}));
+        QCOMPARE(undoStack()->count(), int(states.size()) - 1);
+
+        // Back to the start, by the keys and the menu entry in turn; each step leaves no line selected.
+        QVERIFY(action("undoAction")->isEnabled());
+        QVERIFY(!action("redoAction")->isEnabled());
+        for (size_t i = states.size() - 1; i > 0; --i) {
+            vertexList()->setItemIndex(0);
+            if (i % 2)
+                pressOnList(Qt::Key_Z, Qt::ControlModifier);
+            else
+                Activate(action("undoAction"));
+            QVERIFY2(listLines().lines() == states[i - 1], qPrintable(QString("undone to step %1").arg(i - 1)));
+            QCOMPARE(vertexList()->itemIndex(), -1);
+            QVERIFY(action("redoAction")->isEnabled());
+        }
+        QVERIFY(!action("undoAction")->isEnabled());
+        pressOnList(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(listLines().lines(), states.front());
+
+        // And forward again, by each of the redo keys and the menu entry.
+        for (size_t i = 1; i < states.size(); ++i) {
+            vertexList()->setItemIndex(0);
+            if (i % 3 == 0)
+                pressOnList(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            else if (i % 3 == 1)
+                pressOnList(Qt::Key_Y, Qt::ControlModifier);
+            else
+                Activate(action("redoAction"));
+            QVERIFY2(listLines().lines() == states[i], qPrintable(QString("redone to step %1").arg(i)));
+            QCOMPARE(vertexList()->itemIndex(), -1);
+        }
+        QVERIFY(!action("redoAction")->isEnabled());
+        QVERIFY(Recorder().boxes.isEmpty());
+        QCOMPARE(action("undoAction")->text(), QString("Zpět"));
+        QCOMPARE(action("redoAction")->text(), QString("Znovu"));
+    }
+
+    void afterAnUndoNoLineIsSelectedAsAfterADelete()
+    {
+        add("1", "1");
+        add("2", "2");
+        vertexList()->setItemIndex(0);  // a line the undo leaves in place
+        pressOnList(Qt::Key_Z, Qt::ControlModifier);
+        pressOnList(Qt::Key_Space);
+        pressOnList(Qt::Key_Return);
+        QCOMPARE(Recorder().messages(),
+                 (QStringList{"Nelze smazat - neoznačen cíl !", "Nelze editovat - neoznačen cíl !"}));
+        QCOMPARE(listLines().lines(), Lines{"[1;1]"});
+    }
+
+    void aNewChangeAfterAnUndoDropsWhatCouldBeRedone()
+    {
+        add("1", "1");
+        add("2", "2");
+        pressOnList(Qt::Key_Z, Qt::ControlModifier);
+        add("3", "3");
+        QVERIFY(!action("redoAction")->isEnabled());
+        pressOnList(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(listLines().lines(), (Lines{"[1;1]", "[3;3]"}));
+        pressOnList(Qt::Key_Z, Qt::ControlModifier);
+        pressOnList(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(listLines().lines(), Lines{});
+    }
+
+    void whatChangesNothingRecordsNothing()
+    {
+        add("1", "1");
+        const struct {
+            const char* what;
+            std::function<void()> attempt;
+            int boxes;
+        } attempts[] = {
+            {"refused add", [&] { add("+1", "1"); }, 1},
+            {"delete with nothing selected", [&] { pressOnList(Qt::Key_Space); }, 1},
+            {"edit refused, then the dialog closed",
+             [&] {
+                 vertexList()->setItemIndex(0);
+                 WhenShown(vertexEditDialog(), [&] {
+                     Find<QLineEdit>(vertexEditDialog(), "entryX")->setText("-05");
+                     QTest::mouseClick(Find<QPushButton>(vertexEditDialog(), "okButton"), Qt::LeftButton);
+                     vertexEditDialog()->close();
+                 });
+                 pressOnList(Qt::Key_Return);
+             },
+             1},
+            {"faulty file", [&] { load(write("[1;1]\r\n[1a;2]\r\n")); }, 1},
+            {"file ending after a minus", [&] { load(write("[1;-\r\n")); }, 1},
+            {"missing file", [&] { load(dir_->filePath("missing.txt")); }, 1},
+            {"cancelled load", [&] { Activate(action("loadAction")); }, 0},
+            {"refused paste", [&] { paste("1\t1\nx"); }, 1},
+            {"empty clipboard", [&] { paste(""); }, 1},
+        };
+        for (const auto& attempt : attempts) {
+            Recorder().boxes.clear();
+            attempt.attempt();
+            QVERIFY2(Recorder().boxes.size() == attempt.boxes, attempt.what);
+            QVERIFY2(listLines().lines() == Lines{"[1;1]"}, attempt.what);
+            QVERIFY2(undoStack()->count() == 1, attempt.what);
+        }
+        Activate(action("undoAction"));
+        QCOMPARE(listLines().lines(), Lines{});
+    }
+
+    void theEntriesKeepTheirOwnUndoRedoAndPaste()
+    {
+        add("1", "1");
+        add("2", "2");
+        Activate(action("undoAction"));  // so that a redo is waiting too
+        QGuiApplication::clipboard()->setText("7 8");
+        entryX()->setText("");
+        QVERIFY(MakeActive(mainWindow.get()));
+        entryX()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(entryX(), "45");
+        QTest::keyClick(entryX(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(entryX()->text() != "45", "the entry's own undo");
+        QCOMPARE(listLines().lines(), Lines{"[1;1]"});
+        for (const QKeyCombination key : {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
+            QTest::keyClick(entryX(), key.key(), key.keyboardModifiers());
+            QCOMPARE(listLines().lines(), Lines{"[1;1]"});
+        }
+        entryX()->selectAll();
+        QTest::keyClick(entryX(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(entryX()->text(), QString("7 8"));
+        QCOMPARE(listLines().lines(), Lines{"[1;1]"});
+        QCOMPARE(undoStack()->index(), 1);
+        QCOMPARE(undoStack()->count(), 2);
+    }
+
+    void anEntryKeepsItsKeysWhereItsOwnBindingsWouldNot()
+    {
+        // Which keys an entry takes for itself depends on the platform's key scheme (Ctrl+Y is no
+        // redo in some); the kept keys stay with the entry in any. Ctrl+J is no entry's key anywhere.
+        QWidget window;
+        auto* kept = new QLineEdit(&window);
+        auto* plain = new QLineEdit(&window);
+        auto* windowKey = new QAction(&window);
+        windowKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+        window.addAction(windowKey);
+        int triggered = 0;
+        connect(windowKey, &QAction::triggered, [&triggered] { ++triggered; });
+        KeepKeysInEntry(kept, {QKeySequence(Qt::CTRL | Qt::Key_J)});
+        window.show();
+        QVERIFY(MakeActive(&window));
+        kept->setFocus();
+        QTest::keyClick(kept, Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(triggered, 0);
+        plain->setFocus();
+        QTest::keyClick(plain, Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(triggered, 1);
+    }
+
+    void aLoadOrAPasteIsUndoneByMovingLinesNotCopyingThem()
+    {
+        // Lines longer than a string keeps in place, so each has storage of its own.
+        const Lines before{"[1234567890;1234567890]", "[-1234567890;-1234567890]"};
+        listLines().replaceAll(std::vector<std::string>(before));
+        const std::vector<uintptr_t> beforeStorage = Storage(listLines());
+        load(write("[2000000000;2000000000]\r\n[-2000000000;2000000000]\r\n[2000000000;-2000000000]\r\n"));
+        QCOMPARE(listLines().count(), 3);
+        const std::vector<uintptr_t> loadedStorage = Storage(listLines());
+        Activate(action("undoAction"));
+        QCOMPARE(listLines().lines(), before);
+        QCOMPARE(Storage(listLines()), beforeStorage);
+        Activate(action("redoAction"));
+        QCOMPARE(Storage(listLines()), loadedStorage);
+
+        paste("1000000000\t1000000000\n-1000000000\t-1000000000\n");
+        const Lines pasted = listLines().lines();
+        const std::vector<uintptr_t> pastedStorage = Storage(listLines());
+        Activate(action("undoAction"));
+        QCOMPARE(Storage(listLines()), loadedStorage);
+        Activate(action("redoAction"));
+        QCOMPARE(listLines().lines(), pasted);
+        QCOMPARE(Storage(listLines()), pastedStorage);
+    }
+};
+
+PLOCHAR_GUI_TEST_MAIN(UndoTest)
+#include "UndoTest.moc"
