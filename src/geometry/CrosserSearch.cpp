@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kSharedEndTries = 64;
+
 struct RoundedPoint {
     int64_t x, y;
 };
@@ -99,7 +101,7 @@ bool CrosserSearch::searchRounded(const Diagonal& p)
         return std::pair(Rounded(s.x0, s.y0), RoundedPoint{static_cast<int64_t>(static_cast<float>(int64_t{s.x1} - s.x0)),
                                                            static_cast<int64_t>(static_cast<float>(int64_t{s.y1} - s.y0))});
     };
-    const auto [start, direction] = rounded(p);
+    const RoundedPoint start = rounded(p).first, direction = rounded(p).second;
     const RoundedPoint end = {start.x + direction.x, start.y + direction.y};
     const __int128 margin = static_cast<__int128>(direction.x < 0 ? -direction.x : direction.x) * slackY_
                             + static_cast<__int128>(direction.y < 0 ? -direction.y : direction.y) * slackX_;
@@ -107,14 +109,6 @@ bool CrosserSearch::searchRounded(const Diagonal& p)
         const auto V = static_cast<size_t>(v);
         return Side(start, direction, Rounded(vertices_.x[V], vertices_.y[V]));
     };
-    left_.clear();
-    right_.clear();
-    near_.clear();
-    for (int v = 0; v < vertices_.count(); ++v) {
-        const __int128 side = sideOf(v);
-        (side > margin ? left_ : side < -margin ? right_ : near_).push_back(v);
-    }
-    progress_.work(vertices_.count() * ConvexityProgress::kSideCheck * 2);
     // A diagonal crosses p only when its rounded start is off p's line, its rounded end on the other
     // side, and p's rounded ends on either side of its own rounded line; the crossing test decides.
     const auto tryRounded = [&](int c, int d) {
@@ -132,6 +126,24 @@ bool CrosserSearch::searchRounded(const Diagonal& p)
             return false;
         return crosses(p, *q);
     };
+    // A diagonal that ends where p starts or ends has its rounded end a little off that vertex, and
+    // often just across p, about one in four: try some of those before sorting every vertex. (One
+    // that starts where p starts meets it exactly there.)
+    const int n = vertices_.count();
+    for (int step = 1; step <= kSharedEndTries && step < n; ++step) {
+        const int other = static_cast<int>((p.from + int64_t{step} * (n / kSharedEndTries + 1)) % n);
+        if ((other < p.from && tryRounded(other, p.from)) || tryRounded(other, p.to))
+            return true;
+    }
+
+    left_.clear();
+    right_.clear();
+    near_.clear();
+    for (int v = 0; v < n; ++v) {
+        const __int128 side = sideOf(v);
+        (side > margin ? left_ : side < -margin ? right_ : near_).push_back(v);
+    }
+    progress_.work(n * ConvexityProgress::kSideCheck * 2);
     for (size_t i = 0; i < near_.size(); ++i) {
         for (size_t j = i + 1; j < near_.size(); ++j)
             if (tryRounded(near_[i], near_[j]))

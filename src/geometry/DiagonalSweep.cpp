@@ -18,8 +18,8 @@ namespace {
 // Below this many diagonals a second thread costs more than it saves.
 constexpr int64_t kDiagonalsForTwoThreads = int64_t{1} << 20;
 
-// The coordinates as doubles, for the quick neighbour check: only where the test is exact and the
-// listing is every non-neighbour pair.
+// The coordinates as doubles, for the quick neighbour check, which needs exact crossings and every
+// non-neighbour pair listed.
 struct QuickCoordinates {
     std::vector<double> x, y;
 };
@@ -135,12 +135,13 @@ private:
 
 }  // namespace
 
-std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing, bool exact,
+std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing, SweepChecks checks,
                                          const KeepGoing& keepGoing)
 {
+    const bool exact = checks.exact;
     SweepState state;
     QuickCoordinates quick;
-    if (exact && !listing.hasTwins()) {
+    if (checks.quickNeighbours) {
         quick.x.assign(ordered.x.begin(), ordered.x.end());
         quick.y.assign(ordered.y.begin(), ordered.y.end());
     }

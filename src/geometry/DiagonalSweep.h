@@ -10,7 +10,12 @@
 
 #include <optional>
 
+struct SweepChecks {
+    bool exact;              // CrossingIsExact(ordered): crossings decided in integers
+    bool quickNeighbours;    // neighbours checked two pairs at a time in doubles first (SurelyCross)
+};
+
 // True when every listed diagonal crosses another, false at one that does not, nothing when
-// keepGoing stopped it. `exact`: CrossingIsExact(ordered).
-std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing, bool exact,
+// keepGoing stopped it.
+std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing, SweepChecks checks,
                                          const KeepGoing& keepGoing);

@@ -59,8 +59,8 @@ Lines CircleLines(int n)
     Lines lines;
     for (int k = 0; k < n; ++k) {
         const double angle = 2 * M_PI * (k + 0.25) / n;
-        lines.push_back("[" + std::to_string(std::lround(200000 + 100000 * std::cos(angle))) + ";" +
-                        std::to_string(std::lround(200000 + 100000 * std::sin(angle))) + "]");
+        lines.push_back("[" + std::to_string(std::lround(2000000 + 1000000 * std::cos(angle))) + ";" +
+                        std::to_string(std::lround(2000000 + 1000000 * std::sin(angle))) + "]");
     }
     return lines;
 }
@@ -289,7 +289,7 @@ private slots:
     {
         QTest::addColumn<Lines>("lines");
         QTest::addColumn<bool>("axesOnFirst");  // a first test runs to the end and turns the axes on
-        QTest::newRow("1,200 vertices, the axes on before") << CircleLines(1200) << true;
+        QTest::newRow("4,000 vertices, the axes on before") << CircleLines(4000) << true;
         QTest::newRow("100,000 vertices") << HundredThousandVertices() << false;
     }
     void stoppingTheConvexityTestLeavesFlagsAndPicture()
