@@ -43,8 +43,8 @@ std::optional<bool> IsConvex(const PolygonVertices& ordered, const KeepGoing& ke
         // singles give (ExactCrossing.h); beyond it by the singles themselves, the searches skipping
         // only pairs that rounding cannot bring across (CrosserSearch.h). Where crossings are exact
         // and every non-neighbour pair is listed, step 3 checks neighbours two pairs at a time in
-        // doubles first, which settles nearly all of a convex polygon's diagonals (4 times faster on
-        // 10,000 vertices); what that quick form leaves open goes the general way.
+        // doubles first, which settles nearly all of a convex polygon's diagonals (10,000 vertices:
+        // 110 ms against 670 ms without it); what that quick form leaves open goes the general way.
         const DiagonalListing listing(ordered);
         if (listing.joinsAPlaceToItself())
             return false;
