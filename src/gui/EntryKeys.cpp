@@ -3,11 +3,16 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace {
 
 class KeptKeys : public QObject {
 public:
-    KeptKeys(QLineEdit* entry, const QList<QKeySequence>& keys) : QObject(entry), entry_(entry), keys_(keys) {}
+    KeptKeys(QLineEdit* entry, const QList<QKeySequence>& keys, std::function<bool(const QLineEdit&, const QKeySequence&)> windowTakes)
+        : QObject(entry), entry_(entry), keys_(keys), windowTakes_(std::move(windowTakes))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -16,20 +21,24 @@ protected:
         if (watched != entry_ || event->type() != QEvent::ShortcutOverride)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!keys_.contains(QKeySequence(key->keyCombination())))
+        const QKeySequence sequence(key->keyCombination());
+        if (!keys_.contains(sequence))
             return false;
-        key->accept();
+        // Left unaccepted and kept from the entry (which would claim its own paste or undo key), the
+        // key goes on to the window's shortcut.
+        key->setAccepted(!(windowTakes_ && windowTakes_(*entry_, sequence)));
         return true;
     }
 
 private:
     QLineEdit* entry_;
     QList<QKeySequence> keys_;
+    std::function<bool(const QLineEdit&, const QKeySequence&)> windowTakes_;
 };
 
 }  // namespace
 
-void KeepKeysInEntry(QLineEdit* entry, const QList<QKeySequence>& keys)
+void KeepKeysInEntry(QLineEdit* entry, const QList<QKeySequence>& keys, std::function<bool(const QLineEdit&, const QKeySequence&)> windowTakes)
 {
-    entry->installEventFilter(new KeptKeys(entry, keys));
+    entry->installEventFilter(new KeptKeys(entry, keys, std::move(windowTakes)));
 }

@@ -1,9 +1,14 @@
 #pragma once
 // An entry keeps keys that its window binds to other commands: while it has the focus, Ctrl+Z,
-// Ctrl+V and the like undo, paste or copy its own text, not the vertex list.
+// Ctrl+V and the like undo, paste or copy its own text, not the vertex list - except where
+// `windowTakes` says the window's command is meant (nothing to undo in the entry, a clipboard of
+// whole vertices).
 #include <QList>
 #include <QKeySequence>
 
+#include <functional>
+
 class QLineEdit;
 
-void KeepKeysInEntry(QLineEdit* entry, const QList<QKeySequence>& keys);
+void KeepKeysInEntry(QLineEdit* entry, const QList<QKeySequence>& keys,
+                     std::function<bool(const QLineEdit&, const QKeySequence&)> windowTakes = {});

@@ -11,9 +11,12 @@
 #include "gui/VertexListBox.h"
 #include "gui/VertexListChanges.h"
 #include "vertices/CoordinateValidation.h"
+#include "vertices/PastedVertices.h"
 #include "vertices/VertexText.h"
 
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -162,12 +165,21 @@ void MainWindow::createListKeys()
     copyVerticesAction->setShortcutContext(Qt::WidgetShortcut);
     connect(copyVerticesAction, &QAction::triggered, this, Handler(this, &MainWindow::copyVertices));
     vertexList->addAction(copyVerticesAction);
-    // The window's list keys (paste, undo, redo) work wherever its focus is but in the entries, which
-    // keep them for their own text.
+    // The window's list keys (paste, undo, redo) work wherever its focus is. An entry keeps them for
+    // its own text while they have something to do there: undo and redo while the entry has edits to
+    // take back or do again, paste unless the clipboard reads as whole vertices, which the entry would
+    // refuse (and the entry has the focus when the window opens).
     const QList<QKeySequence> listKeys =
         pasteVerticesAction->shortcuts() + undoAction->shortcuts() + redoAction->shortcuts();
+    const auto windowTakes = [this](const QLineEdit& entry, const QKeySequence& key) {
+        if (undoAction->shortcuts().contains(key))
+            return !entry.isUndoAvailable();
+        if (redoAction->shortcuts().contains(key))
+            return !entry.isRedoAvailable();
+        return ReadPastedVertices(QGuiApplication::clipboard()->text().toStdString()).accepted();
+    };
     for (QLineEdit* entry : {entryX, entryY}) {
-        KeepKeysInEntry(entry, listKeys);
+        KeepKeysInEntry(entry, listKeys, windowTakes);
         // A file dropped on an entry loads like one dropped anywhere else on the window.
         entry->setAcceptDrops(false);
     }

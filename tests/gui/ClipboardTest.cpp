@@ -94,19 +94,24 @@ private slots:
     void ctrlVPastesVerticesWhereverTheFocusIsButInAnEntry_data()
     {
         QTest::addColumn<QString>("focus");  // an object name; "menu" for the menu entry
-        QTest::addColumn<bool>("vertices");
-        QTest::newRow("the list") << "vertexList" << true;
-        QTest::newRow("Přidat") << "addButton" << true;
-        QTest::newRow("Obsah") << "areaButton" << true;
-        QTest::newRow("the menu entry") << "menu" << true;
-        QTest::newRow("the X entry") << "entryX" << false;
-        QTest::newRow("the Y entry") << "entryY" << false;
+        QTest::addColumn<QString>("clipboardText");
+        QTest::addColumn<Lines>("listAfter");
+        QTest::newRow("the list") << "vertexList" << "5 6" << Lines{"[5;6]"};
+        QTest::newRow("Přidat") << "addButton" << "5 6" << Lines{"[5;6]"};
+        QTest::newRow("Obsah") << "areaButton" << "5 6" << Lines{"[5;6]"};
+        QTest::newRow("the menu entry") << "menu" << "5 6" << Lines{"[5;6]"};
+        // An entry pastes a value into its own text; whole vertices, which it would refuse, go to the list.
+        QTest::newRow("the X entry, a value") << "entryX" << "56" << Lines{};
+        QTest::newRow("the Y entry, a value") << "entryY" << "-7" << Lines{};
+        QTest::newRow("the X entry, a vertex") << "entryX" << "5 6" << Lines{"[5;6]"};
+        QTest::newRow("the Y entry, two rows") << "entryY" << "[5;6]\r\n7\t8\r\n" << Lines{"[5;6]", "[7;8]"};
     }
     void ctrlVPastesVerticesWhereverTheFocusIsButInAnEntry()
     {
         QFETCH(QString, focus);
-        QFETCH(bool, vertices);
-        clipboard()->setText("5 6");
+        QFETCH(QString, clipboardText);
+        QFETCH(Lines, listAfter);
+        clipboard()->setText(clipboardText);
         entryX()->setText("1");
         entryY()->setText("2");
         if (focus == "menu") {
@@ -119,11 +124,10 @@ private slots:
                 entry->selectAll();  // so the entry's paste replaces its text
             QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
         }
-        QCOMPARE(listLines().lines(), vertices ? Lines{"[5;6]"} : Lines{});
-        // In an entry Ctrl+V is the entry's own paste of the text.
-        const QString pastedIntoEntry = "5 6";
-        QCOMPARE(entryX()->text(), focus == "entryX" ? pastedIntoEntry : QString("1"));
-        QCOMPARE(entryY()->text(), focus == "entryY" ? pastedIntoEntry : QString("2"));
+        QCOMPARE(listLines().lines(), listAfter);
+        const bool intoTheEntry = listAfter.empty();
+        QCOMPARE(entryX()->text(), intoTheEntry && focus == "entryX" ? clipboardText : QString("1"));
+        QCOMPARE(entryY()->text(), intoTheEntry && focus == "entryY" ? clipboardText : QString("2"));
         QCOMPARE(action("pasteVerticesAction")->text(), QString("Vložit vrcholy ze schránky"));
         QVERIFY(Recorder().boxes.isEmpty());
     }

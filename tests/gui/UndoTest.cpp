@@ -212,7 +212,7 @@ private slots:
         add("1", "1");
         add("2", "2");
         Activate(action("undoAction"));  // so that a redo is waiting too
-        QGuiApplication::clipboard()->setText("7 8");
+        QGuiApplication::clipboard()->setText("78");
         entryX()->setText("");
         QVERIFY(MakeActive(mainWindow.get()));
         entryX()->setFocus(Qt::TabFocusReason);
@@ -220,16 +220,35 @@ private slots:
         QTest::keyClick(entryX(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY2(entryX()->text() != "45", "the entry's own undo");
         QCOMPARE(listLines().lines(), Lines{"[1;1]"});
-        for (const QKeyCombination key : {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
-            QTest::keyClick(entryX(), key.key(), key.keyboardModifiers());
-            QCOMPARE(listLines().lines(), Lines{"[1;1]"});
-        }
+        QTest::keyClick(entryX(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(entryX()->text(), QString("45"));
+        QCOMPARE(listLines().lines(), Lines{"[1;1]"});
         entryX()->selectAll();
         QTest::keyClick(entryX(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(entryX()->text(), QString("7 8"));
+        QCOMPARE(entryX()->text(), QString("78"));
         QCOMPARE(listLines().lines(), Lines{"[1;1]"});
         QCOMPARE(undoStack()->index(), 1);
         QCOMPARE(undoStack()->count(), 2);
+    }
+
+    void withNothingToUndoInTheEntryItsKeysUndoAndRedoTheList()
+    {
+        add("1", "1");
+        add("2", "2");
+        QVERIFY(MakeActive(mainWindow.get()));
+        entryX()->setText("");  // no edits of its own to take back
+        entryX()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(entryX(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(listLines().lines(), Lines{"[1;1]"});
+        QTest::keyClick(entryX(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(listLines().lines(), (Lines{"[1;1]", "[2;2]"}));
+        // Once the entry has an edit, its keys are its own again, until that is undone.
+        QTest::keyClicks(entryX(), "9");
+        QTest::keyClick(entryX(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(entryX()->text(), QString(""));
+        QCOMPARE(listLines().lines(), (Lines{"[1;1]", "[2;2]"}));
+        QTest::keyClick(entryX(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(listLines().lines(), Lines{"[1;1]"});
     }
 
     void anEntryKeepsItsKeysWhereItsOwnBindingsWouldNot()
