@@ -4,6 +4,7 @@
 #include "gui/CoordinateEntries.h"
 #include "gui/Layout.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,21 @@ void VertexEditDialog::setTexts(const QString& x, const QString& y)
 void VertexEditDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    focusTheXEntry();
+    awaitingActivation_ = !isActiveWindow();
+}
+
+void VertexEditDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && awaitingActivation_) {
+        awaitingActivation_ = false;
+        focusTheXEntry();
+    }
+}
+
+void VertexEditDialog::focusTheXEntry()
+{
     entryX->setFocus();
     entryX->selectAll();
 }

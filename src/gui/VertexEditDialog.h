@@ -26,8 +26,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Opens with the focus in the X entry and its text selected, however it was closed last time.
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void focusTheXEntry();
+    // Shown but not yet activated: the window system may activate a window a while after it shows,
+    // and focus changes on the way can drop the X entry's selection.
+    bool awaitingActivation_ = false;
     QLabel* labelX;
     QLineEdit* entryX;
     QLabel* labelY;
