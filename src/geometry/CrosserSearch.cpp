@@ -101,7 +101,8 @@ bool CrosserSearch::searchRounded(const Diagonal& p)
         return std::pair(Rounded(s.x0, s.y0), RoundedPoint{static_cast<int64_t>(static_cast<float>(int64_t{s.x1} - s.x0)),
                                                            static_cast<int64_t>(static_cast<float>(int64_t{s.y1} - s.y0))});
     };
-    const RoundedPoint start = rounded(p).first, direction = rounded(p).second;
+    const auto roundedP = rounded(p);
+    const RoundedPoint start = roundedP.first, direction = roundedP.second;
     const RoundedPoint end = {start.x + direction.x, start.y + direction.y};
     const __int128 margin = static_cast<__int128>(direction.x < 0 ? -direction.x : direction.x) * slackY_
                             + static_cast<__int128>(direction.y < 0 ? -direction.y : direction.y) * slackX_;

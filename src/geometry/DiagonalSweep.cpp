@@ -156,6 +156,17 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
         return !state.stop;
     };
     const KeepGoing askShared = [&](int64_t, int64_t) { return !state.stop; };
+    // Runs one thread's share; a failure stops the other thread and is handed back for this one.
+    const auto runShare = [&](const KeepGoing& asked) {
+        try {
+            LengthWorker(ordered, listing, exact, quick, state, asked).run();
+        } catch (const ConvexityStopped&) {
+        } catch (...) {
+            state.stop = true;
+            return std::current_exception();
+        }
+        return std::exception_ptr();
+    };
 
     std::exception_ptr helperFailure;
     std::mutex finishing;
@@ -166,13 +177,7 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
         try {
             helperDone = false;
             helper = std::thread([&] {
-                try {
-                    LengthWorker(ordered, listing, exact, quick, state, askShared).run();
-                } catch (const ConvexityStopped&) {
-                } catch (...) {
-                    helperFailure = std::current_exception();
-                    state.stop = true;
-                }
+                helperFailure = runShare(askShared);
                 const std::lock_guard lock(finishing);
                 helperDone = true;
                 finished.notify_one();
@@ -182,14 +187,7 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
         }
     }
 
-    std::exception_ptr ownFailure;
-    try {
-        LengthWorker(ordered, listing, exact, quick, state, askCaller).run();
-    } catch (const ConvexityStopped&) {
-    } catch (...) {
-        ownFailure = std::current_exception();
-        state.stop = true;
-    }
+    const std::exception_ptr ownFailure = runShare(askCaller);
     // Waiting for the other thread's last length, still asking keepGoing now and then.
     if (helper.joinable()) {
         std::unique_lock lock(finishing);

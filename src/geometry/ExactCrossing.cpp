@@ -40,12 +40,6 @@ int64_t Turn(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t cx, int32_t
     return (int64_t{bx} - ax) * (int64_t{cy} - ay) - (int64_t{by} - ay) * (int64_t{cx} - ax);
 }
 
-bool MayCross(const Segment& p, const Segment& q)
-{
-    return OnEitherSide(Turn(p.x0, p.y0, p.x1, p.y1, q.x0, q.y0), Turn(p.x0, p.y0, p.x1, p.y1, q.x1, q.y1))
-           && OnEitherSide(Turn(q.x0, q.y0, q.x1, q.y1, p.x0, p.y0), Turn(q.x0, q.y0, q.x1, q.y1, p.x1, p.y1));
-}
-
 bool CrossesExactly(const Segment& p, const Segment& q)
 {
     return PositionInside(Turn(q.x0, q.y0, q.x1, q.y1, p.x0, p.y0), Turn(q.x0, q.y0, q.x1, q.y1, p.x1, p.y1))

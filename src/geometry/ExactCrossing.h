@@ -21,9 +21,6 @@ int64_t Turn(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t cx, int32_t
 // Strictly one above 0 and the other below.
 inline bool OnEitherSide(int64_t a, int64_t b) { return (a > 0 && b < 0) || (a < 0 && b > 0); }
 
-// False only for pairs that cannot cross: some endpoint on the other's line or both on one side.
-bool MayCross(const Segment& p, const Segment& q);
-
 // The crossing test itself, decided in integers for coordinates that CrossingIsExact admits. Each
 // position is s0 / (s0 - s1), from the exact sides s0 and s1 of a diagonal's endpoints 0 and 1 to
 // the other's line. It is above 0 exactly when the sides are of opposite signs; rounded to extended

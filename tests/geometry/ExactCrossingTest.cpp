@@ -11,6 +11,14 @@
 
 namespace {
 
+// What the searches rely on: a pair can cross only with each diagonal's endpoints strictly on
+// either side of the other's line. False for pairs that cannot cross.
+bool MayCross(const Segment& p, const Segment& q)
+{
+    return OnEitherSide(Turn(p.x0, p.y0, p.x1, p.y1, q.x0, q.y0), Turn(p.x0, p.y0, p.x1, p.y1, q.x1, q.y1))
+           && OnEitherSide(Turn(q.x0, q.y0, q.x1, q.y1, p.x0, p.y0), Turn(q.x0, q.y0, q.x1, q.y1, p.x1, p.y1));
+}
+
 TEST(CrossingIsExact, BelowTwoToTheTwentyFourOnEveryCoordinateAndSpan)
 {
     const auto exact = [](std::vector<int32_t> x, std::vector<int32_t> y) { return CrossingIsExact(PolygonVertices(x, y)); };

@@ -10,7 +10,6 @@ class ClipboardTest : public MainWindowFixture {
     Q_OBJECT
 
     static QClipboard* clipboard() { return QGuiApplication::clipboard(); }
-    void fill(const Lines& lines) { listLines().replaceAll(std::vector<std::string>(lines)); }
     QUndoStack* undoStack() const { return Find<QUndoStack>(mainWindow.get(), "undoStack"); }
     // Ctrl+V where the focus is on the list, the way a user presses it.
     void pasteOnList()

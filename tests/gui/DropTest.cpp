@@ -15,17 +15,6 @@
 class DropTest : public MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir_->filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write a fixture");
-        return path;
-    }
-    void fill(const Lines& lines) { listLines().replaceAll(std::vector<std::string>(lines)); }
     // The centre of a child of the main window's panel, in the window's coordinates.
     QPoint centreOf(const char* name) const
     {
@@ -60,13 +49,6 @@ class DropTest : public MainWindowFixture {
     }
 
 private slots:
-    void init()
-    {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        MainWindowFixture::init();
-    }
-
     void aDroppedFileIsLoadedWhereverItLands_data()
     {
         QTest::addColumn<QString>("over");
@@ -119,7 +101,7 @@ private slots:
     void aDroppedFileThatCannotBeOpenedShowsTheOpenError()
     {
         fill({"[9;9]"});
-        const QString missing = dir_->filePath("missing.txt");
+        const QString missing = scratch->filePath("missing.txt");
         const std::unique_ptr<QMimeData> data(files({missing}));
         QVERIFY(dropOnWindow(*data, centreOf("vertexList")));
         QCOMPARE(Recorder().errors(), QStringList{"Cannot open file " + missing + "."});
@@ -144,7 +126,7 @@ private slots:
         if (kind == "two files") {
             data.reset(files({good, write("ok2.txt", "[2;2]\r\n")}));
         } else if (kind == "folder") {
-            data.reset(files({dir_->path()}));
+            data.reset(files({scratch->path()}));
         } else {
             data = std::make_unique<QMimeData>();
             if (kind == "text")

@@ -8,41 +8,18 @@
 class FileCommandsTest : public MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;  // a fresh directory for every test
-
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir_->filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write a fixture");
-        return path;
-    }
     static QByteArray read(const QString& path)
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-    }
-    void load(const QString& path)
-    {
-        Recorder().fileAnswers = {path};
-        Activate(action("loadAction"));
     }
     void save(const QString& path)
     {
         Recorder().fileAnswers = {path};
         Activate(action("saveAsAction"));
     }
-    void fill(const Lines& lines) { listLines().replaceAll(std::vector<std::string>(lines)); }
 
 private slots:
-    void init()
-    {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        MainWindowFixture::init();
-    }
-
     void loadReplacesTheListWhenEveryLinePasses()
     {
         fill({"[9;9]"});
@@ -90,11 +67,11 @@ private slots:
     void filesThatCannotBeOpenedShowTheOpenError()
     {
         fill({"[9;9]"});
-        const QString missing = dir_->filePath("missing.txt");
+        const QString missing = scratch->filePath("missing.txt");
         load(missing);
-        load(dir_->path());
+        load(scratch->path());
         QCOMPARE(Recorder().errors(),
-                 (QStringList{"Cannot open file " + missing + ".", "Cannot open file " + dir_->path() + "."}));
+                 (QStringList{"Cannot open file " + missing + ".", "Cannot open file " + scratch->path() + "."}));
         QCOMPARE(listLines().lines(), Lines{"[9;9]"});
     }
 
@@ -106,16 +83,16 @@ private slots:
         QCOMPARE(Recorder().fileRequests.size(), 2);
         QVERIFY(Recorder().boxes.isEmpty());
         QCOMPARE(listLines().lines(), Lines{"[9;9]"});
-        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{});
+        QCOMPARE(QDir(scratch->path()).entryList(QDir::Files), QStringList{});
     }
 
     void savingAnEmptyListOpensNoDialog()
     {
         fill({});
-        save(dir_->filePath("never.txt"));
+        save(scratch->filePath("never.txt"));
         QCOMPARE(Recorder().messages(), QStringList{"Nelze uložit prázdný seznam !!! - nejprve zadejte hodnoty !"});
         QVERIFY(Recorder().fileRequests.isEmpty());
-        QVERIFY(!QFile::exists(dir_->filePath("never.txt")));
+        QVERIFY(!QFile::exists(scratch->filePath("never.txt")));
     }
 
     void saveThenLoadKeepsEveryLineByteForByte()
@@ -135,13 +112,13 @@ private slots:
     void aSaveThatFailsKeepsTheOldFileAndShowsTheCreateErrorOnce()
     {
         fill({"[1;1]"});
-        const QString blocked = dir_->filePath("blocked");
-        QVERIFY(QDir(dir_->path()).mkpath("blocked/sub"));  // a directory cannot be replaced by the file
+        const QString blocked = scratch->filePath("blocked");
+        QVERIFY(QDir(scratch->path()).mkpath("blocked/sub"));  // a directory cannot be replaced by the file
         const QString old = write("kept.txt", "[5;5]\r\n");
         save(blocked);
         QCOMPARE(Recorder().errors(), QStringList{"Cannot create file " + blocked + "."});
         QCOMPARE(read(old), QByteArray("[5;5]\r\n"));
-        QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QCOMPARE(QDir(scratch->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  (QStringList{"blocked", "kept.txt"}));
     }
 };

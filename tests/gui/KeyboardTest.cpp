@@ -17,7 +17,6 @@ class KeyboardTest : public MainWindowFixture {
     QLineEdit* editEntryX() const { return Find<QLineEdit>(vertexEditDialog(), "entryX"); }
     QLineEdit* editEntryY() const { return Find<QLineEdit>(vertexEditDialog(), "entryY"); }
     QPushButton* okButton() const { return Find<QPushButton>(vertexEditDialog(), "okButton"); }
-    void fill(const Lines& lines) { listLines().replaceAll(std::vector<std::string>(lines)); }
     void select(int row) { vertexList()->setItemIndex(row); }
 
 private slots:

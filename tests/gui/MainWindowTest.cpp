@@ -15,7 +15,6 @@ class MainWindowTest : public MainWindowFixture {
         type(entryY(), y);
         QTest::mouseClick(button("addButton"), Qt::LeftButton);
     }
-    void fill(const Lines& lines) { listLines().replaceAll(std::vector<std::string>(lines)); }
     void clickRow(int row)
     {
         VertexListBox* list = vertexList();

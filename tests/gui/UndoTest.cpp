@@ -26,23 +26,9 @@ std::vector<uintptr_t> Storage(const LineList& lines)
 class UndoTest : public MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-
     QUndoStack* undoStack() const { return Find<QUndoStack>(mainWindow.get(), "undoStack"); }
-    QString write(const QByteArray& bytes)
-    {
-        const QString path = dir_->filePath(QString("file%1.txt").arg(++files_));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write a fixture");
-        return path;
-    }
+    QString write(const QByteArray& bytes) { return MainWindowFixture::write(QString("file%1.txt").arg(++files_), bytes); }
     int files_ = 0;
-    void load(const QString& path)
-    {
-        Recorder().fileAnswers = {path};
-        Activate(action("loadAction"));
-    }
     void add(const QString& x, const QString& y)
     {
         entryX()->setText(x);
@@ -72,13 +58,6 @@ class UndoTest : public MainWindowFixture {
     }
 
 private slots:
-    void init()
-    {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        MainWindowFixture::init();
-    }
-
     void undoAndRedoReturnTheExactLinesOfEveryStep()
     {
         std::vector<Lines> states{listLines().lines()};
@@ -191,7 +170,7 @@ private slots:
              1},
             {"faulty file", [&] { load(write("[1;1]\r\n[1a;2]\r\n")); }, 1},
             {"file ending after a minus", [&] { load(write("[1;-\r\n")); }, 1},
-            {"missing file", [&] { load(dir_->filePath("missing.txt")); }, 1},
+            {"missing file", [&] { load(scratch->filePath("missing.txt")); }, 1},
             {"cancelled load", [&] { Activate(action("loadAction")); }, 0},
             {"refused paste", [&] { paste("1\t1\nx"); }, 1},
             {"empty clipboard", [&] { paste(""); }, 1},

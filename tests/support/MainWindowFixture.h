@@ -1,6 +1,7 @@
 #pragma once
 // A GUI test case on a fresh main window: it is made and shown before every test function, and
-// destroyed, with the dialogs it owns, and the recorder emptied after it.
+// destroyed, with the dialogs it owns, and the recorder emptied after it. Each test function also
+// gets a fresh directory for the files it writes.
 #include "gui/AboutDialog.h"
 #include "gui/MainWindow.h"
 #include "gui/ShortcutsDialog.h"
@@ -8,9 +9,11 @@
 #include "gui/VertexListBox.h"
 #include "support/GuiTestSupport.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <memory>
 
 class MainWindowFixture : public QObject {
@@ -35,9 +38,29 @@ protected:
     ShortcutsDialog* shortcutsDialog() const { return Find<ShortcutsDialog>(mainWindow.get(), "shortcutsDialog"); }
     AboutDialog* aboutDialog() const { return Find<AboutDialog>(mainWindow.get(), "aboutDialog"); }
 
+    void fill(const Lines& lines) { listLines().replaceAll(std::vector<std::string>(lines)); }
+    // "Načíst hodnoty ze souboru" with the file dialog answering `path`.
+    void load(const QString& path)
+    {
+        Recorder().fileAnswers = {path};
+        Activate(action("loadAction"));
+    }
+
+    std::unique_ptr<QTemporaryDir> scratch;
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = scratch->filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write a fixture");
+        return path;
+    }
+
 protected slots:
     void init()
     {
+        scratch = std::make_unique<QTemporaryDir>();
+        QVERIFY(scratch->isValid());
         mainWindow = std::make_unique<MainWindow>();
         mainWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
@@ -45,6 +68,7 @@ protected slots:
     void cleanup()
     {
         mainWindow.reset();
+        scratch.reset();
         Recorder().reset();
         QSettings().clear();
     }
