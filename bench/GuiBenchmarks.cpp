@@ -80,7 +80,7 @@ void PreviewShow(benchmark::State& state, MainWindow& window)
     int ordered = 0;
     QSize picture, client;
     for (auto _ : state) {
-        PreparedPolygon prepared = PreparePolygon(lines.lines());
+        PreparedPolygon prepared = PreparePolygon(lines);
         if (prepared.preparation != Preparation::Ready)
             return state.SkipWithError("the polygon cannot be prepared");
         PreviewDialog preview(std::move(prepared.polygon), size, &window);

@@ -10,6 +10,7 @@
 #include "platform/PlocharError.h"
 #include "vertices/VertexText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     LineList reloaded(LineList::Kind::HiddenText);
     reloaded.setText(VertexFileBytes(lines));
-    FUZZ_CHECK(reloaded.lines() == lines.lines());
+    FUZZ_CHECK(std::equal(reloaded.begin(), reloaded.end(), lines.begin(), lines.end()));
 
     // The scan meets the same range error as the check, or gives the same verdict.
     std::string scanError = "none";
@@ -37,10 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(scanError == "none");
         FUZZ_CHECK(scanned.verdict.fault == verdict.fault && scanned.verdict.line == verdict.line &&
                    scanned.verdict.character == verdict.character);
+        const VertexFileVerdict checked = CheckVertexFile(bytes);
+        FUZZ_CHECK(checked.fault == verdict.fault && checked.line == verdict.line &&
+                   checked.character == verdict.character);
         const std::string message = verdict.message();
         if (verdict.accepted()) {
             FUZZ_CHECK(message.empty());
-            for (const std::string& line : lines.lines()) {
+            for (const std::string_view line : lines) {
                 // Validated lines are "[", X, ";", Y, "]": the readers find both without an error.
                 const std::string line2 = VertexLine(VertexXOf(line), VertexYOf(line));
                 FUZZ_CHECK(line2 == line);

@@ -114,9 +114,8 @@ VertexFileVerdict CheckVertexLine(std::string_view line, int lineNumber)
 
 VertexFileVerdict ValidateVertexFile(const LineList& lines)
 {
-    const std::vector<std::string>& all = lines.lines();
-    for (size_t i = 0; i < all.size(); ++i)
-        if (VertexFileVerdict verdict = CheckVertexLine(all[i], static_cast<int>(i + 1)); !verdict.accepted())
+    for (int i = 0; i < lines.count(); ++i)
+        if (VertexFileVerdict verdict = CheckVertexLine(lines.get(i), i + 1); !verdict.accepted())
             return verdict;
     return {};
 }

@@ -82,11 +82,11 @@ FileBytes ReadFileBuffer(const std::string& path)
 {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer; only regular files are read, and
     // for them the flag changes nothing.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (!file.valid())
+    const Descriptor descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!descriptor.valid())
         throw PlocharError(ErrorText::CannotOpenFile(path));
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstat(descriptor.get(), &info) != 0 || !S_ISREG(info.st_mode))
         throw PlocharError(ErrorText::CannotOpenFile(path));
 
     const auto tooLarge = [&path] { throw PlocharError(ErrorText::FileTooLarge(path)); };
@@ -95,20 +95,15 @@ FileBytes ReadFileBuffer(const std::string& path)
 
     // One spare byte lets a file end with a single read that returns 0; a /proc file reports no
     // size and grows the buffer as it goes.
-    FileBytes bytes;
-    size_t capacity = info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 4096;
-    bytes.data_.reset(new char[capacity]);
-    PreferHugePages(bytes.data_.get(), capacity);
+    FileBytes file;
+    ByteBuffer& bytes = file.bytes_;
+    bytes.reserve(info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 4096);
     for (;;) {
-        if (bytes.size_ > kMaxVertexFileBytes)
+        if (bytes.size() > kMaxVertexFileBytes)
             tooLarge();
-        if (bytes.size_ == capacity) {
-            capacity = std::min(capacity * 2, kMaxVertexFileBytes + 1);
-            std::unique_ptr<char[]> grown(new char[capacity]);
-            std::copy(bytes.data_.get(), bytes.data_.get() + bytes.size_, grown.get());
-            bytes.data_ = std::move(grown);
-        }
-        const ssize_t got = ::read(file.get(), bytes.data_.get() + bytes.size_, capacity - bytes.size_);
+        if (bytes.size() == bytes.capacity())
+            bytes.reserve(std::min(bytes.capacity() * 2, kMaxVertexFileBytes + 1));
+        const ssize_t got = ::read(descriptor.get(), bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -116,23 +111,23 @@ FileBytes ReadFileBuffer(const std::string& path)
         }
         if (got == 0)
             break;
-        bytes.size_ += static_cast<size_t>(got);
+        bytes.setSize(bytes.size() + static_cast<size_t>(got));
     }
-    return bytes;
+    return file;
 }
 
 std::string ReadFileBytes(const std::string& path) { return std::string(ReadFileBuffer(path).view()); }
 
-void LoadVertexFile(const std::string& path, LineList& into) { into.setText(ReadFileBytes(path)); }
+void LoadVertexFile(const std::string& path, LineList& into)
+{
+    into.replaceAll(LineStore::FromText(ReadFileBuffer(path).release()));
+}
 
 std::string VertexFileBytes(const LineList& lines)
 {
-    size_t size = 0;
-    for (const std::string& line : lines.lines())
-        size += line.size() + 2;
     std::string bytes;
-    bytes.reserve(size);
-    for (const std::string& line : lines.lines()) {
+    bytes.reserve(lines.store().textBytes() + 2 * static_cast<size_t>(lines.count()));
+    for (const std::string_view line : lines) {
         bytes += line;
         bytes += "\r\n";
     }

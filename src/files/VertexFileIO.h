@@ -1,6 +1,7 @@
 #pragma once
 // Vertex files on disk: read whole and split into lines for the load command, written whole from
 // the vertex list by the save command. One vertex line a line, CR LF after every line.
+#include "platform/ByteBuffer.h"
 #include "platform/LineList.h"
 
 #include <cstddef>
@@ -13,15 +14,16 @@
 inline constexpr size_t kMaxVertexFileBytes = size_t{256} << 20;
 
 // A file's bytes in one buffer, allocated at the file's size and not cleared first: a large file is
-// written into memory once, by the read itself.
+// written into memory once, by the read itself. The load command keeps the same buffer as the
+// vertex list's text (LineStore::FromText).
 class FileBytes {
 public:
-    std::string_view view() const { return {data_.get(), size_}; }
+    std::string_view view() const { return bytes_.view(); }
+    ByteBuffer release() && { return std::move(bytes_); }
 
 private:
     friend FileBytes ReadFileBuffer(const std::string& path);
-    std::unique_ptr<char[]> data_;
-    size_t size_ = 0;
+    ByteBuffer bytes_;
 };
 
 // The whole file. Throws PlocharError(ErrorText::FileTooLarge(path)) beyond kMaxVertexFileBytes.

@@ -21,6 +21,17 @@ ScannedVertexFile ScanVertexFile(std::string_view bytes)
     return file;
 }
 
+VertexFileVerdict CheckVertexFile(std::string_view bytes)
+{
+    VertexFileVerdict verdict;
+    int number = 0;
+    ForEachLine(bytes, [&](std::string_view line) {
+        verdict = CheckVertexLine(line, ++number);
+        return verdict.accepted();
+    });
+    return verdict;
+}
+
 std::vector<std::string_view> SplitLines(std::string_view bytes)
 {
     std::vector<std::string_view> lines;

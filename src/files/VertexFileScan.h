@@ -18,5 +18,8 @@ struct ScannedVertexFile {
 // minus sign.
 ScannedVertexFile ScanVertexFile(std::string_view bytes);
 
+// The same verdict, keeping nothing: what the desktop's load needs, which keeps the lines instead.
+VertexFileVerdict CheckVertexFile(std::string_view bytes);
+
 // The lines of the bytes: views into them.
 std::vector<std::string_view> SplitLines(std::string_view bytes);

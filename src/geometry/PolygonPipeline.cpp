@@ -1,6 +1,7 @@
 #include "geometry/PolygonPipeline.h"
 
 #include "platform/LargeArrays.h"
+#include "platform/LineList.h"
 #include "platform/PlocharError.h"
 
 #include <algorithm>
@@ -59,6 +60,13 @@ PreparedPolygon PreparePolygon(VertexTable table, VertexOrder order)
         polygon.y.push_back(polygon.workingCopy.y[vertex]);
     }
     return prepared;
+}
+
+PreparedPolygon PreparePolygon(const LineList& lines, VertexOrder order)
+{
+    if (lines.count() < 3)
+        return {};
+    return PreparePolygon(ReadVertexTable(lines), order);
 }
 
 PreparedPolygon PreparePolygon(const std::vector<std::string>& lines, VertexOrder order)

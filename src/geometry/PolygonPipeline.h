@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+class LineList;
+
 inline constexpr const char* kNothingToCompute = "Není co počítat - nejprve zadejte hodnoty !";
 inline constexpr const char* kSpanTooLarge = "Rozpětí souřadnic je příliš velké !";
 
@@ -56,6 +58,7 @@ void RequireEveryNumber(const VertexTable& table);
 // the count check and before the span check.
 PreparedPolygon PreparePolygon(VertexTable table, VertexOrder order = VertexOrder::Automatic);
 PreparedPolygon PreparePolygon(const std::vector<std::string>& lines, VertexOrder order = VertexOrder::Automatic);
+PreparedPolygon PreparePolygon(const LineList& lines, VertexOrder order = VertexOrder::Automatic);
 
 // The ordered working list's line at `position`: the list line of that vertex, with the coordinate
 // of each shifted axis written canonically from its shifted value and the other kept as typed.

@@ -1,6 +1,7 @@
 #include "geometry/VertexTable.h"
 
 #include "platform/Conversions.h"
+#include "platform/LineList.h"
 #include "platform/LargeArrays.h"
 #include "platform/PlocharError.h"
 #include "vertices/VertexLineForm.h"
@@ -43,6 +44,15 @@ bool VertexTable::add(std::string_view line)
     x.push_back(xValue);
     y.push_back(yValue);
     return plain;
+}
+
+VertexTable ReadVertexTable(const LineList& lines)
+{
+    VertexTable table;
+    table.reserve(static_cast<size_t>(lines.count()));
+    for (const std::string_view line : lines)
+        table.add(line);
+    return table;
 }
 
 VertexTable ReadVertexTable(const std::vector<std::string>& lines)

@@ -21,4 +21,7 @@ struct VertexTable {
     bool add(std::string_view line);
 };
 
+class LineList;
+
+VertexTable ReadVertexTable(const LineList& lines);
 VertexTable ReadVertexTable(const std::vector<std::string>& lines);

@@ -27,7 +27,7 @@ void MainWindow::pasteVertices()
         ShowMessage(pasted.message());
         return;
     }
-    changeList(std::make_unique<VerticesAppended>(*vertexList, std::move(pasted.lines)));
+    changeList(std::make_unique<VerticesAppended>(*vertexList, LineStore(pasted.lines)));
     vertexList->scrollToBottom();
 }
 

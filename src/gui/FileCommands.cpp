@@ -35,20 +35,18 @@ void MainWindow::loadVertexFile()
 
 void MainWindow::loadVertexFileFrom(const QString& fileName)
 {
+    // Running out of memory on the way ends in "Nedostatek paměti." (Handler.h) with the list as it
+    // was: nothing reaches it before the whole file is read and checked.
     VertexFileVerdict verdict;
-    try {
+    {
         BusyCursor busy;
-        const FileBytes bytes = ReadFileBuffer(localPath(fileName));
-        verdict = ScanVertexFile(bytes.view()).verdict;
+        FileBytes bytes = ReadFileBuffer(localPath(fileName));
+        verdict = CheckVertexFile(bytes.view());
         if (verdict.accepted()) {
-            LineList loaded;
-            loaded.setText(bytes.view());
-            // One step, so the list never shows half a file.
-            changeList(std::make_unique<LinesReplaced>(*vertexList, loaded.exchange({})));
+            // The file's own buffer becomes the list's text; one step, so the list never shows half a file.
+            changeList(std::make_unique<LinesReplaced>(*vertexList, LineStore::FromText(std::move(bytes).release())));
             return;
         }
-    } catch (const std::bad_alloc&) {
-        throw PlocharError(ErrorText::FileTooLarge(fileName.toStdString()));
     }
     ShowMessage(verdict.message());
 }

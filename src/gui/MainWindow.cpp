@@ -10,6 +10,7 @@
 #include "gui/VertexEditDialog.h"
 #include "gui/VertexListBox.h"
 #include "gui/VertexListChanges.h"
+#include "gui/VertexListHistory.h"
 #include "vertices/CoordinateValidation.h"
 #include "vertices/PastedVertices.h"
 #include "vertices/VertexText.h"
@@ -24,7 +25,6 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QPushButton>
-#include <QUndoStack>
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -35,8 +35,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(UiFont());
-    undoStack = Named(new QUndoStack(this), "undoStack");
     createControls();
+    undoHistory = Named(new VertexListHistory(vertexList->items(), this), "undoHistory");
     createMenus();
     createListKeys();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -141,11 +141,11 @@ void MainWindow::createMenus()
     undoAction = AddEntry(optionsMenu, "Zpět", "undoAction", this, Handler(this, &MainWindow::undoListChange));
     undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undoAction->setEnabled(false);
-    connect(undoStack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
+    connect(undoHistory, &VertexListHistory::canUndoChanged, undoAction, &QAction::setEnabled);
     redoAction = AddEntry(optionsMenu, "Znovu", "redoAction", this, Handler(this, &MainWindow::redoListChange));
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redoAction->setEnabled(false);
-    connect(undoStack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
+    connect(undoHistory, &VertexListHistory::canRedoChanged, redoAction, &QAction::setEnabled);
     aboutAction = AddEntry(menuBar(), "O programu", "aboutAction", this, Handler(this, &MainWindow::showAbout));
 
     vertexMenu = Named(new QMenu(this), "vertexMenu");
@@ -188,12 +188,12 @@ void MainWindow::createListKeys()
 
 void MainWindow::changeList(std::unique_ptr<VertexListChange> change)
 {
-    RecordChange(*undoStack, std::move(change));
+    undoHistory->record(std::move(change));
 }
 
-void MainWindow::undoListChange() { undoStack->undo(); }
+void MainWindow::undoListChange() { undoHistory->undo(); }
 
-void MainWindow::redoListChange() { undoStack->redo(); }
+void MainWindow::redoListChange() { undoHistory->redo(); }
 
 void MainWindow::addVertex()
 {

@@ -3,9 +3,9 @@
 // the menus. It owns the edit, shortcuts and About dialogs; a preview dialog lives for one command.
 //
 //   entryX, entryY --CoordinateEntryMessages--> vertexList (each line exactly as typed)
-//   vertex file --ScanVertexFile, every line checked--> vertexList, replaced in one step
+//   vertex file --CheckVertexFile, every line checked--> vertexList (the file's buffer), replaced in one step
 //   clipboard text --ReadPastedVertices, every line checked--> vertexList, appended in one step
-//   every change of vertexList --VertexListChanges--> undoStack ("Zpět", "Znovu")
+//   every change of vertexList --VertexListChanges--> undoHistory, bounded ("Zpět", "Znovu")
 //   vertexList's lines --PreparePolygon: read once, translated, ordered--> Polygon (numbers only)
 //     --Perimeter / EnclosedArea--> "Obvod" / "Obsah" message
 //     --PreviewDialog: DrawPreview, IsConvex for its toggles--> the picture
@@ -28,11 +28,11 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QUndoStack;
 class ShortcutsDialog;
 class VertexEditDialog;
 class VertexListBox;
 class VertexListChange;
+class VertexListHistory;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -112,7 +112,7 @@ private:
     QAction* deleteVertexAction;
     QAction* copyVerticesAction;
 
-    QUndoStack* undoStack;
+    VertexListHistory* undoHistory;
 
     VertexEditDialog* vertexEditDialog;
     AboutDialog* aboutDialog;

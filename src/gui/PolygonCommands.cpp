@@ -48,8 +48,8 @@ QSize availableScreenSize()
 
 void MainWindow::showPreview()
 {
-    const std::vector<std::string>& lines = vertexList->items().lines();
-    const size_t count = lines.size();
+    const LineList& lines = vertexList->items();
+    const int count = lines.count();
     if (count == 1 || count == 2) {
         ShowMessage(QString("Plochar musí být definován nejméně třemi body !"));
         return;
@@ -74,7 +74,7 @@ void MainWindow::reportMeasure(const std::function<std::optional<float>(const Po
                                std::string (*message)(float, char))
 {
     std::optional<BusyCursor> busy(std::in_place);
-    const PreparedPolygon prepared = PreparePolygon(vertexList->items().lines(), measuringOrder());
+    const PreparedPolygon prepared = PreparePolygon(vertexList->items(), measuringOrder());
     if (!ready(prepared.preparation, busy))
         return;
     const Polygon& polygon = prepared.polygon;

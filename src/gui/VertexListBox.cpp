@@ -16,7 +16,12 @@ QVariant VertexListModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= lines_.count())
         return {};
     // Vertex lines are ASCII when typed or validated; any other byte shows as Latin-1 rather than failing.
-    return QString::fromLatin1(lines_.get(index.row()));
+    // A line longer than any screen is wide is cut before it becomes a QString: laying out a 30 MB
+    // line on every repaint froze the window. The full line stays in the list, for editing and saving.
+    const std::string_view line = lines_.get(index.row());
+    if (line.size() <= kLongestShownLine)
+        return QString::fromLatin1(line);
+    return QString::fromLatin1(line.substr(0, kLongestShownLine)) + QChar(0x2026);
 }
 
 VertexListBox::VertexListBox(QWidget* parent) : QListView(parent)
@@ -24,6 +29,9 @@ VertexListBox::VertexListBox(QWidget* parent) : QListView(parent)
     setModel(&model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    // Like a list box, no sideways scrolling: a line wider than the list ends in "…" where it is cut.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 

@@ -12,6 +12,9 @@
 class VertexListModel : public QAbstractListModel, public LineListObserver {
     Q_OBJECT
 public:
+    // Characters of a line that the view is given at most: more than the widest screen shows.
+    static constexpr size_t kLongestShownLine = 2000;
+
     explicit VertexListModel(LineList& lines, QObject* parent = nullptr);
     ~VertexListModel() override;
 

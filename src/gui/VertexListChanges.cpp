@@ -3,28 +3,6 @@
 #include "gui/VertexListBox.h"
 #include "platform/LineList.h"
 
-#include <QUndoStack>
-#include <algorithm>
-#include <iterator>
-
-namespace {
-
-// Edits the lines as one vector, moved out of the list and back, never copied; the view hears a reset
-// instead of a row at a time. The lines go back even when the edit runs out of memory (each edit
-// allocates before it moves anything).
-template <typename Edit>
-void EditAllLines(LineList& list, Edit&& edit)
-{
-    struct PutBack {
-        LineList& list;
-        std::vector<std::string> all;
-        ~PutBack() { list.exchange(std::move(all)); }
-    } taken{list, list.exchange({})};
-    edit(taken.all);
-}
-
-}  // namespace
-
 LineList& VertexListChange::lines() { return list_.items(); }
 
 void VertexListChange::undo()
@@ -35,19 +13,8 @@ void VertexListChange::undo()
 
 void VertexListChange::redo()
 {
-    if (appliedByHandler_) {
-        appliedByHandler_ = false;
-        return;
-    }
     apply();
     list_.setItemIndex(-1);
-}
-
-void RecordChange(QUndoStack& stack, std::unique_ptr<VertexListChange> change)
-{
-    change->apply();
-    change->appliedByHandler_ = true;
-    stack.push(change.release());
 }
 
 VertexAdded::VertexAdded(VertexListBox& list, std::string line)
@@ -91,30 +58,20 @@ void VertexReplaced::apply() { put(after_); }
 
 void VertexReplaced::revert() { put(before_); }
 
-VerticesAppended::VerticesAppended(VertexListBox& list, std::vector<std::string> lines)
-    : VertexListChange(list), count_(lines.size()), held_(std::move(lines))
+VerticesAppended::VerticesAppended(VertexListBox& list, LineStore lines)
+    : VertexListChange(list), count_(lines.count()), held_(std::move(lines))
 {
 }
 
 void VerticesAppended::apply()
 {
-    EditAllLines(lines(), [this](std::vector<std::string>& all) {
-        all.insert(all.end(), std::make_move_iterator(held_.begin()), std::make_move_iterator(held_.end()));
-        held_.clear();
-    });
+    lines().append(held_);
+    held_.clear();
 }
 
-void VerticesAppended::revert()
-{
-    EditAllLines(lines(), [this](std::vector<std::string>& all) {
-        const auto first = all.end() - static_cast<std::ptrdiff_t>(std::min(count_, all.size()));
-        held_.assign(std::make_move_iterator(first), std::make_move_iterator(all.end()));
-        all.erase(first, all.end());
-    });
-}
+void VerticesAppended::revert() { held_ = lines().takeLast(static_cast<int>(count_)); }
 
-LinesReplaced::LinesReplaced(VertexListBox& list, std::vector<std::string> lines)
-    : VertexListChange(list), held_(std::move(lines))
+LinesReplaced::LinesReplaced(VertexListBox& list, LineStore lines) : VertexListChange(list), held_(std::move(lines))
 {
 }
 

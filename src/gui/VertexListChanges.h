@@ -1,44 +1,44 @@
 #pragma once
-// The vertex list's changes as the undo stack keeps them: add, delete, edit, paste and load.
+// The vertex list's changes as the undo history keeps them: add, delete, edit, paste and load.
 //
-// A handler makes its change through RecordChange, which applies it the way the command is meant to
-// work (the list-box selection rules included) and then pushes it. Undoing and redoing afterwards
-// restore the lines exactly and leave no line selected. Each change keeps only what it needs: the
-// one line and its place for add, delete and edit; for paste and load the lines that are out of the
-// list at the moment - the pasted lines while undone, the other whole list for a load - moved, never
-// copied, so a million-line list is not held twice by a step.
-#include <QUndoCommand>
-#include <memory>
+// A handler makes its change through VertexListHistory::record, which applies it the way the command
+// is meant to work (the list-box selection rules included) and keeps it. Undoing and redoing
+// afterwards restore the lines exactly and leave no line selected. Each change keeps only what it
+// needs: the one line and its place for add, delete and edit; for paste and load the lines that are
+// out of the list at the moment - the pasted lines while undone, the other whole list for a load -
+// moved, never copied, so a million-line list is not held twice by a step.
+#include "platform/LineStore.h"
+
+#include <cstddef>
 #include <string>
-#include <vector>
 
 class LineList;
-class QUndoStack;
 class VertexListBox;
 
-class VertexListChange : public QUndoCommand {
+class VertexListChange {
 public:
-    void undo() final;
-    void redo() final;
+    virtual ~VertexListChange() = default;
+    void undo();
+    void redo();
+    // What the step keeps in memory, for the history's budget.
+    virtual size_t heldBytes() const = 0;
 
 protected:
     explicit VertexListChange(VertexListBox& list) : list_(list) {}
     LineList& lines();
-    virtual void apply() = 0;
-    virtual void revert() = 0;
 
 private:
-    friend void RecordChange(QUndoStack& stack, std::unique_ptr<VertexListChange> change);
+    virtual void apply() = 0;
+    virtual void revert() = 0;
+    friend class VertexListHistory;
     VertexListBox& list_;
-    bool appliedByHandler_ = false;  // the push's own redo must not apply it twice
 };
-
-void RecordChange(QUndoStack& stack, std::unique_ptr<VertexListChange> change);
 
 // "Přidat": the line goes to the end.
 class VertexAdded : public VertexListChange {
 public:
     VertexAdded(VertexListBox& list, std::string line);
+    size_t heldBytes() const override { return sizeof(*this) + line_.capacity(); }
 
 private:
     void apply() override;
@@ -51,6 +51,7 @@ private:
 class VertexDeleted : public VertexListChange {
 public:
     VertexDeleted(VertexListBox& list, int index);
+    size_t heldBytes() const override { return sizeof(*this) + line_.capacity(); }
 
 private:
     void apply() override;
@@ -63,6 +64,7 @@ private:
 class VertexReplaced : public VertexListChange {
 public:
     VertexReplaced(VertexListBox& list, int index, std::string line);
+    size_t heldBytes() const override { return sizeof(*this) + before_.capacity() + after_.capacity(); }
 
 private:
     void apply() override;
@@ -76,23 +78,25 @@ private:
 // Pasted vertices: the lines go to the end.
 class VerticesAppended : public VertexListChange {
 public:
-    VerticesAppended(VertexListBox& list, std::vector<std::string> lines);
+    VerticesAppended(VertexListBox& list, LineStore lines);
+    size_t heldBytes() const override { return sizeof(*this) + held_.heldBytes(); }
 
 private:
     void apply() override;
     void revert() override;
     size_t count_;
-    std::vector<std::string> held_;  // the pasted lines while they are out of the list
+    LineStore held_;  // the pasted lines while they are out of the list
 };
 
 // A loaded file: every line is replaced.
 class LinesReplaced : public VertexListChange {
 public:
-    LinesReplaced(VertexListBox& list, std::vector<std::string> lines);
+    LinesReplaced(VertexListBox& list, LineStore lines);
+    size_t heldBytes() const override { return sizeof(*this) + held_.heldBytes(); }
 
 private:
     void apply() override { swap(); }
     void revert() override { swap(); }
     void swap();
-    std::vector<std::string> held_;  // the list that is not shown: the loaded one, then the one before
+    LineStore held_;  // the list that is not shown: the loaded one, then the one before
 };

@@ -1,38 +1,36 @@
 #include "platform/LineList.h"
 
 #include "platform/PlocharError.h"
-#include "platform/TextLines.h"
 
 #include <algorithm>
-
-namespace {
-const std::string kEmptyLine;
-}
 
 void LineList::failOutside(int index) const
 {
     throw PlocharError(ErrorText::ListIndexOutOfBounds(index));
 }
 
-const std::string& LineList::get(int index) const
+std::string_view LineList::get(int index) const
 {
     if (index >= 0 && index < count())
-        return lines_[static_cast<size_t>(index)];
-    if (kind_ == Kind::HiddenText)
-        return kEmptyLine;
-    failOutside(index);
-    return kEmptyLine;
+        return store_.get(static_cast<size_t>(index));
+    if (kind_ == Kind::ListBox)
+        failOutside(index);
+    return {};
 }
 
-void LineList::add(std::string line) { insert(count(), std::move(line)); }
+void LineList::add(std::string_view line) { insert(count(), line); }
 
-void LineList::insert(int index, std::string line)
+// Each edit takes its room before the view hears of it, so an allocation that fails leaves both the
+// list and the view as they were.
+void LineList::insert(int index, std::string_view line)
 {
     if (index < 0 || index > count())
         failOutside(index);
+    const std::string copy(line);  // the line may be one of ours, and the buffer may move
+    store_.reserveMore(1, copy.size());
     if (observer_)
         observer_->aboutToInsert(index, index);
-    lines_.insert(lines_.begin() + index, std::move(line));
+    store_.insert(static_cast<size_t>(index), copy);
     if (observer_)
         observer_->inserted();
 }
@@ -43,7 +41,7 @@ void LineList::deleteAt(int index)
         return;
     if (observer_)
         observer_->aboutToDelete(index, index);
-    lines_.erase(lines_.begin() + index);
+    store_.erase(static_cast<size_t>(index));
     if (observer_)
         observer_->deleted();
 }
@@ -58,64 +56,68 @@ void LineList::move(int from, int to)
         return;
     if (observer_)
         observer_->aboutToMove(from, to);
-    std::string line = std::move(lines_[static_cast<size_t>(from)]);
-    lines_.erase(lines_.begin() + from);
-    lines_.insert(lines_.begin() + to, std::move(line));
+    store_.move(static_cast<size_t>(from), static_cast<size_t>(to));
     if (observer_)
         observer_->moved();
 }
 
-void LineList::clear() { replaceAll(std::vector<std::string>{}); }
+void LineList::clear() { replaceAll(LineStore()); }
 
-void LineList::appendAll(const LineList& other)
+void LineList::append(const LineStore& lines)
 {
-    if (other.empty())
+    if (lines.empty())
         return;
-    if (&other == this) {
-        const LineList copy(other);
-        appendAll(copy);
+    if (&lines == &store_) {
+        const LineStore copy(lines);
+        append(copy);
         return;
     }
+    store_.reserveMore(lines.count(), lines.textBytes());
     if (observer_)
-        observer_->aboutToInsert(count(), count() + other.count() - 1);
-    lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
+        observer_->aboutToInsert(count(), count() + static_cast<int>(lines.count()) - 1);
+    store_.append(lines);
     if (observer_)
         observer_->inserted();
 }
 
+void LineList::appendAll(const LineList& other) { append(other.store_); }
+
 void LineList::replaceAll(const LineList& other)
 {
     if (&other != this)
-        replaceAll(std::vector<std::string>(other.lines_));
+        replaceAll(LineStore(other.store_));
 }
 
-void LineList::replaceAll(std::vector<std::string> lines)
+void LineList::replaceAll(LineStore lines) { exchange(std::move(lines)); }
+
+LineStore LineList::exchange(LineStore lines)
 {
     if (observer_)
         observer_->aboutToReset();
-    lines_ = std::move(lines);
-    if (observer_)
-        observer_->reset();
-}
-
-std::vector<std::string> LineList::exchange(std::vector<std::string> lines)
-{
-    if (observer_)
-        observer_->aboutToReset();
-    lines_.swap(lines);
+    std::swap(store_, lines);
     if (observer_)
         observer_->reset();
     return lines;
 }
 
+LineStore LineList::takeLast(int count)
+{
+    const size_t taken = static_cast<size_t>(std::clamp(count, 0, this->count()));
+    if (taken == 0)
+        return {};
+    LineStore last = store_.copyLast(taken);
+    if (observer_)
+        observer_->aboutToDelete(this->count() - static_cast<int>(taken), this->count() - 1);
+    store_.dropLast(taken);
+    if (observer_)
+        observer_->deleted();
+    return last;
+}
+
 void LineList::setText(std::string_view text)
 {
-    // Counted first, so the list is allocated once at its size: a large file has millions of lines.
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    ForEachLine(text, [&lines](std::string_view line) {
-        lines.emplace_back(line);
-        return true;
-    });
-    replaceAll(std::move(lines));
+    ByteBuffer bytes;
+    bytes.reserve(text.size());
+    bytes.insert(0, text);
+    replaceAll(LineStore::FromText(std::move(bytes)));
 }

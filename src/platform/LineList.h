@@ -1,10 +1,12 @@
 #pragma once
-// An ordered list of text lines, indexed from 0, compared by exact text. Two kinds hold the
-// program's lists and differ only at their edges:
-//  - ListBox (the visible vertex list, the preview's ordered list): fetching or moving outside the
-//    list throws "List index out of bounds (%d)"; deleting at an index outside removes nothing.
+// An ordered list of text lines, indexed from 0, compared by exact text, kept compactly
+// (LineStore). Two kinds hold the program's lists and differ only at their edges:
+//  - ListBox (the visible vertex list): fetching or moving outside the list throws
+//    "List index out of bounds (%d)"; deleting at an index outside removes nothing.
 //  - HiddenText (every other working list): fetching outside gives an empty line, and a text that
 //    ends in a line break has no empty line after it (setText).
+#include "platform/LineStore.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,25 +18,31 @@ public:
     enum class Kind { ListBox, HiddenText };
 
     explicit LineList(Kind kind = Kind::HiddenText) : kind_(kind) {}
-    LineList(Kind kind, std::vector<std::string> lines) : kind_(kind), lines_(std::move(lines)) {}
-    LineList(const LineList& other) : kind_(other.kind_), lines_(other.lines_) {}
+    LineList(Kind kind, const std::vector<std::string>& lines) : kind_(kind), store_(lines) {}
+    LineList(const LineList& other) : kind_(other.kind_), store_(other.store_) {}
     LineList& operator=(const LineList&) = delete;
 
-    int count() const { return static_cast<int>(lines_.size()); }
-    bool empty() const { return lines_.empty(); }
-    const std::string& get(int index) const;
-    const std::vector<std::string>& lines() const { return lines_; }
+    int count() const { return static_cast<int>(store_.count()); }
+    bool empty() const { return store_.empty(); }
+    // A view of the line, valid until the list next changes.
+    std::string_view get(int index) const;
+    const LineStore& store() const { return store_; }
+    LineStore::const_iterator begin() const { return store_.begin(); }
+    LineStore::const_iterator end() const { return store_.end(); }
 
-    void add(std::string line);
-    void insert(int index, std::string line);
+    void add(std::string_view line);
+    void insert(int index, std::string_view line);
     void deleteAt(int index);
     void move(int from, int to);
     void clear();
     void appendAll(const LineList& other);
     void replaceAll(const LineList& other);
-    void replaceAll(std::vector<std::string> lines);
+    void replaceAll(LineStore lines);
     // replaceAll that hands back the lines the list held, moved out rather than copied (undo keeps them).
-    std::vector<std::string> exchange(std::vector<std::string> lines);
+    LineStore exchange(LineStore lines);
+    // The last `count` lines leave the list and are handed back (undoing a paste).
+    LineStore takeLast(int count);
+    void append(const LineStore& lines);
 
     // The hidden text box's text, split as platform/TextLines.h says.
     void setText(std::string_view text);
@@ -46,7 +54,7 @@ private:
     void failOutside(int index) const;
 
     Kind kind_;
-    std::vector<std::string> lines_;
+    LineStore store_;
     LineListObserver* observer_ = nullptr;
 };
 

@@ -67,13 +67,13 @@ std::string VertexY(const LineList& list, int index) { return VertexYOf(list.get
 
 int32_t SegmentX(const LineList& list, int index, int endpoint)
 {
-    const std::string& line = list.get(index);
+    const std::string_view line = list.get(index);
     return StrToInt(collectUpTo(line, segmentStart(line, endpoint), ';'));
 }
 
 int32_t SegmentY(const LineList& list, int index, int endpoint)
 {
-    const std::string& line = list.get(index);
+    const std::string_view line = list.get(index);
     const size_t semicolon = findFrom(line, segmentStart(line, endpoint), ';');
     return StrToInt(collectUpTo(line, semicolon + 1, ']'));
 }

@@ -6,6 +6,7 @@
 #include "geometry/ReferenceEnclosedArea.h"
 #include "geometry/ReferenceGeometry.h"
 #include "platform/PlocharError.h"
+#include "support/LinesOf.h"
 
 #include <string>
 
@@ -30,7 +31,7 @@ inline CliAnswer ReferenceCliSteps(const std::string& command, const std::string
         return {1, "", verdict.message() + "\n"};
     if (command == "check")
         return {0, "", ""};
-    const LineList LIST(LineList::Kind::ListBox, staging.lines());
+    const LineList LIST(LineList::Kind::ListBox, LinesOf(staging));
     const reference::PreparedLists prepared = reference::PreparePolygon(LIST);
     switch (prepared.preparation) {
     case Preparation::TooFewVertices:
@@ -43,7 +44,7 @@ inline CliAnswer ReferenceCliSteps(const std::string& command, const std::string
     const LineList& ordered = prepared.ordered;
     std::string out;
     if (command == "order") {
-        for (const std::string& line : ordered.lines())
+        for (const std::string& line : LinesOf(ordered))
             out += line + "\n";
     } else if (command == "convex") {
         out = reference::IsConvex(ordered) ? "true\n" : "false\n";

@@ -4,6 +4,7 @@
 #include "platform/PlocharError.h"
 #include "support/AsOrdinaryUser.h"
 #include "support/ErrorOf.h"
+#include "support/LinesOf.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ TEST_F(SaveAndLoad, SavedListLoadsBackLineForLine)
 
         LineList loaded(LineList::Kind::HiddenText, {"[9;9]"});
         LoadVertexFile(file, loaded);
-        EXPECT_EQ(loaded.lines(), row.lines) << row.tag;
+        EXPECT_EQ(LinesOf(loaded), row.lines) << row.tag;
         EXPECT_TRUE(ValidateVertexFile(loaded).accepted()) << row.tag;
     }
     EXPECT_EQ(listing(), Lines{path("vertices.txt")});
@@ -147,7 +148,7 @@ TEST_F(SaveAndLoad, ALargeListLoadsBackWhole)
     LineList loaded;
     LoadVertexFile(file, loaded);
     EXPECT_EQ(loaded.count(), 200000);
-    EXPECT_TRUE(loaded.lines() == lines);
+    EXPECT_TRUE(LinesOf(loaded) == lines);
 }
 
 TEST_F(SaveAndLoad, LoadingTakesTheBytesAsTheyStand)
@@ -156,7 +157,7 @@ TEST_F(SaveAndLoad, LoadingTakesTheBytesAsTheyStand)
     writeRaw(file, "[1;2]\n[3;\r4]\r\n\0x\xEF\r\n\r\n"s);
     LineList loaded;
     LoadVertexFile(file, loaded);
-    EXPECT_EQ(loaded.lines(), (Lines{"[1;2]", "[3;\r4]", "\0x\xEF"s, ""}));
+    EXPECT_EQ(LinesOf(loaded), (Lines{"[1;2]", "[3;\r4]", "\0x\xEF"s, ""}));
 }
 
 TEST_F(SaveAndLoad, ReadingAFileOfUnknownSizeGetsAllOfIt)
@@ -183,7 +184,7 @@ TEST_F(SaveAndLoad, OnlyRegularFilesAreReadAndNothingWaitsForAWriter)
     for (const std::string& file : {fifo, pipe, std::string("/dev/zero"), std::string("/dev/null")}) {
         LineList loaded(LineList::Kind::HiddenText, {"kept"});
         EXPECT_EQ(ErrorOf([&] { LoadVertexFile(file, loaded); }), "Cannot open file " + file) << file;
-        EXPECT_EQ(loaded.lines(), Lines{"kept"}) << file;
+        EXPECT_EQ(LinesOf(loaded), Lines{"kept"}) << file;
     }
     ::close(ends[0]);
     ::close(ends[1]);
@@ -197,7 +198,7 @@ TEST_F(SaveAndLoad, FilesTooLargeToHoldAreRefusedWithTheirName)
     ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kMaxVertexFileBytes) + 1), 0);
     LineList loaded(LineList::Kind::HiddenText, {"kept"});
     EXPECT_EQ(ErrorOf([&] { LoadVertexFile(huge, loaded); }), "Soubor " + huge + " je příliš velký.");
-    EXPECT_EQ(loaded.lines(), Lines{"kept"});
+    EXPECT_EQ(LinesOf(loaded), Lines{"kept"});
 }
 
 TEST_F(SaveAndLoad, SavingReplacesAnExistingFileWholeAndKeepsItsPermissions)
@@ -440,7 +441,7 @@ TEST_P(FailedLoad, ThrowsTheOpenErrorAndLeavesTheListAsItWas)
     const auto load = [&] {
         LineList into(LineList::Kind::HiddenText, {"[7;7]"});
         const std::string error = ErrorOf([&] { LoadVertexFile(source, into); });
-        return error + " / " + into.get(0);
+        return error + " / " + std::string(into.get(0));
     };
     EXPECT_EQ(GetParam().asOrdinaryUser ? AsOrdinaryUser(load) : load(), "Cannot open file " + source + " / [7;7]");
 }

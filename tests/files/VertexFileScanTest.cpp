@@ -2,6 +2,7 @@
 
 #include "RandomVertexFiles.h"
 #include "geometry/Outcome.h"
+#include "support/LinesOf.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,8 @@ void ExpectSameAsTheLoadCommand(const std::string& bytes)
     if (expected != "accepted")
         return;
     const std::vector<std::string_view> split = SplitLines(bytes);
-    ASSERT_EQ(std::vector<std::string>(split.begin(), split.end()), lines.lines()) << bytes;
-    const VertexTable table = ReadVertexTable(lines.lines());
+    ASSERT_EQ(std::vector<std::string>(split.begin(), split.end()), LinesOf(lines)) << bytes;
+    const VertexTable table = ReadVertexTable(lines);
     ASSERT_EQ(file.table.x, table.x) << bytes;
     ASSERT_EQ(file.table.y, table.y) << bytes;
     ASSERT_EQ(file.table.firstUnreadX, table.firstUnreadX) << bytes;

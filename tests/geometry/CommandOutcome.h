@@ -26,7 +26,7 @@ template <typename Answer>
 std::string CommandOutcome(const LineList& LIST, Answer&& answer)
 {
     return Outcome([&] {
-        const PreparedPolygon prepared = PreparePolygon(LIST.lines());
+        const PreparedPolygon prepared = PreparePolygon(LIST);
         if (prepared.preparation != Preparation::Ready)
             return NameOf(prepared.preparation);
         return std::string(answer(OrderedOf(prepared.polygon)));

@@ -51,7 +51,7 @@ TEST(AreNonAdjacent, NeighboursInTheOrderOnly)
 // from a place to itself, the listing says so instead.
 void ExpectListing(const PolygonVertices& ordered, const LineList& lines, const std::string& expected, const char* tag)
 {
-    const std::vector<std::string> plain = reference::Diagonals(lines).lines();
+    const std::vector<std::string> plain = LinesOf(reference::Diagonals(lines));
     EXPECT_EQ(Joined(plain), expected) << tag;
     const std::optional<std::vector<std::string>> listed = DiagonalLines(ordered);
     if (JoinsAPlaceToItself(plain))
@@ -154,7 +154,7 @@ TEST(DiagonalListing, MatchesThePlainPassLoopOnRandomLists)
                 lines.push_back(lines.front());
         }
         const LineList ordered = ListBox(lines);
-        const std::vector<std::string> plain = reference::Diagonals(ordered).lines();
+        const std::vector<std::string> plain = LinesOf(reference::Diagonals(ordered));
         const std::optional<std::vector<std::string>> listed = DiagonalLines(NumbersOf(ordered).view());
         if (JoinsAPlaceToItself(plain)) {
             ASSERT_EQ(listed, std::nullopt) << Joined(ordered);

@@ -54,7 +54,7 @@ TEST(Extents, BoxCentreHalvesTheExtentTowardTheMinimum)
         {"the centre 16777217 rounds to a single", {{0, 0}, {33554435, 0}}, 16777216, 0},
     };
     for (const auto& row : rows) {
-        const Centre centre = AxesOfLines(VertexList(row.points).lines()).centre;
+        const Centre centre = AxesOfLines(LinesOf(VertexList(row.points))).centre;
         EXPECT_EQ(centre.cx, row.cx) << row.tag;
         EXPECT_EQ(centre.cy, row.cy) << row.tag;
     }
@@ -81,7 +81,7 @@ TEST(Extents, MatchReadingEveryLineOnRandomLists)
                    std::to_string(maxY) + " " + Bits(c.cx) + " " + Bits(c.cy);
         };
         const std::string outcome = Outcome([&] {
-            const VertexTable table = ReadVertexTable(list.lines());
+            const VertexTable table = ReadVertexTable(list);
             RequireEveryNumber(table);
             const CentreAxes a = AxesOf(table.x, table.y);
             return describe(a.minX, a.maxX, a.minY, a.maxY, a.centre);

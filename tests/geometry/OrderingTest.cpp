@@ -6,6 +6,7 @@
 #include "RandomVertexText.h"
 #include "ReferencePolygon.h"
 #include "support/ErrorOf.h"
+#include "support/LinesOf.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ std::vector<std::string> OrderingStep(const LineList& workingCopy)
     const Vertices numbers = NumbersOf(workingCopy);
     std::vector<std::string> lines;
     for (const uint32_t i : FourGroupOrder(numbers.x, numbers.y, AxesOf(numbers.x, numbers.y).centre))
-        lines.push_back(workingCopy.get(static_cast<int>(i)));
+        lines.emplace_back(workingCopy.get(static_cast<int>(i)));
     return lines;
 }
 
@@ -29,7 +30,7 @@ std::string Ordered(const std::vector<std::string>& workingCopy)
     const LineList list = Hidden(workingCopy);
     const std::vector<std::string> lines = OrderingStep(list);
     if (workingCopy.size() >= 3) {
-        EXPECT_EQ(OrderedLines(PolygonFrom(list), list).lines(), lines) << Joined(workingCopy);
+        EXPECT_EQ(LinesOf(OrderedLines(PolygonFrom(list), list)), lines) << Joined(workingCopy);
     }
     return Joined(lines);
 }
@@ -107,7 +108,7 @@ std::string CompareWithThePlainSteps(const LineList& LIST)
 {
     PreparedPolygon fast;
     const std::string outcome = Outcome([&] {
-        fast = PreparePolygon(LIST.lines());
+        fast = PreparePolygon(LIST);
         return std::string(fast.preparation == Preparation::Ready ? "ordered" : "not ready");
     });
     std::optional<reference::PreparedLists> plain;
@@ -119,7 +120,7 @@ std::string CompareWithThePlainSteps(const LineList& LIST)
     if (outcome != "ordered" || !plain)
         return outcome;
     const Polygon& polygon = fast.polygon;
-    EXPECT_EQ(OrderedLines(polygon, LIST).lines(), plain->ordered.lines()) << Joined(LIST);
+    EXPECT_EQ(LinesOf(OrderedLines(polygon, LIST)), LinesOf(plain->ordered)) << Joined(LIST);
     const Vertices ordered = NumbersOf(plain->ordered);
     EXPECT_EQ(polygon.x, ordered.x) << Joined(LIST);
     EXPECT_EQ(polygon.y, ordered.y) << Joined(LIST);
@@ -141,9 +142,9 @@ std::string CompareWithThePlainSteps(const LineList& LIST)
 // against the bubble sorts.
 void CompareTheOrderingStep(const LineList& workingCopy)
 {
-    if (workingCopy.empty() || !ReadVertexTable(workingCopy.lines()).complete())
+    if (workingCopy.empty() || !ReadVertexTable(workingCopy).complete())
         return;
-    EXPECT_EQ(OrderingStep(workingCopy), reference::Ordering().order(workingCopy).lines()) << Joined(workingCopy);
+    EXPECT_EQ(OrderingStep(workingCopy), LinesOf(reference::Ordering().order(workingCopy))) << Joined(workingCopy);
 }
 
 // Small grids give many equal coordinates, equal vertices and collinear runs; lines of the same place

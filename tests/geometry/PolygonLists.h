@@ -6,6 +6,7 @@
 #include "geometry/PolygonVertices.h"
 #include "platform/LineList.h"
 #include "vertices/VertexText.h"
+#include "support/LinesOf.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ inline std::string Joined(const std::vector<std::string>& lines)
     return text;
 }
 
-inline std::string Joined(const LineList& list) { return Joined(list.lines()); }
+inline std::string Joined(const LineList& list) { return Joined(LinesOf(list)); }
 
 // The numbers of lines that all read, in their order: vertices handed to a measure as they stand.
 struct Vertices {
@@ -55,12 +56,12 @@ inline Vertices NumbersOf(const std::vector<std::string>& lines)
     return {std::move(table.x), std::move(table.y)};
 }
 
-inline Vertices NumbersOf(const LineList& list) { return NumbersOf(list.lines()); }
+inline Vertices NumbersOf(const LineList& list) { return NumbersOf(LinesOf(list)); }
 
 // LIST prepared as the polygon commands prepare it; the test fails unless that is ready to measure.
 inline Polygon PolygonFrom(const LineList& LIST)
 {
-    PreparedPolygon prepared = PreparePolygon(LIST.lines());
+    PreparedPolygon prepared = PreparePolygon(LIST);
     EXPECT_EQ(prepared.preparation, Preparation::Ready) << Joined(LIST);
     return std::move(prepared.polygon);
 }
@@ -86,9 +87,9 @@ inline LineList OrderedLines(const Polygon& polygon, const LineList& LIST)
 inline LineList WorkingCopyLines(const Polygon& polygon, const LineList& LIST)
 {
     const LineList ordered = OrderedLines(polygon, LIST);
-    std::vector<std::string> lines(ordered.lines().size());
+    std::vector<std::string> lines(static_cast<size_t>(ordered.count()));
     for (size_t position = 0; position < polygon.order.size(); ++position)
-        lines[polygon.order[position]] = ordered.lines()[position];
+        lines[polygon.order[position]] = ordered.get(static_cast<int>(position));
     return LineList(LineList::Kind::HiddenText, std::move(lines));
 }
 

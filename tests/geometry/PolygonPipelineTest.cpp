@@ -5,6 +5,7 @@
 #include "RandomVertexText.h"
 #include "ReferencePolygon.h"
 #include "support/ErrorOf.h"
+#include "support/LinesOf.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ TEST(RequireEveryNumber, ThrowsWhatReadingEveryXThenEveryYMeetsFirst)
     for (int round = 0; round < 6000; ++round) {
         const LineList LIST = ListBox(random.vertexLines(random.uniform(0, 7), random.scale(), 25));
         const std::string outcome = Outcome([&] {
-            const VertexTable table = ReadVertexTable(LIST.lines());
+            const VertexTable table = ReadVertexTable(LIST);
             RequireEveryNumber(table);
             return Describe(table.x, table.y);
         });
@@ -159,7 +160,7 @@ TEST(PreparePolygon, MatchesThePlainStepsOnRandomLists)
         const LineList LIST = RandomLIST(random, round, 9);
         PreparedPolygon fast;
         const std::string outcome = Outcome([&] {
-            fast = PreparePolygon(LIST.lines());
+            fast = PreparePolygon(LIST);
             return NameOf(fast.preparation);
         });
         std::optional<reference::PreparedLists> plain;
@@ -173,10 +174,10 @@ TEST(PreparePolygon, MatchesThePlainStepsOnRandomLists)
         if (outcome != "ready")
             continue;
         const Polygon& polygon = fast.polygon;
-        ASSERT_EQ(WorkingCopyLines(polygon, LIST).lines(), plain->workingCopy.lines()) << Joined(LIST);
+        ASSERT_EQ(LinesOf(WorkingCopyLines(polygon, LIST)), LinesOf(plain->workingCopy)) << Joined(LIST);
         ASSERT_EQ(Describe(polygon.workingCopy.x, polygon.workingCopy.y), Describe(NumbersOf(plain->workingCopy)))
             << Joined(LIST);
-        ASSERT_EQ(OrderedLines(polygon, LIST).lines(), plain->ordered.lines()) << Joined(LIST);
+        ASSERT_EQ(LinesOf(OrderedLines(polygon, LIST)), LinesOf(plain->ordered)) << Joined(LIST);
         ASSERT_EQ(Describe(polygon.x, polygon.y), Describe(NumbersOf(plain->ordered))) << Joined(LIST);
         ASSERT_EQ(polygon.listExtents.minX, reference::Min(LIST, 'x')) << Joined(LIST);
         ASSERT_EQ(polygon.listExtents.maxX, reference::PlainMax(LIST, 'x')) << Joined(LIST);
@@ -199,7 +200,7 @@ TEST(Translation, MatchesThePlainStepsOnRandomLists)
         const LineList LIST = RandomLIST(random, round, 9);
         if (LIST.empty())
             continue;
-        const VertexTable table = ReadVertexTable(LIST.lines());
+        const VertexTable table = ReadVertexTable(LIST);
         const std::string fits = Outcome([&] {
             RequireEveryNumber(table);
             return std::to_string(TranslationFitsTable(table));

@@ -30,7 +30,7 @@ Read ReadByReaders(const LineList& list, int i, Reader reader)
 
 void ExpectSameAsTheReaders(const LineList& list)
 {
-    const VertexTable table = ReadVertexTable(list.lines());
+    const VertexTable table = ReadVertexTable(list);
     ASSERT_EQ(table.count(), list.count());
     int firstUnreadX = -1, firstUnreadY = -1;
     std::string xError, yError;

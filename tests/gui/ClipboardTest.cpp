@@ -1,16 +1,16 @@
 // The vertex list and the clipboard: Ctrl+V and "Vložit vrcholy ze schránky" append the vertices
 // another program copied, all or none; Ctrl+C on the list copies its lines.
+#include "gui/VertexListHistory.h"
 #include "support/MainWindowFixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QUndoStack>
 
 class ClipboardTest : public MainWindowFixture {
     Q_OBJECT
 
     static QClipboard* clipboard() { return QGuiApplication::clipboard(); }
-    QUndoStack* undoStack() const { return Find<QUndoStack>(mainWindow.get(), "undoStack"); }
+    VertexListHistory* undoHistory() const { return Find<VertexListHistory>(mainWindow.get(), "undoHistory"); }
     // Ctrl+V where the focus is on the list, the way a user presses it.
     void pasteOnList()
     {
@@ -55,9 +55,9 @@ private slots:
         pasteOnList();
         Lines expected{"[9;9]"};
         expected.insert(expected.end(), added.begin(), added.end());
-        QCOMPARE(listLines().lines(), expected);
+        QCOMPARE(LinesOf(listLines()), expected);
         QVERIFY(Recorder().boxes.isEmpty());
-        QCOMPARE(undoStack()->count(), 1);
+        QCOMPARE(undoHistory()->count(), 1);
     }
 
     void aRefusedPasteShowsOneMessageAndAddsNothing_data()
@@ -85,9 +85,9 @@ private slots:
         pasteOnList();
         QCOMPARE(Recorder().messages(), QStringList{message});
         QCOMPARE(Recorder().boxes.size(), 1);
-        QCOMPARE(listLines().lines(), (Lines{"[9;9]", "[8;8]"}));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[9;9]", "[8;8]"}));
         QCOMPARE(vertexList()->itemIndex(), 1);
-        QCOMPARE(undoStack()->count(), 0);
+        QCOMPARE(undoHistory()->count(), 0);
     }
 
     void ctrlVPastesVerticesWhereverTheFocusIsButInAnEntry_data()
@@ -123,7 +123,7 @@ private slots:
                 entry->selectAll();  // so the entry's paste replaces its text
             QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
         }
-        QCOMPARE(listLines().lines(), listAfter);
+        QCOMPARE(LinesOf(listLines()), listAfter);
         const bool intoTheEntry = listAfter.empty();
         QCOMPARE(entryX()->text(), intoTheEntry && focus == "entryX" ? clipboardText : QString("1"));
         QCOMPARE(entryY()->text(), intoTheEntry && focus == "entryY" ? clipboardText : QString("2"));
@@ -147,7 +147,7 @@ private slots:
         vertexList()->setItemIndex(selected);
         copyOnList();
         QCOMPARE(clipboard()->text(), copied);
-        QCOMPARE(listLines().lines(), (Lines{"[0;0]", "[007;-0]", "[-;5]"}));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[0;0]", "[007;-0]", "[-;5]"}));
         QCOMPARE(vertexList()->itemIndex(), selected);
     }
 
@@ -176,11 +176,11 @@ private slots:
         copyOnList();
         fill({});
         pasteOnList();
-        QCOMPARE(listLines().lines(), lines);
+        QCOMPARE(LinesOf(listLines()), lines);
         vertexList()->setItemIndex(1);
         copyOnList();
         pasteOnList();
-        QCOMPARE(listLines().lines(), (Lines{"[0;0]", "[007;-0]", "[-2147483648;99999999999]", "[007;-0]"}));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[0;0]", "[007;-0]", "[-2147483648;99999999999]", "[007;-0]"}));
         QVERIFY(Recorder().boxes.isEmpty());
     }
 };

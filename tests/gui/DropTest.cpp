@@ -1,6 +1,7 @@
 // A file dropped on the main window is loaded as "Načíst hodnoty ze souboru" loads the file chosen;
 // anything else dropped is refused. The drag events go to the window as the window system sends
 // them, so the widget under the pointer is found the way it is for a real drop.
+#include "gui/VertexListHistory.h"
 #include "support/MainWindowFixture.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
-#include <QUndoStack>
 #include <QUrl>
 #include <QWindow>
 
@@ -64,13 +64,13 @@ private slots:
         entryX()->setText("1");
         const std::unique_ptr<QMimeData> data(files({write("ok.txt", "[12;-5]\r\n[007;-0]\n[;5]\r\n")}));
         QVERIFY(dropOnWindow(*data, centreOf(qPrintable(over))));
-        QCOMPARE(listLines().lines(), (Lines{"[12;-5]", "[007;-0]", "[;5]"}));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[12;-5]", "[007;-0]", "[;5]"}));
         QVERIFY(Recorder().boxes.isEmpty());
         QVERIFY(Recorder().fileRequests.isEmpty());
         QCOMPARE(entryX()->text(), QString("1"));
         // A load like any other: "Zpět" brings the list back.
         Activate(action("undoAction"));
-        QCOMPARE(listLines().lines(), Lines{"[9;9]"});
+        QCOMPARE(LinesOf(listLines()), Lines{"[9;9]"});
     }
 
     void aFaultyDroppedFileShowsTheLoadMessageAndKeepsTheList_data()
@@ -94,8 +94,8 @@ private slots:
         QVERIFY(dropOnWindow(*data, centreOf("vertexList")));
         QCOMPARE(Recorder().boxes.size(), 1);
         QCOMPARE(asError ? Recorder().errors() : Recorder().messages(), QStringList{message});
-        QCOMPARE(listLines().lines(), (Lines{"[9;9]", "[8;8]"}));
-        QCOMPARE(Find<QUndoStack>(mainWindow.get(), "undoStack")->count(), 0);
+        QCOMPARE(LinesOf(listLines()), (Lines{"[9;9]", "[8;8]"}));
+        QCOMPARE(Find<VertexListHistory>(mainWindow.get(), "undoHistory")->count(), 0);
     }
 
     void aDroppedFileThatCannotBeOpenedShowsTheOpenError()
@@ -105,7 +105,7 @@ private slots:
         const std::unique_ptr<QMimeData> data(files({missing}));
         QVERIFY(dropOnWindow(*data, centreOf("vertexList")));
         QCOMPARE(Recorder().errors(), QStringList{"Cannot open file " + missing + "."});
-        QCOMPARE(listLines().lines(), Lines{"[9;9]"});
+        QCOMPARE(LinesOf(listLines()), Lines{"[9;9]"});
     }
 
     void anythingElseDroppedIsRefused_data()
@@ -136,7 +136,7 @@ private slots:
         }
         for (const char* over : {"vertexList", "entryX", "addButton"}) {
             QVERIFY2(!dropOnWindow(*data, centreOf(over)), over);
-            QCOMPARE(listLines().lines(), Lines{"[9;9]"});
+            QCOMPARE(LinesOf(listLines()), Lines{"[9;9]"});
             QCOMPARE(entryX()->text(), QString("0"));
         }
         QVERIFY(Recorder().boxes.isEmpty());

@@ -24,7 +24,7 @@ private slots:
     {
         fill({"[9;9]"});
         load(write("ok.txt", "[12;-5]\r\n[007;-0]\n[;5]\r\n"));
-        QCOMPARE(listLines().lines(), (Lines{"[12;-5]", "[007;-0]", "[;5]"}));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[12;-5]", "[007;-0]", "[;5]"}));
         QVERIFY(Recorder().boxes.isEmpty());
         QCOMPARE(Recorder().fileRequests.size(), 1);
         QCOMPARE(Recorder().fileRequests[0].filter, QString("soubor TxT (*.txt)"));
@@ -61,7 +61,7 @@ private slots:
         load(write("bad.txt", bytes));
         QCOMPARE(Recorder().boxes.size(), 1);
         QCOMPARE(asError ? Recorder().errors() : Recorder().messages(), QStringList{message});
-        QCOMPARE(listLines().lines(), (Lines{"[9;9]", "[8;8]"}));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[9;9]", "[8;8]"}));
     }
 
     void filesThatCannotBeOpenedShowTheOpenError()
@@ -72,7 +72,7 @@ private slots:
         load(scratch->path());
         QCOMPARE(Recorder().errors(),
                  (QStringList{"Cannot open file " + missing + ".", "Cannot open file " + scratch->path() + "."}));
-        QCOMPARE(listLines().lines(), Lines{"[9;9]"});
+        QCOMPARE(LinesOf(listLines()), Lines{"[9;9]"});
     }
 
     void cancellingEitherDialogChangesNothing()
@@ -82,7 +82,7 @@ private slots:
         Activate(action("saveAsAction"));
         QCOMPARE(Recorder().fileRequests.size(), 2);
         QVERIFY(Recorder().boxes.isEmpty());
-        QCOMPARE(listLines().lines(), Lines{"[9;9]"});
+        QCOMPARE(LinesOf(listLines()), Lines{"[9;9]"});
         QCOMPARE(QDir(scratch->path()).entryList(QDir::Files), QStringList{});
     }
 
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(Recorder().fileRequests.last().filter, QString("soubor TXT (*.txt)"));
         fill({});
         load(path);
-        QCOMPARE(listLines().lines(), (Lines{"[;5]", "[-;-]", "[007;-0]"}));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[;5]", "[-;-]", "[007;-0]"}));
         QVERIFY(Recorder().boxes.isEmpty());
     }
 

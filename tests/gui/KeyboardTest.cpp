@@ -31,7 +31,7 @@ private slots:
         QCOMPARE(entryY()->text(), QString("7"));
         QTest::keyClick(FocusedWidget(), Qt::Key_Tab);
         QTest::keyClick(FocusedWidget(), Qt::Key_Return);
-        QCOMPARE(listLines().lines(), Lines{"[-5;7]"});
+        QCOMPARE(LinesOf(listLines()), Lines{"[-5;7]"});
         QVERIFY(Recorder().boxes.isEmpty());
     }
 
@@ -106,7 +106,7 @@ private slots:
             });
         QTest::keyClick(focused, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(shown, previewShown);
-        QCOMPARE(listLines().lines(), linesAfter);
+        QCOMPARE(LinesOf(listLines()), linesAfter);
         QCOMPARE(Recorder().messages(), messages);
     }
 
@@ -145,7 +145,7 @@ private slots:
         mainWindow->editSelectedVertex();
         QVERIFY(openAfterEnterInEntries);
         QVERIFY(!vertexEditDialog()->isVisible());
-        QCOMPARE(listLines().lines(), (Lines{"[0;0]", "[9;1]"}));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[0;0]", "[9;1]"}));
     }
 
     void theEditDialogReopensWithTheFocusInItsXEntryAndTheTextSelected()
@@ -186,7 +186,7 @@ private slots:
             QVERIFY2(openings[i].focused == editEntryX(), qPrintable(QString("opening %1").arg(i + 1)));
             QCOMPARE(openings[i].selected, selected[i]);
         }
-        QCOMPARE(listLines().lines(), (Lines{"[0;0]", "[12;-5]", "[3;4]"}));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[0;0]", "[12;-5]", "[3;4]"}));
     }
 };
 

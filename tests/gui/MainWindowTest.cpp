@@ -67,7 +67,7 @@ private slots:
         Lines expected{"[1;1]"};
         if (!added.isEmpty())
             expected.push_back(added.toStdString());
-        QCOMPARE(listLines().lines(), expected);
+        QCOMPARE(LinesOf(listLines()), expected);
         QCOMPARE(entryX()->text(), x);
         QCOMPARE(entryY()->text(), y);
     }
@@ -78,7 +78,7 @@ private slots:
         clickRow(1);
         add("5", "6");
         QTest::mouseClick(button("addButton"), Qt::LeftButton);
-        QCOMPARE(listLines().lines(), (Lines{"[1;1]", "[2;2]", "[5;6]", "[5;6]"}));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[1;1]", "[2;2]", "[5;6]", "[5;6]"}));
         QCOMPARE(vertexList()->itemIndex(), 1);
     }
 
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(seenX, QString("007"));
         QCOMPARE(seenY, QString("-0"));
         QVERIFY(!vertexEditDialog()->isVisible());
-        QCOMPARE(listLines().lines(), Lines{"[007;-0]"});
+        QCOMPARE(LinesOf(listLines()), Lines{"[007;-0]"});
         QCOMPARE(vertexList()->itemIndex(), -1);
     }
 
@@ -119,7 +119,7 @@ private slots:
         fill(initial);
         clickRow(row);
         pressOnList(Qt::Key_Space);
-        QCOMPARE(listLines().lines(), remaining);
+        QCOMPARE(LinesOf(listLines()), remaining);
         QCOMPARE(vertexList()->itemIndex(), -1);
         QVERIFY(Recorder().boxes.isEmpty());
     }
@@ -129,7 +129,7 @@ private slots:
         fill({"[0;0]", "[1;1]", "[2;2]"});
         clickRow(1);
         Activate(action("deleteVertexAction"));
-        QCOMPARE(listLines().lines(), (Lines{"[0;0]", "[2;2]"}));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[0;0]", "[2;2]"}));
         Activate(action("deleteVertexAction"));
         Activate(action("editVertexAction"));
         QCOMPARE(Recorder().messages(), (QStringList{"Nelze smazat - neoznačen cíl !", "Nelze editovat - neoznačen cíl !"}));
@@ -181,7 +181,7 @@ private slots:
             QTest::mouseClick(okButton(), Qt::LeftButton);
             messagesWhileOpen = Recorder().messages();
             stillOpen = vertexEditDialog()->isVisible();
-            linesWhileOpen = listLines().lines();
+            linesWhileOpen = LinesOf(listLines());
             QTest::keyClick(vertexEditDialog(), Qt::Key_Escape);  // does nothing of its own
             QTest::keyClick(editEntryY(), Qt::Key_Return);
             stillOpen = stillOpen && vertexEditDialog()->isVisible();
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(messagesWhileOpen, (QStringList{"Nebyla zadána Y souřadnice !", "Zadána neplatná X souřadnice !"}));
         QVERIFY(stillOpen);
         QCOMPARE(linesWhileOpen, (Lines{"[0;0]", "[1;1]", "[2;2]"}));
-        QCOMPARE(listLines().lines(), (Lines{"[0;0]", "[1;1]", "[2;2]"}));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[0;0]", "[1;1]", "[2;2]"}));
         QCOMPARE(vertexList()->itemIndex(), 1);  // the close box leaves the selection as it was
     }
 
@@ -216,7 +216,7 @@ private slots:
         });
         Activate(action("editVertexAction"));
         QVERIFY(!vertexEditDialog()->isVisible());
-        QCOMPARE(listLines().lines(), expected);
+        QCOMPARE(LinesOf(listLines()), expected);
         QCOMPARE(vertexList()->itemIndex(), -1);
         QVERIFY(Recorder().boxes.isEmpty());
     }

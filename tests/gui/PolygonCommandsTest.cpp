@@ -12,7 +12,7 @@ class PolygonCommandsTest : public MainWindowFixture {
     QStringList run(const char* command, const Lines& lines)
     {
         Recorder().reset();
-        listLines().replaceAll(std::vector<std::string>(lines));
+        listLines().replaceAll(LineStore(lines));
         QTest::mouseClick(button(command), Qt::LeftButton);
         return Recorder().messages();
     }
@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(run("areaButton", lines), QStringList{"Obsah vámi zadaného plocharu je: " + area});
         QVERIFY(Recorder().errors().isEmpty());
         QCOMPARE(PreviewDialogsAlive(), 0);
-        QCOMPARE(listLines().lines(), lines);
+        QCOMPARE(LinesOf(listLines()), lines);
     }
 
     void theEnteredOrderIsAChoiceRememberedBetweenRuns()
@@ -76,7 +76,7 @@ private slots:
         for (const Lines& lines : {Lines{}, Lines{"[1;1]"}, Lines{"[1;1]", "[2;2]"}}) {
             QCOMPARE(run("perimeterButton", lines), refusal);
             QCOMPARE(run("areaButton", lines), refusal);
-            QCOMPARE(listLines().lines(), lines);
+            QCOMPARE(LinesOf(listLines()), lines);
         }
     }
 

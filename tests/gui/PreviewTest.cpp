@@ -139,7 +139,7 @@ class PreviewTest : public MainWindowFixture {
 
     void show(const Lines& lines)
     {
-        listLines().replaceAll(std::vector<std::string>(lines));
+        listLines().replaceAll(LineStore(lines));
         QTest::mouseClick(button("showButton"), Qt::LeftButton);
     }
 
@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(Recorder().errors(), QStringList{"Nedostatek paměti."});
         QVERIFY(!fanAfter);
         QVERIFY(before == after);
-        QCOMPARE(listLines().lines(), square);
+        QCOMPARE(LinesOf(listLines()), square);
     }
 
     void farAwayVerticesAreClippedWithoutOverflow()

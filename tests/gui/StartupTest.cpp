@@ -52,7 +52,7 @@ private slots:
         QVERIFY(!vertexEditDialog()->isVisible());
 
         QTest::mouseClick(button("addButton"), Qt::LeftButton);
-        QCOMPARE(listLines().lines(), (std::vector<std::string>{"BUFFER", "[0;0]"}));
+        QCOMPARE(LinesOf(listLines()), (std::vector<std::string>{"BUFFER", "[0;0]"}));
     }
 
     void aVeryLongMessageIsShortenedInTheMiddle()

@@ -1,13 +1,18 @@
 // "Zpět" and "Znovu" (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y) over every change of the vertex list: add,
 // edit, delete, load and paste.
 #include "gui/EntryKeys.h"
+#include "gui/VertexListHistory.h"
 #include "support/MainWindowFixture.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QUndoStack>
+
+#include <fstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,7 +21,7 @@ namespace {
 std::vector<uintptr_t> Storage(const LineList& lines)
 {
     std::vector<uintptr_t> storage;
-    for (const std::string& line : lines.lines())
+    for (const std::string_view line : lines)
         storage.push_back(reinterpret_cast<uintptr_t>(line.data()));
     return storage;
 }
@@ -26,7 +31,7 @@ std::vector<uintptr_t> Storage(const LineList& lines)
 class UndoTest : public MainWindowFixture {
     Q_OBJECT
 
-    QUndoStack* undoStack() const { return Find<QUndoStack>(mainWindow.get(), "undoStack"); }
+    VertexListHistory* undoHistory() const { return Find<VertexListHistory>(mainWindow.get(), "undoHistory"); }
     QString write(const QByteArray& bytes) { return MainWindowFixture::write(QString("file%1.txt").arg(++files_), bytes); }
     int files_ = 0;
     void add(const QString& x, const QString& y)
@@ -60,12 +65,12 @@ class UndoTest : public MainWindowFixture {
 private slots:
     void undoAndRedoReturnTheExactLinesOfEveryStep()
     {
-        std::vector<Lines> states{listLines().lines()};
+        std::vector<Lines> states{LinesOf(listLines())};
         const auto step = [&](const char* what, std::function<void()> change) {
             change();
             QVERIFY2(Recorder().boxes.isEmpty(), what);
-            QVERIFY2(listLines().lines() != states.back(), what);
-            states.push_back(listLines().lines());
+            QVERIFY2(LinesOf(listLines()) != states.back(), what);
+            states.push_back(LinesOf(listLines()));
         };
         step("add", [&] { add("1", "1"); });
         step("add", [&] { add("2", "2"); });
@@ -83,7 +88,7 @@ private slots:
         });
         step("edit the same line again", [&] { editRow(0, "6", "6"); });
         QCOMPARE(states.back(), (Lines{"[6;6]", "[;30]", "[3;3]", "[04;4]"}));
-        QCOMPARE(undoStack()->count(), int(states.size()) - 1);
+        QCOMPARE(undoHistory()->count(), int(states.size()) - 1);
 
         // Back to the start, by the keys and the menu entry in turn; each step leaves no line selected.
         QVERIFY(action("undoAction")->isEnabled());
@@ -94,13 +99,13 @@ private slots:
                 pressOnList(Qt::Key_Z, Qt::ControlModifier);
             else
                 Activate(action("undoAction"));
-            QVERIFY2(listLines().lines() == states[i - 1], qPrintable(QString("undone to step %1").arg(i - 1)));
+            QVERIFY2(LinesOf(listLines()) == states[i - 1], qPrintable(QString("undone to step %1").arg(i - 1)));
             QCOMPARE(vertexList()->itemIndex(), -1);
             QVERIFY(action("redoAction")->isEnabled());
         }
         QVERIFY(!action("undoAction")->isEnabled());
         pressOnList(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(listLines().lines(), states.front());
+        QCOMPARE(LinesOf(listLines()), states.front());
 
         // And forward again, by each of the redo keys and the menu entry.
         for (size_t i = 1; i < states.size(); ++i) {
@@ -111,7 +116,7 @@ private slots:
                 pressOnList(Qt::Key_Y, Qt::ControlModifier);
             else
                 Activate(action("redoAction"));
-            QVERIFY2(listLines().lines() == states[i], qPrintable(QString("redone to step %1").arg(i)));
+            QVERIFY2(LinesOf(listLines()) == states[i], qPrintable(QString("redone to step %1").arg(i)));
             QCOMPARE(vertexList()->itemIndex(), -1);
         }
         QVERIFY(!action("redoAction")->isEnabled());
@@ -130,7 +135,7 @@ private slots:
         pressOnList(Qt::Key_Return);
         QCOMPARE(Recorder().messages(),
                  (QStringList{"Nelze smazat - neoznačen cíl !", "Nelze editovat - neoznačen cíl !"}));
-        QCOMPARE(listLines().lines(), Lines{"[1;1]"});
+        QCOMPARE(LinesOf(listLines()), Lines{"[1;1]"});
     }
 
     void aNewChangeAfterAnUndoDropsWhatCouldBeRedone()
@@ -141,10 +146,10 @@ private slots:
         add("3", "3");
         QVERIFY(!action("redoAction")->isEnabled());
         pressOnList(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(listLines().lines(), (Lines{"[1;1]", "[3;3]"}));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[1;1]", "[3;3]"}));
         pressOnList(Qt::Key_Z, Qt::ControlModifier);
         pressOnList(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(listLines().lines(), Lines{});
+        QCOMPARE(LinesOf(listLines()), Lines{});
     }
 
     void whatChangesNothingRecordsNothing()
@@ -179,11 +184,11 @@ private slots:
             Recorder().boxes.clear();
             attempt.attempt();
             QVERIFY2(Recorder().boxes.size() == attempt.boxes, attempt.what);
-            QVERIFY2(listLines().lines() == Lines{"[1;1]"}, attempt.what);
-            QVERIFY2(undoStack()->count() == 1, attempt.what);
+            QVERIFY2(LinesOf(listLines()) == Lines{"[1;1]"}, attempt.what);
+            QVERIFY2(undoHistory()->count() == 1, attempt.what);
         }
         Activate(action("undoAction"));
-        QCOMPARE(listLines().lines(), Lines{});
+        QCOMPARE(LinesOf(listLines()), Lines{});
     }
 
     void theEntriesKeepTheirOwnUndoRedoAndPaste()
@@ -198,16 +203,16 @@ private slots:
         QTest::keyClicks(entryX(), "45");
         QTest::keyClick(entryX(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY2(entryX()->text() != "45", "the entry's own undo");
-        QCOMPARE(listLines().lines(), Lines{"[1;1]"});
+        QCOMPARE(LinesOf(listLines()), Lines{"[1;1]"});
         QTest::keyClick(entryX(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(entryX()->text(), QString("45"));
-        QCOMPARE(listLines().lines(), Lines{"[1;1]"});
+        QCOMPARE(LinesOf(listLines()), Lines{"[1;1]"});
         entryX()->selectAll();
         QTest::keyClick(entryX(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(entryX()->text(), QString("78"));
-        QCOMPARE(listLines().lines(), Lines{"[1;1]"});
-        QCOMPARE(undoStack()->index(), 1);
-        QCOMPARE(undoStack()->count(), 2);
+        QCOMPARE(LinesOf(listLines()), Lines{"[1;1]"});
+        QCOMPARE(undoHistory()->index(), 1);
+        QCOMPARE(undoHistory()->count(), 2);
     }
 
     void withNothingToUndoInTheEntryItsKeysUndoAndRedoTheList()
@@ -218,16 +223,16 @@ private slots:
         entryX()->setText("");  // no edits of its own to take back
         entryX()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(entryX(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(listLines().lines(), Lines{"[1;1]"});
+        QCOMPARE(LinesOf(listLines()), Lines{"[1;1]"});
         QTest::keyClick(entryX(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(listLines().lines(), (Lines{"[1;1]", "[2;2]"}));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[1;1]", "[2;2]"}));
         // Once the entry has an edit, its keys are its own again, until that is undone.
         QTest::keyClicks(entryX(), "9");
         QTest::keyClick(entryX(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(entryX()->text(), QString(""));
-        QCOMPARE(listLines().lines(), (Lines{"[1;1]", "[2;2]"}));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[1;1]", "[2;2]"}));
         QTest::keyClick(entryX(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(listLines().lines(), Lines{"[1;1]"});
+        QCOMPARE(LinesOf(listLines()), Lines{"[1;1]"});
     }
 
     void anEntryKeepsItsKeysWhereItsOwnBindingsWouldNot()
@@ -253,28 +258,99 @@ private slots:
         QCOMPARE(triggered, 1);
     }
 
+    void repeatedLoadsKeepTheHistoryWithinItsBudgetDroppingTheOldestFirst()
+    {
+        // Three different 24 MB files loaded in turn, twice over: each load's step keeps the list it
+        // replaced. Beyond the budget the oldest go, and undo still gives the lists just before.
+        std::vector<QString> files;
+        for (char digit : {'1', '2', '3'}) {
+            const QByteArray line = "[" + QByteArray(20, digit) + ";1]\r\n";
+            files.push_back(MainWindowFixture::write(QString("big%1.txt").arg(digit), line.repeated((24 << 20) / line.size())));
+        }
+        for (int round = 0; round < 2; ++round)
+            for (const QString& file : files) {
+                load(file);
+                QVERIFY(Recorder().boxes.isEmpty());
+                QVERIFY2(undoHistory()->heldBytes() <= undoHistory()->budget(),
+                         qPrintable(QString("%1 bytes kept").arg(undoHistory()->heldBytes())));
+            }
+        QCOMPARE(undoHistory()->count(), 2);  // some 28 MB each, against 64 MiB
+        QCOMPARE(listLines().get(0).substr(1, 1), std::string_view("3"));
+        Activate(action("undoAction"));
+        QCOMPARE(listLines().get(0).substr(1, 1), std::string_view("2"));
+    }
+
+    void aStepLargerThanTheBudgetIsNotKept()
+    {
+        // A list larger than the budget replaced by a small file: keeping it would double the memory
+        // the history may hold, so the load cannot be undone, and the menu says so.
+        const size_t lines = VertexListHistory::kMinimumBudget / 20 + 1000;
+        std::string big;
+        big.reserve(lines * 22);
+        for (size_t i = 0; i < lines; ++i)
+            big += "[1234567;1234567]\r\n";
+        listLines().replaceAll(LineStore::FromText([&] {
+            ByteBuffer bytes;
+            bytes.reserve(big.size());
+            bytes.insert(0, big);
+            return bytes;
+        }()));
+        add("1", "1");
+        QVERIFY(action("undoAction")->isEnabled());
+        load(write("[5;5]\r\n"));
+        QCOMPARE(LinesOf(listLines()), Lines{"[5;5]"});
+        QCOMPARE(undoHistory()->count(), 0);
+        QVERIFY(!action("undoAction")->isEnabled());
+        QVERIFY(!action("redoAction")->isEnabled());
+    }
+
+#if !defined(__SANITIZE_ADDRESS__)
+    void runningOutOfMemoryWhileLoadingSaysSoAndKeepsTheList()
+    {
+        // The address space is held to a little more than the program uses, so the file's buffer
+        // cannot be had; the limit goes back before anything else runs.
+        add("1", "1");
+        add("2", "2");
+        const QString file = write(QByteArray("[1;1]\r\n").repeated((128 << 20) / 7));
+        rlimit before {};
+        QCOMPARE(::getrlimit(RLIMIT_AS, &before), 0);
+        std::ifstream statm("/proc/self/statm");
+        size_t pages = 0;
+        statm >> pages;
+        rlimit limited = before;
+        limited.rlim_cur = pages * static_cast<size_t>(::sysconf(_SC_PAGESIZE)) + (64 << 20);
+        QCOMPARE(::setrlimit(RLIMIT_AS, &limited), 0);
+        load(file);
+        QCOMPARE(::setrlimit(RLIMIT_AS, &before), 0);
+        QCOMPARE(Recorder().errors(), QStringList{"Nedostatek paměti."});
+        QCOMPARE(LinesOf(listLines()), (Lines{"[1;1]", "[2;2]"}));
+        QCOMPARE(undoHistory()->count(), 2);
+    }
+#endif
+
     void aLoadOrAPasteIsUndoneByMovingLinesNotCopyingThem()
     {
         // Lines longer than a string keeps in place, so each has storage of its own.
         const Lines before{"[1234567890;1234567890]", "[-1234567890;-1234567890]"};
-        listLines().replaceAll(std::vector<std::string>(before));
+        listLines().replaceAll(LineStore(before));
         const std::vector<uintptr_t> beforeStorage = Storage(listLines());
         load(write("[2000000000;2000000000]\r\n[-2000000000;2000000000]\r\n[2000000000;-2000000000]\r\n"));
         QCOMPARE(listLines().count(), 3);
         const std::vector<uintptr_t> loadedStorage = Storage(listLines());
         Activate(action("undoAction"));
-        QCOMPARE(listLines().lines(), before);
+        QCOMPARE(LinesOf(listLines()), before);
         QCOMPARE(Storage(listLines()), beforeStorage);
         Activate(action("redoAction"));
         QCOMPARE(Storage(listLines()), loadedStorage);
 
         paste("1000000000\t1000000000\n-1000000000\t-1000000000\n");
-        const Lines pasted = listLines().lines();
+        const Lines pasted = LinesOf(listLines());
         const std::vector<uintptr_t> pastedStorage = Storage(listLines());
         Activate(action("undoAction"));
-        QCOMPARE(Storage(listLines()), loadedStorage);
+        // The list's text grew for the paste; undoing it leaves the loaded lines where they now are.
+        QCOMPARE(Storage(listLines()), std::vector<uintptr_t>(pastedStorage.begin(), pastedStorage.begin() + 3));
         Activate(action("redoAction"));
-        QCOMPARE(listLines().lines(), pasted);
+        QCOMPARE(LinesOf(listLines()), pasted);
         QCOMPARE(Storage(listLines()), pastedStorage);
     }
 };

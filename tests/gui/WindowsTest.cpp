@@ -41,7 +41,7 @@ class WindowsTest : public MainWindowFixture {
 
     void showPreviewOf(const Lines& lines)
     {
-        listLines().replaceAll(std::vector<std::string>(lines));
+        listLines().replaceAll(LineStore(lines));
         QTest::mouseClick(button("showButton"), Qt::LeftButton);
     }
 

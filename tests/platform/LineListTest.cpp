@@ -1,5 +1,6 @@
 #include "platform/LineList.h"
 #include "platform/PlocharError.h"
+#include "support/LinesOf.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +27,21 @@ TEST(LineList, EditsKeepTheOrderOfTheOtherLines)
     list.add("b");
     list.add("c");
     list.insert(1, "x");
-    EXPECT_EQ(list.lines(), (Lines{"a", "x", "b", "c"}));
+    EXPECT_EQ(LinesOf(list), (Lines{"a", "x", "b", "c"}));
     list.move(0, 3);
-    EXPECT_EQ(list.lines(), (Lines{"x", "b", "c", "a"}));
+    EXPECT_EQ(LinesOf(list), (Lines{"x", "b", "c", "a"}));
     list.move(3, 1);
-    EXPECT_EQ(list.lines(), (Lines{"x", "a", "b", "c"}));
+    EXPECT_EQ(LinesOf(list), (Lines{"x", "a", "b", "c"}));
     list.deleteAt(2);
-    EXPECT_EQ(list.lines(), (Lines{"x", "a", "c"}));
+    EXPECT_EQ(LinesOf(list), (Lines{"x", "a", "c"}));
 
     LineList other(LineList::Kind::HiddenText, {"p", "q"});
     list.appendAll(other);
-    EXPECT_EQ(list.lines(), (Lines{"x", "a", "c", "p", "q"}));
+    EXPECT_EQ(LinesOf(list), (Lines{"x", "a", "c", "p", "q"}));
     list.appendAll(list);
     EXPECT_EQ(list.count(), 10);
     list.replaceAll(other);
-    EXPECT_EQ(list.lines(), (Lines{"p", "q"}));
+    EXPECT_EQ(LinesOf(list), (Lines{"p", "q"}));
     list.clear();
     EXPECT_EQ(list.count(), 0);
 }
@@ -52,7 +53,7 @@ TEST(LineList, ListBoxKindFailsOutsideAndIgnoresDeletingAtTheCount)
     EXPECT_EQ(errorOf([&] { list.get(-1); }), "List index out of bounds (-1)");
     EXPECT_EQ(errorOf([&] { list.move(0, 2); }), "List index out of bounds (2)");
     list.deleteAt(2);
-    EXPECT_EQ(list.lines(), (Lines{"a", "b"}));
+    EXPECT_EQ(LinesOf(list), (Lines{"a", "b"}));
 }
 
 TEST(LineList, HiddenTextKindGivesAnEmptyLineOutside)
@@ -79,7 +80,7 @@ TEST(LineList, HiddenTextCountsNoEmptyLineAfterAFinalLineBreak)
     for (const auto& row : rows) {
         LineList list;
         list.setText(row.text);
-        EXPECT_EQ(list.lines(), row.lines) << row.tag;
+        EXPECT_EQ(LinesOf(list), row.lines) << row.tag;
     }
 }
 
@@ -100,10 +101,10 @@ TEST(LineList, ExchangeHandsBackTheHeldLinesWithoutCopyingThem)
     LineList list(LineList::Kind::ListBox, {longLine, "b"});
     const char* const held = list.get(0).data();
     list.setObserver(&resets);
-    const Lines previous = list.exchange({"x"});
-    EXPECT_EQ(previous, (Lines{longLine, "b"}));
-    EXPECT_EQ(static_cast<const void*>(previous[0].data()), static_cast<const void*>(held));
-    EXPECT_EQ(list.lines(), Lines{"x"});
+    const LineStore previous = list.exchange(LineStore(Lines{"x"}));
+    EXPECT_EQ(Lines(previous.begin(), previous.end()), (Lines{longLine, "b"}));
+    EXPECT_EQ(static_cast<const void*>(previous.get(0).data()), static_cast<const void*>(held));
+    EXPECT_EQ(LinesOf(list), Lines{"x"});
     EXPECT_EQ(resets.before, 1);
     EXPECT_EQ(resets.after, 1);
     list.setObserver(nullptr);

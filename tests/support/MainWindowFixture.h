@@ -8,6 +8,7 @@
 #include "gui/VertexEditDialog.h"
 #include "gui/VertexListBox.h"
 #include "support/GuiTestSupport.h"
+#include "support/LinesOf.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -38,7 +39,7 @@ protected:
     ShortcutsDialog* shortcutsDialog() const { return Find<ShortcutsDialog>(mainWindow.get(), "shortcutsDialog"); }
     AboutDialog* aboutDialog() const { return Find<AboutDialog>(mainWindow.get(), "aboutDialog"); }
 
-    void fill(const Lines& lines) { listLines().replaceAll(std::vector<std::string>(lines)); }
+    void fill(const Lines& lines) { listLines().replaceAll(LineStore(lines)); }
     // "Načíst hodnoty ze souboru" with the file dialog answering `path`.
     void load(const QString& path)
     {
