@@ -33,7 +33,7 @@ const Polygon& Prepared(const std::string& name)
     static std::map<std::string, std::unique_ptr<Polygon>> cache;
     std::unique_ptr<Polygon>& polygon = cache[name];
     if (!polygon) {
-        PreparedPolygon prepared = PreparePolygon(BenchInputLines(name).lines());
+        PreparedPolygon prepared = PreparePolygon(BenchInputLines(name));
         if (prepared.preparation != Preparation::Ready)
             throw std::runtime_error(name + ": the polygon cannot be prepared");
         polygon = std::make_unique<Polygon>(std::move(prepared.polygon));
@@ -70,18 +70,21 @@ void ValidateFile(benchmark::State& state, const std::string& name)
     perLine(state, lines.count());
 }
 
-// What the load command does before the list takes the lines.
+// What the desktop's load command does before the list takes the lines: read the file, check every
+// line, take the lines apart in the file's own buffer.
 void LoadAndValidateFile(benchmark::State& state, const std::string& name)
 {
     const std::string path = BenchInputPath(name);
     const auto bytes = static_cast<int64_t>(ReadFileBytes(path).size());
-    LineList lines;
+    size_t lines = 0;
     for (auto _ : state) {
-        LoadVertexFile(path, lines);
-        if (!ValidateVertexFile(lines).accepted())
+        FileBytes file = ReadFileBuffer(path);
+        if (!CheckVertexFile(file.view()).accepted())
             return state.SkipWithError((name + " is refused by the validation").c_str());
+        const LineStore store = LineStore::FromText(std::move(file).release());
+        lines = store.count();
     }
-    perLine(state, lines.count(), bytes);
+    perLine(state, static_cast<int>(lines), bytes);
 }
 
 // The loading path that checks while it splits: read the bytes, check each line, read its numbers.
@@ -104,10 +107,10 @@ void ScanFile(benchmark::State& state, const std::string& name)
 // The whole pipeline of a polygon command: the list's lines read into numbers, translated, ordered.
 void PreparePolygonOf(benchmark::State& state, const std::string& name)
 {
-    const std::vector<std::string>& lines = BenchInputLines(name).lines();
+    const LineList& lines = BenchInputLines(name);
     for (auto _ : state)
         benchmark::DoNotOptimize(PreparePolygon(lines).polygon.x.data());
-    perLine(state, static_cast<int>(lines.size()));
+    perLine(state, lines.count());
 }
 
 // Its steps after reading: the four-group order of the working copy.

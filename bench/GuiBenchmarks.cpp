@@ -1,5 +1,6 @@
 // Speed of the windows with large lists, on Qt's offscreen platform: the main window's list taking
-// a million lines, the load command end to end, and the show command's preview of 100,000 vertices.
+// a million lines, the load command end to end (with its peak memory against the file's size), a
+// list with a 30 MB line loaded and repainted, and the show command's preview of 100,000 vertices.
 #include "BenchInputs.h"
 
 #include "geometry/PolygonPipeline.h"
@@ -14,6 +15,10 @@
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -70,6 +75,81 @@ void LoadCommand(benchmark::State& state, MainWindow& window)
         return state.SkipWithError("the file did not load");
 }
 
+// The process's resident memory and its peak since the last reset, in bytes.
+size_t statusBytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::stoull(line.substr(std::string(field).size())) * 1024;
+    return 0;
+}
+
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The load command in a window of its own, with what it took at its peak beyond what the process held
+// before, as a multiple of the file's size ("peak/file").
+void LoadMemory(benchmark::State& state, const std::string& name)
+{
+    const std::string path = BenchInputPath(name);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return state.SkipWithError("no input file");
+    double factor = 0;
+    int count = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<MainWindow>();
+        QCoreApplication::processEvents();
+        resetPeakMemory();
+        const size_t before = statusBytes("VmRSS:");
+        recorder().fileAnswers.append(QString::fromStdString(path));
+        state.ResumeTiming();
+        window->loadVertexFile();
+        settle(vertexList(*window));
+        state.PauseTiming();
+        factor = double(statusBytes("VmHWM:") - before) / double(info.st_size);
+        count = vertexList(*window)->items().count();
+        window.reset();
+        state.ResumeTiming();
+    }
+    if (count == 0 || !recorder().boxes.isEmpty())
+        return state.SkipWithError("the file did not load");
+    state.counters["peak/file"] = factor;
+    state.counters["lines"] = count;
+}
+
+// A list with one 30 MB line: loading it, and then a repaint of the list as a re-exposed window does.
+void LongLineLoad(benchmark::State& state, MainWindow& window)
+{
+    VertexListBox* list = vertexList(window);
+    const QString path = QString::fromStdString(BenchInputPath("long-line-30mb.txt"));
+    for (auto _ : state) {
+        emptyList(state, list);
+        recorder().fileAnswers.append(path);
+        window.loadVertexFile();
+        settle(list);
+    }
+    if (list->items().count() != 4 || list->items().get(1).size() != 30'000'004 || !recorder().boxes.isEmpty())
+        return state.SkipWithError("the file did not load");
+}
+
+void LongLineRepaint(benchmark::State& state, MainWindow& window)
+{
+    VertexListBox* list = vertexList(window);
+    recorder().fileAnswers.append(QString::fromStdString(BenchInputPath("long-line-30mb.txt")));
+    window.loadVertexFile();
+    settle(list);
+    for (auto _ : state) {
+        list->viewport()->update();
+        list->doItemsLayout();
+        list->viewport()->repaint();
+    }
+    if (list->items().count() != 4)
+        return state.SkipWithError("the file did not load");
+}
+
 // "Zobrazit" up to the moment its window appears: the list through the pipeline (numbers, ordering),
 // then the preview dialog sized and its picture drawn (background, a mark per vertex, outline).
 void PreviewShow(benchmark::State& state, MainWindow& window)
@@ -116,6 +196,18 @@ int main(int argc, char** argv)
     })->Unit(ms);
     benchmark::RegisterBenchmark("Gui/LoadCommand/1000000", [&window](benchmark::State& state) {
         LoadCommand(state, window);
+    })->Unit(ms);
+    benchmark::RegisterBenchmark("Gui/LoadMemory/realistic-100mb", [](benchmark::State& state) {
+        LoadMemory(state, "realistic-100mb.txt");
+    })->Unit(ms)->Iterations(2);
+    benchmark::RegisterBenchmark("Gui/LoadMemory/empty-100mb", [](benchmark::State& state) {
+        LoadMemory(state, "empty-100mb.txt");
+    })->Unit(ms)->Iterations(2);
+    benchmark::RegisterBenchmark("Gui/LongLine/Load", [&window](benchmark::State& state) {
+        LongLineLoad(state, window);
+    })->Unit(ms);
+    benchmark::RegisterBenchmark("Gui/LongLine/Repaint", [&window](benchmark::State& state) {
+        LongLineRepaint(state, window);
     })->Unit(ms);
     benchmark::RegisterBenchmark("Gui/PreviewShow/100000", [&window](benchmark::State& state) {
         PreviewShow(state, window);

@@ -10,6 +10,9 @@ Every file comes from its own fixed seed, so two runs write the same bytes:
   collinear-N.txt   N vertices on one line at 10 distinct points
   identical-N.txt   N times the vertex [7;7]
   alternating-N.txt two points in turn, N lines
+  realistic-100mb.txt  about 100 MB of random vertices of one to seven digits, as surveys give
+  empty-100mb.txt   20,971,520 lines "[;]": the shortest line a file can hold, 100 MiB
+  long-line-30mb.txt  three ordinary lines around one whose X has 30,000,000 digits
 
 Usage: make-bench-inputs.py DIRECTORY
 """
@@ -29,6 +32,26 @@ def write(directory, name, points):
     with open(path + ".part", "wb") as out:
         out.write("".join(f"[{x};{y}]\r\n" for x, y in points).encode("ascii"))
     os.replace(path + ".part", path)
+
+
+def write_bytes(directory, name, data):
+    path = os.path.join(directory, name)
+    if os.path.exists(path) and os.path.getsize(path) == len(data):
+        return
+    with open(path + ".part", "wb") as out:
+        out.write(data)
+    os.replace(path + ".part", path)
+
+
+def realistic_bytes(size, seed):
+    rng = random.Random(seed)
+    lines = []
+    total = 0
+    while total < size:
+        line = f"[{rng.randint(-999_999, 9_999_999)};{rng.randint(-999_999, 9_999_999)}]\r\n"
+        lines.append(line)
+        total += len(line)
+    return "".join(lines).encode("ascii")
 
 
 def random_points(n, seed):
@@ -151,6 +174,10 @@ def main():
     write(directory, "collinear-50000.txt", [(3 * (i % 10), 2 * (i % 10) + 5) for i in range(50_000)])
     write(directory, "identical-1000000.txt", [(7, 7)] * 1_000_000)
     write(directory, "alternating-200000.txt", [(3, 9) if i % 2 == 0 else (40, -2) for i in range(200_000)])
+    if not os.path.exists(os.path.join(directory, "realistic-100mb.txt")):
+        write_bytes(directory, "realistic-100mb.txt", realistic_bytes(100 << 20, seed=100))
+    write_bytes(directory, "empty-100mb.txt", b"[;]\r\n" * ((100 << 20) // 5))
+    write_bytes(directory, "long-line-30mb.txt", b"[1;1]\r\n[" + b"7" * 30_000_000 + b";1]\r\n[2;2]\r\n[3;1]\r\n")
 
 
 if __name__ == "__main__":

@@ -226,9 +226,15 @@ void MainWindow::editSelectedVertex()
         return;
     }
     const LineList& lines = vertexList->items();
-    const QString x = QString::fromStdString(VertexX(lines, selected));
-    const QString y = QString::fromStdString(VertexY(lines, selected));
-    vertexEditDialog->setTexts(x, y);
+    const std::string x = VertexX(lines, selected);
+    const std::string y = VertexY(lines, selected);
+    // An entry holds at most QLineEdit's 32767 characters: a longer text would be cut there, and "Ok"
+    // could then write a different vertex (thousands of leading zeros and a 5 cut to a 0).
+    if (x.size() > kLongestEditedText || y.size() > kLongestEditedText) {
+        ShowMessage(QString("Vrchol je příliš dlouhý na úpravu - smažte jej a zadejte znovu !"));
+        return;
+    }
+    vertexEditDialog->setTexts(QString::fromStdString(x), QString::fromStdString(y));
     vertexEditDialog->exec();
 }
 

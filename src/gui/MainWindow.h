@@ -37,6 +37,9 @@ class VertexListHistory;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // The longest coordinate text the edit dialog's entries hold whole (QLineEdit's own limit).
+    static constexpr size_t kLongestEditedText = 32767;
+
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 

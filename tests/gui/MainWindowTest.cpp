@@ -152,6 +152,38 @@ private slots:
         QCOMPARE(listLines().count(), 2);
     }
 
+    void aLongLineIsShownCutButKeptAndEditedWhole()
+    {
+        // The view gets a line cut to what a screen can show, with "…"; the list, the edit dialog and a
+        // save keep every character. A text longer than an entry holds is not opened for editing.
+        const std::string longX(5000, '1'), hugeX(30'000'000, '0');
+        fill({"[" + longX + ";2]", "[" + hugeX + "5;1]", "[3;3]"});
+        const QString shown = vertexList()->model()->index(0, 0).data().toString();
+        QCOMPARE(shown.size(), int(VertexListModel::kLongestShownLine) + 1);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(vertexList()->model()->index(1, 0).data().toString().size() <= int(VertexListModel::kLongestShownLine) + 1);
+        vertexList()->viewport()->repaint();
+
+        clickRow(0);
+        QString seenX;
+        WhenShown(vertexEditDialog(), [&] {
+            seenX = editEntryX()->text();
+            QTest::mouseClick(okButton(), Qt::LeftButton);
+        });
+        pressOnList(Qt::Key_Return);
+        QCOMPARE(seenX.size(), int(longX.size()));
+        QVERIFY(!Recorder().boxes.isEmpty());  // 5,000 ones are no integer: the dialog refuses them
+        vertexEditDialog()->close();
+        Recorder().boxes.clear();
+
+        clickRow(1);
+        pressOnList(Qt::Key_Return);
+        QCOMPARE(Recorder().messages(), QStringList{"Vrchol je příliš dlouhý na úpravu - smažte jej a zadejte znovu !"});
+        QVERIFY(!vertexEditDialog()->isVisible());
+        QCOMPARE(listLines().get(1).size(), hugeX.size() + 5);
+        QCOMPARE(listLines().get(0).size(), longX.size() + 4);
+    }
+
     void doubleClickOnALineOpensTheEditDialog()
     {
         fill({"[0;0]", "[12;-5]"});
