@@ -328,12 +328,14 @@ TEST_F(CliRunTest, ReportsAnOutputThatCannotBeWritten)
         {"help", {"--help"}, 1, "Cannot write to standard output.\n"},
         {"version", {"--version"}, 1, "Cannot write to standard output.\n"},
         {"check writes nothing", {"check", square}, 0, ""},
-        {"a message writes nothing to the output", {"area", File("[1;1]\r\n")}, 1, std::string(kNothingToCompute) + "\n"},
+        {"a message writes nothing to the output", {"area", File("[1;1]\r\n")}, 1,
+         std::string(kNothingToCompute) + "\n"},
     };
     for (const auto& row : rows) {
         RefusedOutput refused;
         FailingFlush failingFlush;
-        for (std::streambuf* buffer : {static_cast<std::streambuf*>(&refused), static_cast<std::streambuf*>(&failingFlush)}) {
+        std::streambuf* const buffers[] = {&refused, &failingFlush};
+        for (std::streambuf* buffer : buffers) {
             const char* const how = buffer == &refused ? " (writes refused)" : " (flush fails)";
             std::istringstream in;
             std::ostream out(buffer);

@@ -103,11 +103,15 @@ private slots:
     void aShortenedMessageFitsTheScreenWithItsEllipsis_data()
     {
         QTest::addColumn<QString>("message");
-        const auto error = [](const std::string& message) { return QString::fromStdString(ExceptionDisplayText(message)); };
+        const auto error = [](const std::string& message) {
+            return QString::fromStdString(ExceptionDisplayText(message));
+        };
+        const std::string longName = "/home/uzivatel/" + std::string(300, 'a') + ".txt";
+        const std::string longCzechName = "/data/" + Utf8(QString("žluťoučký").repeated(40));
         QTest::newRow("a long number") << error(ErrorText::InvalidInteger(std::string(300, '7')));
-        QTest::newRow("a long file name") << error(ErrorText::CannotOpenFile("/home/uzivatel/" + std::string(300, 'a') + ".txt"));
+        QTest::newRow("a long file name") << error(ErrorText::CannotOpenFile(longName));
         QTest::newRow("wide letters") << error(ErrorText::InvalidInteger(std::string(300, 'W')));
-        QTest::newRow("a long Czech name") << error(ErrorText::CannotOpenFile("/data/" + Utf8(QString("žluťoučký").repeated(40))));
+        QTest::newRow("a long Czech name") << error(ErrorText::CannotOpenFile(longCzechName));
         QTest::newRow("words") << QString("Soubor má špatný formát ").repeated(20);
     }
     void aShortenedMessageFitsTheScreenWithItsEllipsis()
@@ -122,12 +126,14 @@ private slots:
         QCOMPARE(label->text(), shortened);
         // No run of the text is wider than the label, no line lies below it, and the label lies
         // inside the box, the box inside the screen.
-        QVERIFY2(label->minimumSizeHint().width() <= label->width(),
-                 qPrintable(QString("the longest run needs %1 px of %2").arg(label->minimumSizeHint().width()).arg(label->width())));
+        const int longestRun = label->minimumSizeHint().width();
+        QVERIFY2(longestRun <= label->width(),
+                 qPrintable(QString("the longest run needs %1 px of %2").arg(longestRun).arg(label->width())));
         QVERIFY(label->heightForWidth(label->width()) <= label->height());
         QVERIFY(box->rect().contains(label->geometry()));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY2(screen.contains(box->frameGeometry()), qPrintable(QString("the box is %1 px wide").arg(box->frameGeometry().width())));
+        QVERIFY2(screen.contains(box->frameGeometry()),
+                 qPrintable(QString("the box is %1 px wide").arg(box->frameGeometry().width())));
         // Centred, as every box is.
         QVERIFY(qAbs(box->frameGeometry().center().x() - screen.center().x()) <= 2);
     }
