@@ -16,6 +16,14 @@ bool IsCommand(const std::string& word)
 std::optional<CliRequest> ParseCliArguments(const std::vector<std::string>& args)
 {
     CliRequest request;
+    if (args.size() == 1 && args[0] == "--help") {
+        request.action = CliAction::ShowUsage;
+        return request;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        request.action = CliAction::ShowVersion;
+        return request;
+    }
     std::vector<std::string> words;
     for (const std::string& arg : args) {
         if (arg == "--locale")

@@ -93,6 +93,36 @@ int Run(const CliRequest& request, std::istream& in, std::ostream& out, std::ost
     return 0;
 }
 
+// Everything written has reached the stream's destination, or the stream says why not.
+bool Delivered(std::ostream& out)
+{
+    out.flush();
+    return !out.fail();
+}
+
+int Respond(const CliRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    switch (request.action) {
+    case CliAction::ShowUsage:
+        out << kCliUsage;
+        return 0;
+    case CliAction::ShowVersion:
+        out << "plochar-cli " << PLOCHAR_VERSION << '\n';
+        return 0;
+    case CliAction::Answer:
+        break;
+    }
+    try {
+        return Run(request, in, out, err);
+    } catch (const std::bad_alloc&) {
+        err << ExceptionDisplayText(ErrorText::OutOfMemory) << '\n';
+        return 1;
+    } catch (const std::exception& error) {
+        err << ExceptionDisplayText(error.what()) << '\n';
+        return 1;
+    }
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
@@ -102,13 +132,11 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         err << kCliUsage;
         return 2;
     }
-    try {
-        return Run(*request, in, out, err);
-    } catch (const std::bad_alloc&) {
-        err << ExceptionDisplayText(ErrorText::OutOfMemory) << '\n';
-        return 1;
-    } catch (const std::exception& error) {
-        err << ExceptionDisplayText(error.what()) << '\n';
+    const int code = Respond(*request, in, out, err);
+    // A full disk or a closed pipe must not pass for an answer.
+    if (!Delivered(out)) {
+        err << kCannotWriteOutput << '\n';
         return 1;
     }
+    return code;
 }

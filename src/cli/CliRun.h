@@ -2,13 +2,16 @@
 // plochar-cli's whole behaviour, callable in-process. The file is loaded and checked as the load
 // command does it, the vertex list prepared and ordered as the polygon commands do it, and the answer
 // written to `out`. Every message goes to `err` as the desktop shows it, followed by "\n".
-//   0  answered (check: the file loads)
-//   1  a message: the load check, too few vertices, a span too large, an error's display text, or
-//      "Nedostatek paměti." when memory runs out
-//   2  usage
+//   0  answered (check: the file loads), or the usage or version shown for --help or --version
+//   1  a message: the load check, too few vertices, a span too large, an error's display text,
+//      "Nedostatek paměti." when memory runs out, or kCannotWriteOutput when `out` failed a write or
+//      its final flush
+//   2  usage (on `err`)
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+inline constexpr const char* kCannotWriteOutput = "Cannot write to standard output.";
 
 // `args` are the arguments after the program name.
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);

@@ -5,22 +5,74 @@
 #include "gui/ProgressDialog.h"
 #include "platform/PlocharError.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
-void showBox(QMessageBox::Icon icon, const QString& text)
+// The widest frame a window on screen has; a window not yet shown has none of its own.
+int FrameWidthOnScreen()
 {
-    QMessageBox box(icon, PlocharApplication::instance()->title(), text, QMessageBox::Ok);
-    box.adjustSize();
-    CentreWindowFrame(&box);
-    box.exec();
+    int widest = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            widest = std::max(widest, window->frameGeometry().width() - window->width());
+    return widest;
 }
 
+class PlainMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);  // sizes the box: at most the screen's width less 480 px
+        fitLongestRun();
+        CentreWindowFrame(this);
+    }
+
+private:
+    // A run without a break opportunity (a path, a long number) wider than that limit would be cut
+    // off at the right - with the "…" of a shortened message in it - since the label falls back to
+    // word wrap whatever the box asks of it. The box widens to the run, as far as the screen allows.
+    void fitLongestRun()
+    {
+        auto* label = findChild<QLabel*>("qt_msgbox_label");
+        if (!label || !label->wordWrap() || !screen())
+            return;
+        const int missing = label->minimumSizeHint().width() - label->width();
+        if (missing <= 0)
+            return;
+        const int widest = screen()->availableGeometry().width() - FrameWidthOnScreen();
+        const int width = std::max(this->width(), std::min(this->width() + missing, widest));
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                         : layout()->totalMinimumSize().height();
+        setFixedSize(width, height);
+    }
+};
+
+void showBox(QMessageBox::Icon icon, const QString& text) { BuildMessageBox(icon, text)->exec(); }
+
 }  // namespace
+
+std::unique_ptr<QMessageBox> BuildMessageBox(QMessageBox::Icon icon, const QString& text)
+{
+    std::unique_ptr<QMessageBox> box =
+        std::make_unique<PlainMessageBox>(icon, PlocharApplication::instance()->title(), QString(), QMessageBox::Ok);
+    // File names, coordinates and clipboard text end up here: shown as they are, never as markup
+    // or a link.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    return box;
+}
 
 void Presenter::showMessage(const QString& text) { showBox(QMessageBox::NoIcon, text); }
 

@@ -2,6 +2,7 @@
 // Everything the windows show or ask outside their own widgets goes through a Presenter: message
 // boxes, the error box, the file dialogs and the shell's "open". The application holds one; tests
 // install a recording one instead.
+#include <QMessageBox>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -44,6 +45,10 @@ public:
 };
 
 Presenter& CurrentPresenter();
+
+// The box showMessage and showError show, not yet shown: captioned, its text plain. Once shown it is
+// as wide as its longest unbreakable run needs, as far as the screen allows, and centred.
+std::unique_ptr<QMessageBox> BuildMessageBox(QMessageBox::Icon icon, const QString& text);
 
 // A text longer than 200 characters is shown shortened in the middle, with "…".
 QString ShortenedForBox(const QString& text);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -30,10 +31,14 @@ ProgressDialogReport::Clock SteadyClock()
 }  // namespace
 
 ProgressDialogReport::ProgressDialogReport(QWidget* parent, const QString& label, Clock clock)
-    : clock_(clock ? std::move(clock) : SteadyClock()), dialog_(label, QString("Zrušit"), 0, kSteps, parent),
+    : clock_(clock ? std::move(clock) : SteadyClock()), dialog_(QString(), QString("Zrušit"), 0, kSteps, parent),
       start_(clock_()), lastUpdate_(start_), lastEvents_(start_), lastDoneChange_(start_)
 {
     dialog_.setObjectName("progressDialog");
+    // The label may name a file: shown as it is, never as markup.
+    if (auto* labelWidget = dialog_.findChild<QLabel*>())
+        labelWidget->setTextFormat(Qt::PlainText);
+    dialog_.setLabelText(label);
     dialog_.setWindowTitle(PlocharApplication::instance()->title());
     // Its close box cancels, as "Zrušit" does; minimised, it would hide the windows it blocks.
     dialog_.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

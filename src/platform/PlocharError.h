@@ -10,7 +10,9 @@ public:
     std::string message() const { return what(); }
 };
 
-// The fixed texts of the errors that the readers, the lists and the file commands raise.
+// The fixed texts of the errors that the readers, the lists and the file commands raise. A file
+// name is shown as given, except that bytes which are not UTF-8 are written as \xNN (upper-case hex);
+// the file itself is still opened by its real bytes.
 namespace ErrorText {
 inline const char* const RangeCheck = "Range check error";
 std::string InvalidInteger(const std::string& text);

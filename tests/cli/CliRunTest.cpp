@@ -228,12 +228,121 @@ TEST_F(CliRunTest, RefusesAMalformedCommandLine)
         {"the file first", {"FILE", "area"}},
         {"the entered order for a check", {"--as-entered", "check", "FILE"}},
         {"the entered order after the command", {"area", "--as-entered", "FILE"}},
+        {"help with a command", {"--help", "area", "FILE"}},
+        {"help after a command", {"area", "FILE", "--help"}},
+        {"the version with a command", {"--version", "check", "FILE"}},
+        {"help and version", {"--help", "--version"}},
+        {"a single dash for help", {"-help"}},
     };
     for (const auto& row : rows) {
         const CliResult result = RunCommand(WithFile(row.args, kSquare));
         EXPECT_EQ(result.code, 2) << row.tag;
         EXPECT_EQ(result.out, "") << row.tag;
         EXPECT_EQ(result.err, kCliUsage) << row.tag;
+    }
+}
+
+TEST_F(CliRunTest, ShowsTheUsageAndTheVersionOnStandardOutputWhenAsked)
+{
+    const struct {
+        const char* tag;
+        std::vector<std::string> args;
+        std::string out;
+    } rows[] = {
+        {"help", {"--help"}, kCliUsage},
+        {"version, the project's", {"--version"}, "plochar-cli " PLOCHAR_PROJECT_VERSION "\n"},
+    };
+    for (const auto& row : rows) {
+        const CliResult result = RunCommand(row.args);
+        EXPECT_EQ(result.code, 0) << row.tag;
+        EXPECT_EQ(result.out, row.out) << row.tag;
+        EXPECT_EQ(result.err, "") << row.tag;
+    }
+}
+
+TEST_F(CliRunTest, OpensAFileByItsBytesAndNamesItWithTheInvalidOnesEscaped)
+{
+    const fs::path latin1 = dir_ / "caf\xE9.txt";
+    std::ofstream(latin1, std::ios::binary) << kDart;
+    const CliResult found = RunCommand({"area", latin1.string()});
+    EXPECT_EQ(found.code, 0);
+    EXPECT_EQ(found.out, "32.5\n");
+
+    const std::string czech = (dir_ / "čtverec.txt").string();
+    const struct {
+        const char* tag;
+        std::string file;
+        std::string err;
+    } rows[] = {
+        {"a Latin-1 name", (dir_ / "chyb\xED.txt").string(), "Cannot open file " + dir_.string() + "/chyb\\xED.txt.\n"},
+        {"a name ending in a cut character", (dir_ / "a\xC5").string(), "Cannot open file " + dir_.string() + "/a\\xC5.\n"},
+        {"a Czech name, unchanged", czech, "Cannot open file " + czech + ".\n"},
+    };
+    for (const auto& row : rows) {
+        const CliResult missing = RunCommand({"check", row.file});
+        EXPECT_EQ(missing.code, 1) << row.tag;
+        EXPECT_EQ(missing.err, row.err) << row.tag;
+    }
+}
+
+// Standard output on a full disk: every write is refused, or the writes are taken into a buffer
+// and only its flush fails.
+class RefusedOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+class FailingFlush : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override
+    {
+        pending_ = pending_ || !traits_type::eq_int_type(c, traits_type::eof());
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char*, std::streamsize count) override
+    {
+        pending_ = pending_ || count > 0;
+        return count;
+    }
+    // Nothing pending is nothing lost, as with a real file.
+    int sync() override { return pending_ ? -1 : 0; }
+
+private:
+    bool pending_ = false;
+};
+
+TEST_F(CliRunTest, ReportsAnOutputThatCannotBeWritten)
+{
+    const std::string square = File(kSquare);
+    const struct {
+        const char* tag;
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    } rows[] = {
+        {"order", {"order", square}, 1, "Cannot write to standard output.\n"},
+        {"convex", {"convex", square}, 1, "Cannot write to standard output.\n"},
+        {"area", {"area", square}, 1, "Cannot write to standard output.\n"},
+        {"perimeter", {"--as-entered", "perimeter", square}, 1, "Cannot write to standard output.\n"},
+        {"help", {"--help"}, 1, "Cannot write to standard output.\n"},
+        {"version", {"--version"}, 1, "Cannot write to standard output.\n"},
+        {"check writes nothing", {"check", square}, 0, ""},
+        {"a message writes nothing to the output", {"area", File("[1;1]\r\n")}, 1,
+         std::string(kNothingToCompute) + "\n"},
+    };
+    for (const auto& row : rows) {
+        RefusedOutput refused;
+        FailingFlush failingFlush;
+        std::streambuf* const buffers[] = {&refused, &failingFlush};
+        for (std::streambuf* buffer : buffers) {
+            const char* const how = buffer == &refused ? " (writes refused)" : " (flush fails)";
+            std::istringstream in;
+            std::ostream out(buffer);
+            std::ostringstream err;
+            EXPECT_EQ(RunCli(row.args, in, out, err), row.code) << row.tag << how;
+            EXPECT_EQ(err.str(), row.err) << row.tag << how;
+        }
     }
 }
 

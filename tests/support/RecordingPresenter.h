@@ -23,9 +23,20 @@ public:
     int progressReports = 0;
     int cancelAfterReports = -1;  // answer "stop" at this report; never when negative
     bool outOfMemoryAtProgress = false;  // memory runs out as a long task starts
+    bool realBoxes = false;  // boxes are recorded and shown too, modal, for a test to look at
 
-    void showMessage(const QString& text) override { boxes.append({Box::Kind::Message, text}); }
-    void showError(const QString& text) override { boxes.append({Box::Kind::Error, text}); }
+    void showMessage(const QString& text) override
+    {
+        boxes.append({Box::Kind::Message, text});
+        if (realBoxes)
+            Presenter::showMessage(text);
+    }
+    void showError(const QString& text) override
+    {
+        boxes.append({Box::Kind::Error, text});
+        if (realBoxes)
+            Presenter::showError(text);
+    }
     std::optional<QString> chooseFile(QWidget*, const FileDialogRequest& request) override
     {
         fileRequests.append(request);
@@ -70,5 +81,6 @@ public:
         progressReports = 0;
         cancelAfterReports = -1;
         outOfMemoryAtProgress = false;
+        realBoxes = false;
     }
 };

@@ -1,0 +1,151 @@
+// plochar-cli as a process: what only the real standard output shows - its buffer, the disk behind
+// it, and the program's exit code.
+#include "cli/CliArguments.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProcessResult {
+    int code;  // -1 when it did not exit by itself
+    std::string out;
+    std::string err;
+};
+
+std::string Contents(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+class CliProcessTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("plochar-cli-process-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string File(const std::string& bytes)
+    {
+        const fs::path path = dir_ / "vertices.txt";
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    // The program with these arguments, its standard output going to `outPath` (a file in the test
+    // folder when empty), its standard error to a file.
+    ProcessResult Run(const std::vector<std::string>& args, std::string outPath = "")
+    {
+        const bool ownOutput = outPath.empty();
+        if (ownOutput)
+            outPath = (dir_ / "out").string();
+        const std::string errPath = (dir_ / "err").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<std::string> words = {PLOCHAR_CLI_PROGRAM};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0)
+            ADD_FAILURE() << "cannot start " << argv[0];
+        int status = 0;
+        if (spawned != 0 || ::waitpid(child, &status, 0) != child)
+            return {-1, "", ""};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ownOutput ? Contents(outPath) : "", Contents(errPath)};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(CliProcessTest, AFullDiskIsAnErrorForEveryCommandThatWrites)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    // Far more lines than any output buffer holds, so that writes fail before the final flush too.
+    std::string many;
+    for (int i = 0; i < 100'000; ++i)
+        many += "[" + std::to_string(i) + ";" + std::to_string(i * 7919 % 100'003) + "]\r\n";
+    const std::string large = File(many);
+    const std::string square = (dir_ / "square.txt").string();
+    std::ofstream(square, std::ios::binary) << "[0;0]\r\n[10;0]\r\n[10;10]\r\n[0;10]\r\n";
+    const struct {
+        const char* tag;
+        std::vector<std::string> args;
+    } rows[] = {
+        {"order, megabytes", {"order", large}},
+        {"convex, one line left for the final flush", {"convex", square}},
+        {"area", {"area", square}},
+        {"perimeter", {"perimeter", square}},
+        {"help", {"--help"}},
+        {"version", {"--version"}},
+    };
+    for (const auto& row : rows) {
+        const ProcessResult result = Run(row.args, "/dev/full");
+        EXPECT_EQ(result.code, 1) << row.tag;
+        EXPECT_EQ(result.err, "Cannot write to standard output.\n") << row.tag;
+    }
+    const ProcessResult check = Run({"check", large}, "/dev/full");
+    EXPECT_EQ(check.code, 0) << "check writes nothing";
+    EXPECT_EQ(check.err, "");
+}
+
+TEST_F(CliProcessTest, AnswersHelpAndVersionOnStandardOutput)
+{
+    const struct {
+        const char* tag;
+        std::vector<std::string> args;
+        int code;
+        std::string out, err;
+    } rows[] = {
+        {"help", {"--help"}, 0, kCliUsage, ""},
+        {"version", {"--version"}, 0, "plochar-cli " PLOCHAR_PROJECT_VERSION "\n", ""},
+        {"a usage error", {"--help", "area"}, 2, "", kCliUsage},
+    };
+    for (const auto& row : rows) {
+        const ProcessResult result = Run(row.args);
+        EXPECT_EQ(result.code, row.code) << row.tag;
+        EXPECT_EQ(result.out, row.out) << row.tag;
+        EXPECT_EQ(result.err, row.err) << row.tag;
+    }
+}
+
+TEST_F(CliProcessTest, AnswersInFullOnAWritableOutput)
+{
+    std::string many;
+    for (int i = 0; i < 20'000; ++i)
+        many += "[" + std::to_string(i) + ";0]\r\n";
+    many += "[0;5]\r\n";
+    const ProcessResult result = Run({"--as-entered", "order", File(many)});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 20'001);
+    EXPECT_TRUE(result.out.ends_with("[19999;0]\n[0;5]\n"));
+}
+
+}  // namespace
