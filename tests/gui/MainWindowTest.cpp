@@ -172,9 +172,8 @@ private slots:
         });
         pressOnList(Qt::Key_Return);
         QCOMPARE(seenX.size(), int(longX.size()));
-        QVERIFY(!Recorder().boxes.isEmpty());  // 5,000 ones are no integer: the dialog refuses them
-        vertexEditDialog()->close();
-        Recorder().boxes.clear();
+        QVERIFY(!vertexEditDialog()->isVisible());
+        QCOMPARE(std::string(listLines().get(0)), "[" + longX + ";2]");
 
         clickRow(1);
         pressOnList(Qt::Key_Return);
