@@ -18,6 +18,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -153,10 +154,12 @@ public:
                 ::_exit(3);
         };
     }
+    // Bounded, so a save that never gets there fails the test instead of hanging it.
     bool waitReached()
     {
+        pollfd ready{ready_[0], POLLIN, 0};
         char byte = 0;
-        return ::read(ready_[0], &byte, 1) == 1;
+        return ::poll(&ready, 1, 30'000) == 1 && ::read(ready_[0], &byte, 1) == 1;
     }
     void release()
     {
@@ -249,8 +252,15 @@ TEST_F(CarefulSave, AFullDiskLeavesTheOldContentWhole)
             ASSERT_EQ(::link(file.c_str(), link.c_str()), 0);
         }
         const Names before = listing();
+        struct stat untouched {};
+        ASSERT_EQ(::stat(file.c_str(), &untouched), 0);
         EXPECT_EQ(ErrorOf([&] { SaveFileCarefully(file, large); }), "Cannot create file " + file) << row.tag;
         EXPECT_EQ(readRaw(file), kOld) << row.tag;
+        // Not even written and put back: the space was missing before any old byte changed.
+        struct stat now {};
+        ASSERT_EQ(::stat(file.c_str(), &now), 0);
+        EXPECT_EQ(now.st_mtim.tv_sec, untouched.st_mtim.tv_sec) << row.tag;
+        EXPECT_EQ(now.st_mtim.tv_nsec, untouched.st_mtim.tv_nsec) << row.tag;
         if (row.hardLinked) {
             EXPECT_EQ(readRaw(link), kOld) << row.tag;
         }
@@ -359,6 +369,66 @@ TEST_F(CarefulSave, TwoSavesAtOnceLeaveOneWholeList)
         fs::remove(file);
         fs::remove(link);
     }
+}
+
+TEST_F(CarefulSave, ASaveThatWaitedForAReplacedFileWaitsForItsReplacementToo)
+{
+    // Two helpers play a save that renames: one holds the old file's lock, the other a new file's,
+    // which is renamed over the old one before the first lets go. (Children, so the save's own
+    // process inherits no lock.)
+    const std::string file = path("a.txt"), replacement = path("replacement.txt");
+    writeRaw(file, kOld);
+    writeRaw(replacement, "[3;4]\r\n");
+    Pause holdingOld, holdingNew;
+    const auto holdLock = [](const std::string& held, Pause& pause) {
+        const pid_t holder = ::fork();
+        if (holder == 0) {
+            const int fd = ::open(held.c_str(), O_RDONLY);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+                ::_exit(1);
+            pause.at(SaveStep::Locked)(SaveStep::Locked);
+            ::_exit(0);
+        }
+        return holder;
+    };
+    const pid_t oldHolder = holdLock(file, holdingOld);
+    ASSERT_TRUE(holdingOld.waitReached());
+
+    int events[2];
+    ASSERT_EQ(::pipe(events), 0);
+    SaveSteps steps;
+    steps.lockPatience = std::chrono::seconds(60);
+    steps.reached = [&](SaveStep step) {
+        const char code = static_cast<char>('0' + static_cast<int>(step));
+        if (::write(events[1], &code, 1) != 1)
+            ::_exit(3);
+    };
+    const auto nextStep = [&] {
+        pollfd ready{events[0], POLLIN, 0};
+        char code = '?';
+        if (::poll(&ready, 1, 30'000) != 1 || ::read(events[0], &code, 1) != 1)
+            return '?';
+        return code;
+    };
+    const char busy = static_cast<char>('0' + static_cast<int>(SaveStep::LockBusy));
+    const char locked = static_cast<char>('0' + static_cast<int>(SaveStep::Locked));
+    const pid_t save = startSave(file, "[1;2]\r\n", steps);
+    EXPECT_EQ(nextStep(), busy);
+
+    const pid_t newHolder = holdLock(replacement, holdingNew);
+    ASSERT_TRUE(holdingNew.waitReached());
+    ASSERT_EQ(::rename(replacement.c_str(), file.c_str()), 0);
+    holdingOld.release();
+    EXPECT_EQ(statusOf(oldHolder), 0);
+    EXPECT_EQ(nextStep(), busy) << "the save went on with the replaced file's lock";
+    EXPECT_EQ(readRaw(file), "[3;4]\r\n");
+    holdingNew.release();
+    EXPECT_EQ(statusOf(newHolder), 0);
+    EXPECT_EQ(nextStep(), locked);
+    EXPECT_EQ(statusOf(save), 0);
+    EXPECT_EQ(readRaw(file), "[1;2]\r\n");
+    ::close(events[0]);
+    ::close(events[1]);
 }
 
 TEST_F(CarefulSave, ALockHeldTooLongFailsTheSaveAndWritesNothing)
