@@ -15,6 +15,7 @@
 #include <QFile>
 
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -37,18 +38,23 @@ void MainWindow::loadVertexFileFrom(const QString& fileName)
 {
     // Running out of memory on the way ends in "Nedostatek paměti." (Handler.h) with the list as it
     // was: nothing reaches it before the whole file is read and checked.
+    const std::string path = localPath(fileName);
     VertexFileVerdict verdict;
     {
         BusyCursor busy;
-        FileBytes bytes = ReadFileBuffer(localPath(fileName));
+        FileBytes bytes = ReadFileBuffer(path);
         verdict = CheckVertexFile(bytes.view());
         if (verdict.accepted()) {
             // The file's own buffer becomes the list's text; one step, so the list never shows half a file.
             changeList(std::make_unique<LinesReplaced>(*vertexList, LineStore::FromText(std::move(bytes).release())));
-            return;
         }
     }
-    ShowMessage(verdict.message());
+    if (!verdict.accepted())
+        ShowMessage(verdict.message());
+    // A save of this file that was killed part way left its old content aside: loaded or not, the
+    // user learns where it is.
+    if (const std::optional<std::string> copy = LeftoverSaveCopy(path))
+        ShowMessage(InterruptedSaveMessage(fileName.toStdString(), *copy));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -78,6 +84,9 @@ void MainWindow::saveVertexFileAs()
     const std::optional<QString> chosen = CurrentPresenter().chooseFile(this, saveRequest());
     if (!chosen || chosen->isEmpty())
         return;
-    BusyCursor busy;
-    SaveVertexFile(localPath(*chosen), vertexList->items());
+    std::optional<BusyCursor> busy(std::in_place);
+    const SaveReport report = SaveVertexFile(localPath(*chosen), vertexList->items());
+    busy.reset();
+    if (report.leftoverCopy)
+        ShowMessage(InterruptedSaveMessage(chosen->toStdString(), *report.leftoverCopy));
 }

@@ -31,6 +31,28 @@ private slots:
         QCOMPARE(Recorder().fileRequests[0].defaultSuffix, QString("txt"));
     }
 
+    void aCopyLeftByAKilledSaveIsReportedByTheLoadAndTheSaveOfItsFile()
+    {
+        // What an in-place save killed part way leaves beside the file: its old content, under the
+        // save's own name for such copies. Loading the (torn) file and saving over it both name it,
+        // and neither removes it.
+        const QString file = write("parcel.txt", "[1;1]\r\n[2;");
+        const QString copy = write(".parcel.txt.0123456789ab.old", "[1;1]\r\n[2;2]\r\n[3;3]\r\n");
+        const QString expected = QString("Ukládání souboru %1 bylo přerušeno; jeho dřívější obsah zůstal v souboru %2.")
+                                     .arg(file, copy);
+        fill({"[9;9]"});
+        load(file);
+        QCOMPARE(Recorder().messages().size(), 2);  // the load's own verdict on the torn file, then the copy
+        QCOMPARE(Recorder().messages().last(), expected);
+        QCOMPARE(LinesOf(listLines()), Lines{"[9;9]"});
+        Recorder().boxes.clear();
+        fill({"[5;5]", "[6;6]", "[7;7]"});
+        save(file);
+        QCOMPARE(Recorder().messages(), QStringList{expected});
+        QCOMPARE(read(file), QByteArray("[5;5]\r\n[6;6]\r\n[7;7]\r\n"));
+        QVERIFY(QFile::exists(copy));
+    }
+
     void anEmptyFileEmptiesTheList()
     {
         fill({"[9;9]"});
