@@ -3,6 +3,7 @@
 
 #include "platform/PlocharError.h"
 #include "support/AsOrdinaryUser.h"
+#include "support/RawFiles.h"
 #include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -31,20 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 const std::string kOld = "[5;5]\r\n[6;6]\r\n";
-
-void writeRaw(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    ASSERT_TRUE(out.good()) << path;
-}
-
-// Read independently of the code under test, so a fault in one cannot hide one in the other.
-std::string readRaw(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string vertexBytes(int count, const std::string& line)
 {

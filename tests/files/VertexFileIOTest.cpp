@@ -3,6 +3,7 @@
 
 #include "platform/PlocharError.h"
 #include "support/AsOrdinaryUser.h"
+#include "support/RawFiles.h"
 #include "support/ErrorOf.h"
 #include "support/LinesOf.h"
 
@@ -28,20 +29,6 @@ namespace fs = std::filesystem;
 const char* const kOldBytesForLinks = "[5;5]\r\n";
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
-
-void writeRaw(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    ASSERT_TRUE(out.good()) << path;
-}
-
-// Read independently of the code under test, so a fault in one cannot hide one in the other.
-std::string readRaw(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 mode_t permissionsOf(const std::string& path)
 {
