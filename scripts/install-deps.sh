@@ -9,6 +9,8 @@ packages=(
   qt6-translations-l10n                # Czech texts for Qt's own dialogs and buttons
   libgtest-dev libbenchmark-dev        # tests and benchmarks
   libgmp-dev                           # exact rationals for the area of an outline that crosses itself
+  libpng-dev                           # the preview's picture saved as PNG
+  libexpat1-dev                        # the tests parse the SVG pictures
   fonts-dejavu-core                    # a font for the offscreen platform the GUI tests use
   desktop-file-utils appstream         # the tests validate the launcher and the AppStream data
 )

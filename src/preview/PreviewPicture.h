@@ -7,18 +7,21 @@
 //      the horizontal one from the smallest to the largest x;
 //   4. the outline: from the first ordered vertex through every vertex and back to the first;
 //   5. with the fan: a line from the box centre to every ordered vertex.
-// At a whole-number scale s the picture is that of the polygon with every coordinate multiplied by s
-// (in 64 bits): lines stay one pixel wide and marks keep their size, and the box centre is the
-// scaled box's own centre, as the 1x picture of the scaled polygon has it.
+// At another scale (PreviewScale.h) the picture is that of the same ordered polygon with every
+// translated coordinate scaled (in 64 bits): lines stay one pixel wide and marks keep their size, and
+// the box centre is the scaled box's own centre, as the 1x picture of the scaled polygon has it.
+//
+// The same drawing goes onto a canvas (pixels, for the window, PNG files and the clipboard) or into
+// an SVG picture (the same marks and lines as vector elements in the same coordinates).
 #include "geometry/PolygonPipeline.h"
 #include "preview/Canvas.h"
+#include "preview/PreviewScale.h"
+#include "preview/SvgPicture.h"
 
 struct PreviewToggles {
     bool axes = false;
     bool fan = false;
 };
 
-inline constexpr int kPreviewMaxScale = 1000;
-
-// `scale` is at least 1 and at most kPreviewMaxScale.
-void DrawPreview(Canvas& canvas, const Polygon& polygon, PreviewToggles toggles, int scale = 1);
+void DrawPreview(Canvas& canvas, const Polygon& polygon, PreviewToggles toggles, PreviewScale scale = {});
+void DrawPreview(SvgPicture& picture, const Polygon& polygon, PreviewToggles toggles, PreviewScale scale = {});

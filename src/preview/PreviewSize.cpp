@@ -1,19 +1,58 @@
 #include "preview/PreviewSize.h"
 
 #include <algorithm>
+#include <limits>
 
-PreviewSize PreviewWindowSize(const ListExtents& extents, int maxWidth, int maxHeight, int scale)
+namespace {
+
+constexpr int kMargin = 50;
+
+// The spans the window's picture must hold at 1x: the largest coordinate (at least 0) and the
+// magnitude of a negative smallest one, on each axis.
+struct Spans {
+    int64_t width, height;
+};
+
+Spans SpansOf(const ListExtents& extents)
 {
-    const int64_t s = std::max(scale, 1);
-    int64_t width = s * std::max(extents.maxX, 0) + 50;
-    if (extents.minX < 0)
-        width -= s * extents.minX;
-    int64_t height = s * std::max(extents.maxY, 0) + kPreviewPanelHeight + 50;
-    if (extents.minY < 0)
-        height -= s * extents.minY;
-    width = std::max<int64_t>(width, kPreviewMinimumWidth);
+    const auto span = [](int32_t lo, int32_t hi) { return int64_t{std::max(hi, 0)} + (lo < 0 ? -int64_t{lo} : 0); };
+    return {span(extents.minX, extents.maxX), span(extents.minY, extents.maxY)};
+}
+
+// The room for the spans once the margins and the button panel are taken off.
+Spans RoomFor(int maxWidth, int maxHeight)
+{
+    return {int64_t{std::max(maxWidth, kPreviewMinimumWidth)} - kMargin, int64_t{maxHeight} - kPreviewPanelHeight - kMargin};
+}
+
+// The smallest divisor k at which span / k, rounded half up, is at most `room` (0 or more):
+// (2 span + k) div 2k <= room exactly when k > 2 span / (2 room + 1).
+int64_t SmallestDivisor(int64_t span, int64_t room) { return 2 * span / (2 * room + 1) + 1; }
+
+}  // namespace
+
+PreviewSize PreviewWindowSize(const ListExtents& extents, int maxWidth, int maxHeight, PreviewScale scale)
+{
+    const Spans spans = SpansOf(extents);
+    const int64_t width = std::max<int64_t>(scale.apply(spans.width) + kMargin, kPreviewMinimumWidth);
+    const int64_t height = scale.apply(spans.height) + kPreviewPanelHeight + kMargin;
     return {static_cast<int>(std::min<int64_t>(width, std::max(maxWidth, kPreviewMinimumWidth))),
             static_cast<int>(std::min<int64_t>(height, maxHeight))};
+}
+
+PreviewScale FitScale(const ListExtents& extents, int maxWidth, int maxHeight)
+{
+    const Spans spans = SpansOf(extents);
+    const Spans room = RoomFor(maxWidth, maxHeight);
+    if (room.width < 0 || room.height < 0)
+        return PreviewScale::Over(std::numeric_limits<int32_t>::max());
+    if (spans.width <= room.width && spans.height <= room.height) {
+        const auto most = [](int64_t span, int64_t space) { return span == 0 ? kPreviewMaxScale : space / span; };
+        return PreviewScale(static_cast<int>(
+            std::min<int64_t>({kPreviewMaxScale, most(spans.width, room.width), most(spans.height, room.height)})));
+    }
+    const int64_t divisor = std::max(SmallestDivisor(spans.width, room.width), SmallestDivisor(spans.height, room.height));
+    return PreviewScale::Over(static_cast<int32_t>(std::min<int64_t>(divisor, std::numeric_limits<int32_t>::max())));
 }
 
 int CloseButtonTop(int panelHeight, int buttonHeight)

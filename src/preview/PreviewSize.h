@@ -3,8 +3,11 @@
 // (at least 0) plus 50, widened by the magnitude of a negative smallest x, at least 400; and the
 // largest y (at least 0) plus the button panel plus 50, heightened by the magnitude of a negative
 // smallest y. Computed in 64 bits and limited to what the screen offers, as a window system limits
-// a window. At a scale s it is the window of the list with every coordinate multiplied by s.
+// a window. At a whole scale s it is the window of the list with every coordinate multiplied by s; at
+// 1/k the extents' spans (the largest x at least 0 plus the magnitude of a negative smallest x, and the
+// same for y) are divided by k, rounded as PreviewScale rounds, before the margins are added.
 #include "geometry/PolygonPipeline.h"
+#include "preview/PreviewScale.h"
 
 struct PreviewSize {
     int width;
@@ -14,7 +17,12 @@ struct PreviewSize {
 inline constexpr int kPreviewPanelHeight = 37;
 inline constexpr int kPreviewMinimumWidth = 400;
 
-PreviewSize PreviewWindowSize(const ListExtents& extents, int maxWidth, int maxHeight, int scale = 1);
+PreviewSize PreviewWindowSize(const ListExtents& extents, int maxWidth, int maxHeight, PreviewScale scale = {});
+
+// "Přizpůsobit oknu": the largest scale, whole (up to kPreviewMaxScale) or 1/k, whose whole window fits
+// within maxWidth x maxHeight, so that nothing of the picture is cut off. Where not even a dot fits
+// (a screen smaller than the margins), the smallest scale there is.
+PreviewScale FitScale(const ListExtents& extents, int maxWidth, int maxHeight);
 
 // The top of the "Zavřít" button: d - d div 2 with d the panel height less the button height.
 int CloseButtonTop(int panelHeight, int buttonHeight);
