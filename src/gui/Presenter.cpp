@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QPrintDialog>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 
@@ -84,6 +86,11 @@ std::optional<QString> Presenter::chooseFile(QWidget* parent, const FileDialogRe
     dialog.setOption(QFileDialog::DontUseNativeDialog);  // Qt's own dialog carries the Czech texts
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        const QRegularExpressionMatch suffix = QRegularExpression(R"(\*\.(\w+))").match(filter);
+        if (suffix.hasMatch())
+            dialog.setDefaultSuffix(suffix.captured(1));
+    });
     if (request.mode == FileDialogRequest::Mode::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -96,6 +103,12 @@ std::optional<QString> Presenter::chooseFile(QWidget* parent, const FileDialogRe
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.first();
+}
+
+bool Presenter::setUpPrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::unique_ptr<ProgressReport> Presenter::startProgress(QWidget* parent, const QString& label)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 struct FileDialogRequest {
@@ -35,8 +36,11 @@ public:
     virtual void showMessage(const QString& text);
     // The error box: the same, with the error icon.
     virtual void showError(const QString& text);
-    // The chosen file name, or nothing when the user cancels.
+    // The chosen file name, or nothing when the user cancels. With several filters ("A (*.a);;B (*.b)")
+    // a name typed without an extension gets that of the chosen filter.
     virtual std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request);
+    // The system's print dialog for `printer`; false when the user cancels.
+    virtual bool setUpPrinter(QWidget* parent, QPrinter& printer);
     // A progress dialog with a "Zrušit" button, on screen within half a second of the start of the
     // work (ProgressDialog.h). Long tasks run through RunReported (ReportedWork.h).
     virtual std::unique_ptr<ProgressReport> startProgress(QWidget* parent, const QString& label);

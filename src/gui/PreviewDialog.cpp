@@ -7,20 +7,35 @@
 #include "gui/Layout.h"
 #include "gui/Presenter.h"
 #include "gui/PreviewImage.h"
+#include "gui/PreviewPictureArea.h"
 #include "gui/ReportedWork.h"
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr int kButtonHeight = 25;
+// A picture larger than this (64 MB of grey pixels) is cut at its top and right, as a window is cut
+// at the screen's edge: zoom out or fit to see the rest.
+constexpr int64_t kLargestPicturePixels = int64_t{1} << 26;
+constexpr int kLargestPictureSide = 32767;
+
+QSize BoundedPictureSize(int64_t width, int64_t height)
+{
+    width = std::clamp<int64_t>(width, 1, kLargestPictureSide);
+    height = std::clamp<int64_t>(height, 1, std::min<int64_t>(kLargestPictureSide, kLargestPicturePixels / width));
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
 
 QSize AvailableScreenSize()
 {
@@ -41,6 +56,8 @@ PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* pa
     setFont(UiFont());
 
     picture = Named(new PreviewImage(this), "picture");
+    pictureArea = Named(new PreviewPictureArea(picture, this), "pictureArea");
+    createPictureMenu();
     buttonPanel = Named(new QFrame(this), "buttonPanel");
     buttonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     closeButton = Named(new QPushButton("Zavřít", buttonPanel), "closeButton");
@@ -73,7 +90,16 @@ void PreviewDialog::setOuterSize(PreviewSize outerSize)
     const int clientWidth = std::max(outerSize.width - frame.width(), 1);
     const int clientHeight = std::max(outerSize.height - frame.height(), kPreviewPanelHeight + 1);
     setFixedSize(clientWidth, clientHeight);
-    Place(picture, 0, 0, clientWidth, clientHeight - kPreviewPanelHeight);
+    // The whole picture, beyond what the screen lets the window show: the scroll bars reach it.
+    const PreviewSize whole = PreviewWindowSize(polygon_.listExtents, std::numeric_limits<int>::max(),
+                                                std::numeric_limits<int>::max(), scale_);
+    const bool cut = outerSize.width < whole.width || outerSize.height < whole.height;
+    const int64_t wholeWidth = cut ? int64_t{whole.width} - frame.width() : clientWidth;
+    const int64_t wholeHeight = cut ? int64_t{whole.height} - frame.height() - kPreviewPanelHeight
+                                    : clientHeight - kPreviewPanelHeight;
+    pictureArea->move(0, 0);
+    pictureArea->setSizes(BoundedPictureSize(wholeWidth, wholeHeight),
+                          QSize(clientWidth, clientHeight - kPreviewPanelHeight));
     Place(buttonPanel, 0, clientHeight - kPreviewPanelHeight, clientWidth, kPreviewPanelHeight);
     // "Zavřít" keeps to the right edge, however wide the window came out.
     const int closeWidth = PlaceButton(closeButton, 0, 0, 75, kButtonHeight);
@@ -87,17 +113,48 @@ void PreviewDialog::redraw()
     picture->showPicture();
 }
 
-void PreviewDialog::setScale(int scale)
+void PreviewDialog::setScale(PreviewScale scale)
 {
-    scale = std::clamp(scale, 1, kPreviewMaxScale);
     if (scale == scale_)
         return;
     scale_ = scale;
     const QSize screen = AvailableScreenSize();
     setOuterSize(PreviewWindowSize(polygon_.listExtents, screen.width(), screen.height(), scale_));
-    setWindowTitle(scale_ == 1 ? QString("Náhled") : QString("Náhled – %1×").arg(scale_));
+    const std::string label = scale_.label();
+    setWindowTitle(label.empty() ? QString("Náhled") : QString("Náhled – ") + QString::fromStdString(label));
     BusyCursor busy;
     redraw();
+}
+
+void PreviewDialog::fitToScreen()
+{
+    const QSize screen = AvailableScreenSize();
+    setScale(FitScale(polygon_.listExtents, screen.width(), screen.height()));
+}
+
+void PreviewDialog::createPictureMenu()
+{
+    pictureMenu = Named(new QMenu(this), "pictureMenu");
+    const auto entry = [this](const char* text, const char* name, QKeySequence key, void (PreviewDialog::*method)()) {
+        QAction* action = Named(new QAction(QString::fromUtf8(text), this), name);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, Handler(this, method));
+        addAction(action);  // the keys work anywhere in the window
+        pictureMenu->addAction(action);
+        return action;
+    };
+    savePictureAction = entry("Uložit obrázek...", "savePictureAction", QKeySequence(Qt::CTRL | Qt::Key_S),
+                              &PreviewDialog::savePicture);
+    copyPictureAction = entry("Kopírovat obrázek", "copyPictureAction", QKeySequence(Qt::CTRL | Qt::Key_C),
+                              &PreviewDialog::copyPicture);
+    printPictureAction =
+        entry("Tisk...", "printPictureAction", QKeySequence(Qt::CTRL | Qt::Key_P), &PreviewDialog::printPicture);
+    pictureMenu->addSeparator();
+    fitToScreenAction = entry("Přizpůsobit oknu", "fitToScreenAction", QKeySequence(Qt::CTRL | Qt::Key_9),
+                              &PreviewDialog::fitToScreen);
+    picture->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(picture, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pictureMenu->popup(picture->mapToGlobal(at)); });
 }
 
 void PreviewDialog::toggle(bool& flag)
@@ -140,13 +197,13 @@ void PreviewDialog::keyPressEvent(QKeyEvent* event)
         switch (event->key()) {
         case Qt::Key_Plus:
         case Qt::Key_Equal:
-            RunHandler([this] { setScale(scale_ + 1); });
+            RunHandler([this] { setScale(scale_.zoomed(1)); });
             return;
         case Qt::Key_Minus:
-            RunHandler([this] { setScale(scale_ - 1); });
+            RunHandler([this] { setScale(scale_.zoomed(-1)); });
             return;
         case Qt::Key_0:
-            RunHandler([this] { setScale(1); });
+            RunHandler([this] { setScale(PreviewScale()); });
             return;
         default:
             break;
@@ -168,5 +225,5 @@ void PreviewDialog::wheelEvent(QWheelEvent* event)
     const int steps = wheelAngle_ / 120;
     wheelAngle_ -= steps * 120;
     if (steps != 0)
-        RunHandler([this, steps] { setScale(scale_ + steps); });
+        RunHandler([this, steps] { setScale(scale_.zoomed(steps)); });
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The preview window "Náhled" of one show command: the prepared polygon's picture, with the centre
-// axes and the fan on request, at a whole-number scale. The polygon is ordered before the window
-// exists; the window only draws it (DrawPreview) and asks the convexity test before a toggle.
+// axes and the fan on request, at a scale (1x, whole, or 1/k). The polygon is ordered before the
+// window exists; the window only draws it (DrawPreview) and asks the convexity test before a toggle.
+// The picture can be fitted to the screen, scrolled and dragged, saved (PNG, SVG), copied and
+// printed (PreviewPictureCommands.cpp).
 #include "geometry/PolygonPipeline.h"
 #include "preview/PreviewPicture.h"
 #include "preview/PreviewSize.h"
@@ -9,7 +11,10 @@
 #include <QDialog>
 
 class PreviewImage;
+class PreviewPictureArea;
+class QAction;
 class QFrame;
+class QMenu;
 class QPushButton;
 
 class PreviewDialog : public QDialog {
@@ -22,17 +27,23 @@ public:
     const Polygon& polygon() const { return polygon_; }
     bool showAxes() const { return toggles_.axes; }
     bool showFan() const { return toggles_.fan; }
-    int scale() const { return scale_; }
+    PreviewScale scale() const { return scale_; }
 
     // "Zobrazit osy" and "Rozdělit na trojúhelníky": only for a polygon that passes the convexity test.
     void toggleAxes();
     void toggleFan();
     // Draws the whole picture anew with the current toggles and scale.
     void redraw();
-    // The picture at scale s (1 to kPreviewMaxScale) is the 1x picture of the polygon with every
-    // coordinate multiplied by s; the window grows with it up to the available screen, and the
-    // title shows the scale when it is not 1. Ctrl++, Ctrl+-, Ctrl+0 and Ctrl+wheel set it.
-    void setScale(int scale);
+    // The picture at a scale (PreviewScale.h); the window grows with it up to the available screen,
+    // with scroll bars beyond, and the title shows the scale when it is not 1. Ctrl++, Ctrl+-, Ctrl+0,
+    // Ctrl+wheel and "Přizpůsobit oknu" (Ctrl+9) set it.
+    void setScale(PreviewScale scale);
+    void fitToScreen();
+    // The picture's menu: "Uložit obrázek..." (PNG or SVG by the chosen name), "Kopírovat obrázek",
+    // "Tisk..." (fitted to the page, its scale under it).
+    void savePicture();
+    void copyPicture();
+    void printPicture();
 
 protected:
     // No cancel button: Esc does not close the preview, "Zavřít" does.
@@ -42,13 +53,20 @@ protected:
 private:
     void setOuterSize(PreviewSize outerSize);
     void toggle(bool& flag);
+    void createPictureMenu();
 
     Polygon polygon_;
     PreviewToggles toggles_;
-    int scale_ = 1;
+    PreviewScale scale_;
     int wheelAngle_ = 0;  // eighths of a degree turned with Ctrl held, not yet a whole step
 
     PreviewImage* picture;
+    PreviewPictureArea* pictureArea;
+    QMenu* pictureMenu;
+    QAction* savePictureAction;
+    QAction* copyPictureAction;
+    QAction* printPictureAction;
+    QAction* fitToScreenAction;
     QFrame* buttonPanel;
     QPushButton* closeButton;
     QPushButton* fanButton;

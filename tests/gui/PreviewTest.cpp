@@ -88,7 +88,7 @@ QProgressDialog* RunningProgressDialog()
 }
 
 // The picture DrawPreview gives the running preview's polygon on a canvas of its picture's size.
-std::vector<uint8_t> ExpectedPicture(PreviewToggles toggles, int scale)
+std::vector<uint8_t> ExpectedPicture(PreviewToggles toggles, PreviewScale scale)
 {
     Canvas expected(canvas().width(), canvas().height());
     DrawPreview(expected, preview()->polygon(), toggles, scale);
@@ -125,7 +125,7 @@ void Zoom(QChar action)
     }
 }
 
-QSize OuterSizeAt(int scale)
+QSize OuterSizeAt(PreviewScale scale)
 {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     const PreviewSize size = PreviewWindowSize(preview()->polygon().listExtents, screen.width(), screen.height(), scale);
@@ -448,28 +448,32 @@ private slots:
         QCOMPARE(visibleAfter, !closed);
     }
 
-    void zoomKeysAndTheWheelSetAWholeNumberScale_data()
+    void zoomKeysAndTheWheelSetTheScale_data()
     {
         QTest::addColumn<QString>("actions");  // one character an action: see Zoom()
-        QTest::addColumn<int>("scale");
-        QTest::newRow("at first") << "" << 1;
-        QTest::newRow("Ctrl++ three times") << "+++" << 4;
-        QTest::newRow("Ctrl+= (+ on its own key)") << "=" << 2;
-        QTest::newRow("Ctrl and the keypad's +") << "k" << 2;
-        QTest::newRow("Ctrl+- one back") << "+++-" << 3;
-        QTest::newRow("Ctrl+- stops at 1") << "+--" << 1;
-        QTest::newRow("Ctrl+0 back to 1") << "+++0" << 1;
-        QTest::newRow("Ctrl+Shift+0 (0 of a Czech keyboard)") << "++)" << 1;
-        QTest::newRow("Ctrl+wheel, a step a notch") << "uuud" << 3;
-        QTest::newRow("half notches add up") << "hhh" << 2;
-        QTest::newRow("+ without Ctrl") << "p" << 1;
-        QTest::newRow("the wheel without Ctrl") << "w" << 1;
+        QTest::addColumn<QString>("scale");    // its label: empty at 1x
+        QTest::newRow("at first") << "" << "";
+        QTest::newRow("Ctrl++ three times") << "+++" << "4×";
+        QTest::newRow("Ctrl+= (+ on its own key)") << "=" << "2×";
+        QTest::newRow("Ctrl and the keypad's +") << "k" << "2×";
+        QTest::newRow("Ctrl+- one back") << "+++-" << "3×";
+        QTest::newRow("Ctrl+- goes on past 1") << "+--" << "1/2×";
+        QTest::newRow("Ctrl+- further out") << "----" << "1/5×";
+        QTest::newRow("Ctrl++ back from 1/3") << "--+" << "1/2×";
+        QTest::newRow("Ctrl+0 back to 1") << "+++0" << "";
+        QTest::newRow("Ctrl+0 back to 1 from 1/4") << "---0" << "";
+        QTest::newRow("Ctrl+Shift+0 (0 of a Czech keyboard)") << "++)" << "";
+        QTest::newRow("Ctrl+wheel, a step a notch") << "uuud" << "3×";
+        QTest::newRow("Ctrl+wheel out") << "dd" << "1/3×";
+        QTest::newRow("half notches add up") << "hhh" << "2×";
+        QTest::newRow("+ without Ctrl") << "p" << "";
+        QTest::newRow("the wheel without Ctrl") << "w" << "";
     }
-    void zoomKeysAndTheWheelSetAWholeNumberScale()
+    void zoomKeysAndTheWheelSetTheScale()
     {
         QFETCH(QString, actions);
-        QFETCH(int, scale);
-        int scaleAfter = 0;
+        QFETCH(QString, scale);
+        PreviewScale scaleAfter;
         QString title;
         QSize outer, expectedOuter;
         bool pictureAsScaled = false;
@@ -483,8 +487,8 @@ private slots:
             pictureAsScaled = picture() == ExpectedPicture({}, scaleAfter);
         });
         show({"[0;0]", "[40;0]", "[0;30]"});
-        QCOMPARE(scaleAfter, scale);
-        QCOMPARE(title, scale == 1 ? QString("Náhled") : QString("Náhled – %1×").arg(scale));
+        QCOMPARE(QString::fromStdString(scaleAfter.label()), scale);
+        QCOMPARE(title, scale.isEmpty() ? QString("Náhled") : QString("Náhled – ") + scale);
         QCOMPARE(outer, expectedOuter);
         QVERIFY(pictureAsScaled);
         QVERIFY(Recorder().boxes.isEmpty());
@@ -493,7 +497,7 @@ private slots:
     void togglesWorkAtAnyScaleAndTheWindowGrowsUpToTheScreen()
     {
         struct Seen {
-            int scale;
+            PreviewScale scale;
             PreviewToggles toggles;
             bool asScaled;
             QSize outer, expectedOuter;
@@ -517,14 +521,19 @@ private slots:
             preview()->setScale(5000);
             Zoom('+');
             look();
+            Zoom('0');
+            for (int i = 0; i < 3; ++i)
+                Zoom('-');
+            look();
         });
         show({"[0;0]", "[100;0]", "[100;100]", "[0;100]"});
         const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-        QCOMPARE(seen.size(), 4);
-        const int scales[] = {2, 22, 1, kPreviewMaxScale};
+        QCOMPARE(seen.size(), 5);
+        QVERIFY(seen[4].toggles.axes && seen[4].toggles.fan);
+        const PreviewScale scales[] = {2, 22, 1, kPreviewMaxScale, PreviewScale::Over(4)};
         for (int i = 0; i < seen.size(); ++i) {
-            QCOMPARE(seen[i].scale, scales[i]);
-            QVERIFY2(seen[i].asScaled, qPrintable(QString("at %1x").arg(seen[i].scale)));
+            QVERIFY(seen[i].scale == scales[i]);
+            QVERIFY2(seen[i].asScaled, seen[i].scale.label().c_str());
             QCOMPARE(seen[i].outer, seen[i].expectedOuter);
         }
         QVERIFY(seen[0].toggles.axes && !seen[0].toggles.fan);

@@ -304,9 +304,11 @@ private slots:
         QVERIFY(!action("redoAction")->isEnabled());
     }
 
-#if !defined(__SANITIZE_ADDRESS__)
     void runningOutOfMemoryWhileLoadingSaysSoAndKeepsTheList()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer reserves more address space than any limit leaves");
+#else
         // The address space is held to a little more than the program uses, so the file's buffer
         // cannot be had; the limit goes back before anything else runs.
         add("1", "1");
@@ -325,8 +327,8 @@ private slots:
         QCOMPARE(Recorder().errors(), QStringList{"Nedostatek paměti."});
         QCOMPARE(LinesOf(listLines()), (Lines{"[1;1]", "[2;2]"}));
         QCOMPARE(undoHistory()->count(), 2);
-    }
 #endif
+    }
 
     void aLoadOrAPasteIsUndoneByMovingLinesNotCopyingThem()
     {
