@@ -124,6 +124,12 @@ void MainWindow::createMenus()
                           Handler(this, &MainWindow::loadVertexFile));
     saveAsAction =
         AddEntry(optionsMenu, "Uložit jako...", "saveAsAction", this, Handler(this, &MainWindow::saveVertexFileAs));
+    saveAction = AddEntry(optionsMenu, "Uložit", "saveAction", this, Handler(this, &MainWindow::saveVertexFile));
+    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    recentFilesMenu = Named(optionsMenu->addMenu("Naposledy otevřené"), "recentFilesMenu");
+    // Another window of the program may have added to the list meanwhile.
+    connect(recentFilesMenu, &QMenu::aboutToShow, this, &MainWindow::updateRecentFilesMenu);
+    updateRecentFilesMenu();
     optionsMenu->addSeparator();
     keepEnteredOrderAction = Named(optionsMenu->addAction("Zachovat pořadí zadání"), "keepEnteredOrderAction");
     keepEnteredOrderAction->setCheckable(true);

@@ -38,6 +38,8 @@ PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* pa
     // A title and no buttons: a transient dialog whose Motif hints allow moving only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     KeepFromMinimising(this);
+    // "Zavřít" has the focus from the start, and Enter presses it: its focus ring shows that.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     setFont(UiFont());
 
     picture = Named(new PreviewImage(this), "picture");

@@ -18,6 +18,8 @@ public:
     QList<Box> boxes;
     QList<FileDialogRequest> fileRequests;
     QList<std::optional<QString>> fileAnswers;  // taken from the front; cancel when empty
+    QStringList questions;
+    QList<UnsavedChangesAnswer> questionAnswers;  // taken from the front; "Zrušit" when empty
     QStringList shellOpened;
     QStringList progressLabels;
     int progressReports = 0;
@@ -36,6 +38,11 @@ public:
         boxes.append({Box::Kind::Error, text});
         if (realBoxes)
             Presenter::showError(text);
+    }
+    UnsavedChangesAnswer askAboutUnsavedChanges(const QString& text) override
+    {
+        questions.append(text);
+        return questionAnswers.isEmpty() ? UnsavedChangesAnswer::Cancel : questionAnswers.takeFirst();
     }
     std::optional<QString> chooseFile(QWidget*, const FileDialogRequest& request) override
     {
@@ -76,6 +83,8 @@ public:
         boxes.clear();
         fileRequests.clear();
         fileAnswers.clear();
+        questions.clear();
+        questionAnswers.clear();
         shellOpened.clear();
         progressLabels.clear();
         progressReports = 0;
