@@ -19,7 +19,7 @@ public:
     QList<FileDialogRequest> fileRequests;
     QList<std::optional<QString>> fileAnswers;  // taken from the front; cancel when empty
     QStringList questions;
-    QList<UnsavedChangesAnswer> questionAnswers;  // taken from the front; "Zrušit" when empty
+    QList<UnsavedChangesAnswer> questionAnswers;  // taken from the front; "Zahodit", as before the question, when empty
     QStringList shellOpened;
     QStringList progressLabels;
     int progressReports = 0;
@@ -42,7 +42,7 @@ public:
     UnsavedChangesAnswer askAboutUnsavedChanges(const QString& text) override
     {
         questions.append(text);
-        return questionAnswers.isEmpty() ? UnsavedChangesAnswer::Cancel : questionAnswers.takeFirst();
+        return questionAnswers.isEmpty() ? UnsavedChangesAnswer::Discard : questionAnswers.takeFirst();
     }
     std::optional<QString> chooseFile(QWidget*, const FileDialogRequest& request) override
     {
