@@ -6,6 +6,7 @@
 #include "gui/EntryKeys.h"
 #include "gui/Handler.h"
 #include "gui/Layout.h"
+#include "gui/MenuBarStyle.h"
 #include "gui/ShortcutsDialog.h"
 #include "gui/VertexEditDialog.h"
 #include "gui/VertexListBox.h"
@@ -115,6 +116,7 @@ QAction* AddEntry(Menu* menu, const char* text, const char* name, MainWindow* wi
 
 void MainWindow::createMenus()
 {
+    HighlightKeyboardEntry(menuBar());
     applicationMenu = Named(menuBar()->addMenu("Aplikace"), "applicationMenu");
     shortcutsAction = AddEntry(applicationMenu, "Klávesové zkratky", "shortcutsAction", this,
                                Handler(this, &MainWindow::showShortcuts));

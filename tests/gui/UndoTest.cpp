@@ -254,7 +254,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, key);
         paste("[1;1]\n[2;2]\n");
-        QCOMPARE(listLines().size(), size_t{2});
+        QCOMPARE(listLines().count(), 2);
         QString seen, seenAgain;
         const auto typeUndoRedo = [&](QLineEdit* box) {
             box->setFocus(Qt::TabFocusReason);

@@ -14,6 +14,18 @@
 
 namespace {
 
+// A step of a given weight that changes nothing: what the history's bookkeeping sees.
+class WeightedChange : public VertexListChange {
+public:
+    WeightedChange(VertexListBox& list, size_t bytes) : VertexListChange(list), bytes_(bytes) {}
+    size_t heldBytes() const override { return bytes_; }
+
+private:
+    void apply() override {}
+    void revert() override {}
+    size_t bytes_;
+};
+
 const QString kQuestion = "Seznam vrcholů obsahuje neuložené změny. Chcete je uložit?";
 
 QByteArray FileBytes(const QString& path)
@@ -76,23 +88,39 @@ private slots:
 
     void aCleanStateDroppedByTheBudgetNeverComesBack()
     {
-        // A list saved, then replaced by loads larger than the budget holds: the step back to the
-        // saved list goes first, and undoing all that is left does not reach a "clean" list.
-        add("1", "1");
-        Recorder().fileAnswers = {scratch->filePath("small.txt")};
-        Activate(action("saveAsAction"));
-        const QByteArray line = "[" + QByteArray(20, '7') + ";1]\r\n";
-        const QString big = write("big.txt", line.repeated((40 << 20) / line.size()));
-        const QString other = write("other.txt", QByteArray(line).replace('7', '8').repeated((40 << 20) / line.size()));
-        add("2", "2");
-        Recorder().questionAnswers = {UnsavedChangesAnswer::Discard};
-        load(big);
-        load(other);
-        while (action("undoAction")->isEnabled()) {
-            Activate(action("undoAction"));
-            QVERIFY(!undoHistory()->isClean());
-        }
-        QVERIFY(listLines().size() > 0);
+        // Saved after one small step, then two steps that together outgrow the budget: the oldest
+        // go, the step back to the saved list among them, and no index left is the saved list.
+        VertexListHistory* history = undoHistory();
+        const size_t big = VertexListHistory::kMinimumBudget / 2 + 1;
+        history->record(std::make_unique<WeightedChange>(*vertexList(), 100));
+        history->markClean();
+        history->record(std::make_unique<WeightedChange>(*vertexList(), big));
+        history->undo();
+        QVERIFY(history->isClean());
+        history->redo();
+        history->record(std::make_unique<WeightedChange>(*vertexList(), big));
+        QCOMPARE(history->count(), 1);
+        QCOMPARE(history->index(), 1);
+        QVERIFY(!history->isClean());
+        history->undo();
+        QVERIFY(!history->isClean());
+        history->markClean();
+        QVERIFY(history->isClean());
+    }
+
+    void aCleanStateUndoneAndReplacedNeverComesBack()
+    {
+        VertexListHistory* history = undoHistory();
+        for (int i = 0; i < 3; ++i)
+            history->record(std::make_unique<WeightedChange>(*vertexList(), 10));
+        history->undo();
+        history->markClean();  // at 2 of 3
+        history->undo();
+        history->record(std::make_unique<WeightedChange>(*vertexList(), 10));  // a new index 2
+        QCOMPARE(history->index(), 2);
+        QVERIFY(!history->isClean());
+        history->undo();
+        QVERIFY(!history->isClean());
     }
 
     void theQuestionComesBeforeAClosingOrALoadOverAChangedList_data()
@@ -134,12 +162,14 @@ private slots:
             Recorder().fileAnswers.prepend(other);
             Activate(action("loadAction"));
         } else if (command == "drop") {
-            auto* mime = new QMimeData;
-            mime->setUrls({QUrl::fromLocalFile(other)});
-            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(mainWindow.get(), &drop);
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(other)});
+            const QPoint at = vertexList()->mapTo(mainWindow.get(), vertexList()->rect().center());
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(mainWindow->windowHandle(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(mainWindow->windowHandle(), &drop);
             QCoreApplication::sendPostedEvents(mainWindow.get(), QEvent::MetaCall);
-            delete mime;
         } else {
             recentFilesMenu()->aboutToShow();
             QCOMPARE(recentFilesMenu()->actions().size(), 1);
@@ -172,7 +202,7 @@ private slots:
             add("1", "1");
             vertexList()->setItemIndex(0);
             Activate(action("deleteVertexAction"));
-            QCOMPARE(listLines().size(), size_t{0});
+            QCOMPARE(listLines().count(), 0);
         } else if (state == "loaded") {
             load(file);
         } else if (state == "saved") {
@@ -295,7 +325,7 @@ private slots:
         QTest::addColumn<Lines>("lines");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("good") << QByteArray("[1;2]\r\n[3;4]\r\n") << Lines{"[1;2]", "[3;4]"} << QStringList();
-        QTest::newRow("faulty") << QByteArray("[1;2]\r\n[x;4]\r\n") << Lines{}
+        QTest::newRow("faulty") << QByteArray("[1;2]\r\n[1a;4]\r\n") << Lines{}
                                 << QStringList{"Soubor má špatný formát! - chyba na 2. řádku , 2. znak."};
     }
     void aFileNamedAtStartIsLoaded()
@@ -315,7 +345,7 @@ private slots:
         const QString file = scratch->filePath("missing.txt");
         mainWindow->openFileAtStart(file);
         QCOMPARE(Recorder().errors(), QStringList{"Cannot open file " + file + "."});
-        QCOMPARE(listLines().size(), size_t{0});
+        QCOMPARE(listLines().count(), 0);
     }
 };
 

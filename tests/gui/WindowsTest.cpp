@@ -171,10 +171,10 @@ private slots:
         QVERIFY(ownerRestored);
         QVERIFY(mainWindow->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(nullptr));
-        const size_t before = listLines().size();
+        const int before = listLines().count();
         entryX()->setText("5");
         QTest::mouseClick(button("addButton"), Qt::LeftButton);
-        QCOMPARE(listLines().size(), before + 1);
+        QCOMPARE(listLines().count(), before + 1);
     }
 
     void previewButtonsFitTheirTextsAndKeepApart()
