@@ -61,7 +61,7 @@ VertexListBox* vertexList(const MainWindow& window)
 
 void setList(const MainWindow& window, std::vector<std::string> lines)
 {
-    vertexList(window)->items().replaceAll(std::move(lines));
+    vertexList(window)->items().replaceAll(LineStore(lines));
 }
 
 }  // namespace
