@@ -8,9 +8,8 @@
 #   scripts/test-package.sh build-package/plochar_1.0_amd64.deb
 set -euo pipefail
 
-# Lintian warnings accepted, with the reason:
-#   no-manual-page  the programs document themselves in README.md, not in man pages
-allowed_warnings=(no-manual-page)
+# Lintian warnings accepted, with the reason (none at present).
+allowed_warnings=()
 
 [ $# -eq 1 ] && [ -f "$1" ] || { echo "usage: $0 PACKAGE.deb" >&2; exit 2; }
 deb=$(realpath "$1")
@@ -39,6 +38,9 @@ for expected in /usr/bin/plochar /usr/bin/plochar-cli \
                 /usr/share/metainfo/org.example.plochar.metainfo.xml \
                 /usr/share/icons/hicolor/48x48/apps/org.example.plochar.png \
                 /usr/share/icons/hicolor/scalable/apps/org.example.plochar.svg \
+                /usr/share/man/man1/plochar.1.gz /usr/share/man/man1/plochar-cli.1.gz \
+                /usr/share/man/cs/man1/plochar.1.gz /usr/share/man/cs/man1/plochar-cli.1.gz \
+                /usr/share/bash-completion/completions/plochar-cli \
                 /usr/share/doc/"$package"/copyright /usr/share/doc/"$package"/changelog.gz; do
   grep -qxF "$expected" "$work/files" || fail "$expected is not in the package"
 done

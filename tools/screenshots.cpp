@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 
@@ -18,14 +20,15 @@ namespace {
 
 QString outputDir;
 
-void grab(QWidget* window, const QString& name)
+void grabArea(const QRect& area, const QString& name)
 {
     QCoreApplication::processEvents();
-    const QRect frame = window->frameGeometry();
     QGuiApplication::primaryScreen()
-        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
         .save(QDir(outputDir).filePath(name + ".png"));
 }
+
+void grab(QWidget* window, const QString& name) { grabArea(window->frameGeometry(), name); }
 
 // Photographs the next modal window once it has settled - after `before` has acted in it - and
 // closes it. Call it just before the command that opens the window.
@@ -58,7 +61,7 @@ VertexListBox* vertexList(const MainWindow& window)
 
 void setList(const MainWindow& window, std::vector<std::string> lines)
 {
-    vertexList(window)->items().replaceAll(std::move(lines));
+    vertexList(window)->items().replaceAll(LineStore(lines));
 }
 
 }  // namespace
@@ -76,12 +79,8 @@ int main(int argc, char** argv)
     mainWindow.centralWidget()->findChild<QLineEdit*>("entryY")->setText("140");
     mainWindow.show();
 
-    QTimer::singleShot(1500, [suffix, &mainWindow] {
-        grab(&mainWindow, "main-window" + suffix);
-        if (!suffix.isEmpty()) {
-            QCoreApplication::quit();
-            return;
-        }
+    // The "Možnosti" menu open over the main window, then the modal windows one by one.
+    const auto photographModals = [&mainWindow] {
         vertexList(mainWindow)->setItemIndex(3);
         photographNextModal("edit-dialog");
         mainWindow.editSelectedVertex();
@@ -116,7 +115,26 @@ int main(int argc, char** argv)
         mainWindow.reportArea();
         photographNextModal("open-dialog");
         mainWindow.loadVertexFile();
+        // A vertex typed since the list was last saved: closing asks first ("Zrušit" keeps it open).
+        mainWindow.addVertex();
+        photographNextModal("unsaved-changes");
+        mainWindow.close();
         QCoreApplication::quit();
+    };
+    QTimer::singleShot(1500, [suffix, &mainWindow, photographModals] {
+        grab(&mainWindow, "main-window" + suffix);
+        if (!suffix.isEmpty()) {
+            QCoreApplication::quit();
+            return;
+        }
+        auto* options = mainWindow.findChild<QMenu*>("optionsMenu");
+        QMenuBar* menuBar = mainWindow.menuBar();
+        options->popup(menuBar->mapToGlobal(menuBar->actionGeometry(options->menuAction()).bottomLeft()));
+        QTimer::singleShot(700, [&mainWindow, options, photographModals] {
+            grabArea(mainWindow.frameGeometry().united(options->frameGeometry()), "options-menu");
+            options->hide();
+            photographModals();
+        });
     });
     application.exec();
     return 0;

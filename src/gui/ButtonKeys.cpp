@@ -30,3 +30,25 @@ private:
 }  // namespace
 
 void PressOnEnter(QPushButton* button) { button->installEventFilter(new EnterPresses(button)); }
+
+namespace {
+
+class FocusShownOnOpening : public QObject {
+public:
+    explicit FocusShownOnOpening(QWidget* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show)
+            window_->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
+void ShowFocusOnOpening(QWidget* window) { window->installEventFilter(new FocusShownOnOpening(window)); }

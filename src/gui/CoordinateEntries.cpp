@@ -1,5 +1,6 @@
 #include "gui/CoordinateEntries.h"
 
+#include "gui/EntryKeys.h"
 #include "gui/Layout.h"
 
 #include <QLabel>
@@ -19,6 +20,7 @@ QLineEdit* entry(const char* name, QWidget* parent, int x, int top)
 {
     auto* box = Named(new QLineEdit("0", parent), name);
     Place(box, x, top, 33, 21);
+    GiveEntryEditKeys(box);
     return box;
 }
 

@@ -1,5 +1,7 @@
 #include "gui/EntryKeys.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -36,7 +38,35 @@ private:
     std::function<bool(const QLineEdit&, const QKeySequence&)> windowTakes_;
 };
 
+class EditKeys : public QObject {
+public:
+    explicit EditKeys(QLineEdit* entry) : QObject(entry), entry_(entry) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != entry_ || event->type() != QEvent::KeyPress)
+            return false;
+        const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
+        // Linux binds only Ctrl+Shift+Z to an entry's redo; the window offers Ctrl+Y as well.
+        if (key == (Qt::CTRL | Qt::Key_Y) || key == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) {
+            entry_->redo();
+            return true;
+        }
+        if (key == (Qt::CTRL | Qt::Key_C) && !entry_->hasSelectedText() && entry_->echoMode() == QLineEdit::Normal) {
+            QGuiApplication::clipboard()->setText(entry_->text());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* entry_;
+};
+
 }  // namespace
+
+void GiveEntryEditKeys(QLineEdit* entry) { entry->installEventFilter(new EditKeys(entry)); }
 
 void KeepKeysInEntry(QLineEdit* entry, const QList<QKeySequence>& keys, std::function<bool(const QLineEdit&, const QKeySequence&)> windowTakes)
 {

@@ -12,3 +12,7 @@ class QLineEdit;
 
 void KeepKeysInEntry(QLineEdit* entry, const QList<QKeySequence>& keys,
                      std::function<bool(const QLineEdit&, const QKeySequence&)> windowTakes = {});
+
+// The editing keys every coordinate entry answers alike, whatever the platform binds: Ctrl+Y redoes
+// as Ctrl+Shift+Z does, and Ctrl+C with nothing selected copies the whole text.
+void GiveEntryEditKeys(QLineEdit* entry);

@@ -90,6 +90,20 @@ void CentreWindowFrame(QWidget* window)
 
 namespace {
 
+// The windows to bring back with a minimised modal window: its owner, which openbox minimises with
+// it; for a box made without a parent, which blocks every window, each window of the program.
+QList<QWidget*> windowsToRestore(QWidget* dialog)
+{
+    if (dialog->parentWidget())
+        return {dialog->parentWidget()->window(), dialog};
+    QList<QWidget*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != dialog && window->isVisible())
+            windows.append(window);
+    windows.append(dialog);  // last, so that it comes back on top
+    return windows;
+}
+
 class StayRestored : public QObject {
 public:
     explicit StayRestored(QWidget* window) : QObject(window), window_(window) {}
@@ -100,7 +114,7 @@ protected:
         if (watched == window_ && event->type() == QEvent::WindowStateChange && window_->isMinimized()) {
             // After the state change has run its course: the window system is told in that order.
             QTimer::singleShot(0, window_, [window = window_] {
-                for (QWidget* minimised : {window->parentWidget() ? window->parentWidget()->window() : nullptr, window})
+                for (QWidget* minimised : windowsToRestore(window))
                     if (minimised && minimised->isMinimized())
                         minimised->setWindowState(minimised->windowState() & ~Qt::WindowMinimized);
             });

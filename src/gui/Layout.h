@@ -37,7 +37,7 @@ void PlaceWindowFrame(QWidget* window, int x, int y);
 // the windows already on screen.
 void CentreWindowFrame(QWidget* window);
 
-// For a modal window whose layout has no minimise button: where a window manager shows one anyway
-// (openbox does on every dialog, and minimises the owner with it), a minimised window is restored at
-// once, rather than leave its blocked owner with nothing to show.
+// For a modal window: where a window manager offers to minimise it (openbox does on every dialog,
+// and minimises the owner with it), a minimised window is restored at once, with the windows it
+// blocks, rather than leave them blocked with nothing to show.
 void KeepFromMinimising(QWidget* window);

@@ -6,6 +6,7 @@
 #include "gui/EntryKeys.h"
 #include "gui/Handler.h"
 #include "gui/Layout.h"
+#include "gui/MenuBarStyle.h"
 #include "gui/ShortcutsDialog.h"
 #include "gui/VertexEditDialog.h"
 #include "gui/VertexListBox.h"
@@ -115,6 +116,7 @@ QAction* AddEntry(Menu* menu, const char* text, const char* name, MainWindow* wi
 
 void MainWindow::createMenus()
 {
+    HighlightKeyboardEntry(menuBar());
     applicationMenu = Named(menuBar()->addMenu("Aplikace"), "applicationMenu");
     shortcutsAction = AddEntry(applicationMenu, "Klávesové zkratky", "shortcutsAction", this,
                                Handler(this, &MainWindow::showShortcuts));
@@ -124,6 +126,12 @@ void MainWindow::createMenus()
                           Handler(this, &MainWindow::loadVertexFile));
     saveAsAction =
         AddEntry(optionsMenu, "Uložit jako...", "saveAsAction", this, Handler(this, &MainWindow::saveVertexFileAs));
+    saveAction = AddEntry(optionsMenu, "Uložit", "saveAction", this, Handler(this, &MainWindow::saveVertexFile));
+    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    recentFilesMenu = Named(optionsMenu->addMenu("Naposledy otevřené"), "recentFilesMenu");
+    // Another window of the program may have added to the list meanwhile.
+    connect(recentFilesMenu, &QMenu::aboutToShow, this, &MainWindow::updateRecentFilesMenu);
+    updateRecentFilesMenu();
     optionsMenu->addSeparator();
     keepEnteredOrderAction = Named(optionsMenu->addAction("Zachovat pořadí zadání"), "keepEnteredOrderAction");
     keepEnteredOrderAction->setCheckable(true);

@@ -51,6 +51,10 @@ public:
     // "Možnosti" (FileCommands.cpp).
     void loadVertexFile();
     void saveVertexFileAs();
+    void saveVertexFile();
+    // "Naposledy otevřené"; a file named on the command line.
+    void openRecentFile(const QString& fileName);
+    void openFileAtStart(const QString& fileName);
     // "Možnosti" and Ctrl+V; Ctrl+C on the list (ClipboardCommands.cpp).
     void pasteVertices();
     void copyVertices();
@@ -71,12 +75,24 @@ protected:
     // chosen; anything else is refused (FileCommands.cpp).
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The close box and "Konec" ask first about unsaved changes.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
     void createMenus();
     void createListKeys();
     void loadVertexFileFrom(const QString& fileName);
+    // Each says whether the list is now in the file: a refusal, a cancelled dialog or a failure say no.
+    bool saveList();
+    bool saveListAs();
+    bool saveListTo(const QString& fileName);
+    // After a load or a save: the list is unchanged since, and the file is the current and most recent.
+    void listIsInFile(const QString& fileName);
+    // Whether the list may be replaced or dropped: it is empty or unchanged, or the user answered the
+    // question about its unsaved changes with a successful save or "Zahodit".
+    bool mayReplaceList();
+    void updateRecentFilesMenu();
     // Applies a change of the vertex list and records it for "Zpět".
     void changeList(std::unique_ptr<VertexListChange> change);
     // The edit dialog's "Ok": replaces the selected line with its texts, or says why they are refused.
@@ -105,6 +121,8 @@ private:
     QMenu* optionsMenu;
     QAction* loadAction;
     QAction* saveAsAction;
+    QAction* saveAction;
+    QMenu* recentFilesMenu;
     QAction* keepEnteredOrderAction;
     QAction* pasteVerticesAction;
     QAction* undoAction;
@@ -116,6 +134,8 @@ private:
     QAction* copyVerticesAction;
 
     VertexListHistory* undoHistory;
+    // The file last loaded or saved, absolute; empty before the first.
+    QString currentFile;
 
     VertexEditDialog* vertexEditDialog;
     AboutDialog* aboutDialog;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
@@ -73,6 +74,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QMessageBox::Icon icon, const QStri
     // or a link.
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
+    KeepFromMinimising(box.get());
     return box;
 }
 
@@ -80,10 +82,31 @@ void Presenter::showMessage(const QString& text) { showBox(QMessageBox::NoIcon, 
 
 void Presenter::showError(const QString& text) { showBox(QMessageBox::Critical, text); }
 
+UnsavedChangesAnswer Presenter::askAboutUnsavedChanges(const QString& text)
+{
+    const std::unique_ptr<QMessageBox> box = BuildMessageBox(QMessageBox::Question, text);
+    box->setStandardButtons(QMessageBox::NoButton);
+    QPushButton* save = box->addButton("Uložit", QMessageBox::AcceptRole);
+    QPushButton* discard = box->addButton("Zahodit", QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton("Zrušit", QMessageBox::RejectRole);
+    save->setObjectName("saveButton");
+    discard->setObjectName("discardButton");
+    cancel->setObjectName("cancelButton");
+    box->setDefaultButton(save);
+    box->setEscapeButton(cancel);
+    box->exec();
+    if (box->clickedButton() == save)
+        return UnsavedChangesAnswer::Save;
+    if (box->clickedButton() == discard)
+        return UnsavedChangesAnswer::Discard;
+    return UnsavedChangesAnswer::Cancel;
+}
+
 std::optional<QString> Presenter::chooseFile(QWidget* parent, const FileDialogRequest& request)
 {
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);  // Qt's own dialog carries the Czech texts
+    KeepFromMinimising(&dialog);
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
@@ -99,6 +122,8 @@ std::optional<QString> Presenter::chooseFile(QWidget* parent, const FileDialogRe
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::AnyFile);
     }
+    if (!request.startAt.isEmpty())
+        dialog.selectFile(request.startAt);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();

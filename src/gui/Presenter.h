@@ -16,7 +16,11 @@ struct FileDialogRequest {
     Mode mode = Mode::Open;
     QString filter;           // "soubor TxT (*.txt)"
     QString defaultSuffix;    // "txt"
+    QString startAt;          // a file whose folder and name the dialog starts with; none when empty
 };
+
+// The answers to a question about unsaved changes.
+enum class UnsavedChangesAnswer { Save, Discard, Cancel };
 
 // A long piece of work reports how far it got; the answer says whether to go on.
 class ProgressReport {
@@ -36,6 +40,9 @@ public:
     virtual void showMessage(const QString& text);
     // The error box: the same, with the error icon.
     virtual void showError(const QString& text);
+    // A modal question like showMessage's box, with "Uložit", "Zahodit" and "Zrušit"; Esc or the
+    // close box answer "Zrušit".
+    virtual UnsavedChangesAnswer askAboutUnsavedChanges(const QString& text);
     // The chosen file name, or nothing when the user cancels. With several filters ("A (*.a);;B (*.b)")
     // a name typed without an extension gets that of the chosen filter.
     virtual std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request);

@@ -53,6 +53,7 @@ PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* pa
     // A title and no buttons: a transient dialog whose Motif hints allow moving only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     KeepFromMinimising(this);
+    ShowFocusOnOpening(this);  // "Zavřít" has the focus, and Enter presses it
     setFont(UiFont());
 
     picture = Named(new PreviewImage(this), "picture");

@@ -10,6 +10,8 @@ PreviewPictureArea::PreviewPictureArea(PreviewImage* picture, QWidget* parent) :
 {
     // No frame and no margin: at 1x the picture's pixels sit where the window's would.
     setFrameShape(QFrame::NoFrame);
+    // The keys stay with the buttons, as in a preview without scroll bars; the mouse scrolls.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

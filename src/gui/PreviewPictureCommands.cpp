@@ -36,7 +36,7 @@ QString ScaleText(PreviewScale scale)
 void PreviewDialog::savePicture()
 {
     const std::optional<QString> chosen = CurrentPresenter().chooseFile(
-        this, {FileDialogRequest::Mode::Save, "Obrázek PNG (*.png);;Obrázek SVG (*.svg)", "png"});
+        this, {FileDialogRequest::Mode::Save, "Obrázek PNG (*.png);;Obrázek SVG (*.svg)", "png", {}});
     if (!chosen || chosen->isEmpty())
         return;
     std::optional<BusyCursor> busy(std::in_place);

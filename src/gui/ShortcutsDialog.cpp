@@ -36,7 +36,7 @@ ShortcutsDialog::ShortcutsDialog(QWidget* parent) : QDialog(parent)
     }
 
     // The list's own two keys first, as laid out; the keys added since go below them, 16 px a row.
-    const int addedHeight = 5 * 16;
+    const int addedHeight = 6 * 16;
     const int height = 73 + addedHeight;
     keysPanel = Named(new QFrame(this), "keysPanel");
     keysPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -56,6 +56,8 @@ ShortcutsDialog::ShortcutsDialog(QWidget* parent) : QDialog(parent)
         {&redoKeysLabel, "redoKeysLabel", "Ctrl+Shift+Z / Ctrl+Y", 104, 88, 0},
         {&dropLabel, "dropLabel", "Načíst:", 8, 104, 0},
         {&dropKeysLabel, "dropKeysLabel", "Přetažení souboru do okna", 104, 104, 0},
+        {&saveLabel, "saveLabel", "Uložit:", 8, 120, 0},
+        {&saveKeysLabel, "saveKeysLabel", "Ctrl+S", 104, 120, 0},
     };
     for (const auto& row : rows) {
         *row.label = Named(new QLabel(row.text, keysPanel), row.name);

@@ -36,4 +36,6 @@ private:
     QLabel* redoKeysLabel;
     QLabel* dropLabel;
     QLabel* dropKeysLabel;
+    QLabel* saveLabel;
+    QLabel* saveKeysLabel;
 };

@@ -16,6 +16,7 @@ VertexEditDialog::VertexEditDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle("Editovat");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
+    KeepFromMinimising(this);
     setFont(UiFont());
     // 204 x 78 outside, frame and title bar included, leaves about this much inside.
     resize(196, 51);

@@ -24,7 +24,6 @@ void VertexListHistory::record(std::unique_ptr<VertexListChange> change)
 {
     change->apply();
     changeSteps([&] {
-        steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(index_), steps_.end());
         try {
             steps_.push_back(std::move(change));
         } catch (...) {
@@ -32,6 +31,10 @@ void VertexListHistory::record(std::unique_ptr<VertexListChange> change)
             change->revert();
             throw;
         }
+        // The steps undone before it are gone, and with them any clean state among them.
+        steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(index_), steps_.end() - 1);
+        if (cleanIndex_ && *cleanIndex_ > index_)
+            cleanIndex_.reset();
         index_ = steps_.size();
         dropOldestBeyondBudget();
     });
@@ -74,5 +77,10 @@ void VertexListHistory::dropOldestBeyondBudget()
         steps_.pop_front();
         if (index_ > 0)
             --index_;
+        // The state before the dropped step cannot be reached any more.
+        if (cleanIndex_)
+            cleanIndex_ = *cleanIndex_ > 0 ? std::optional<size_t>(*cleanIndex_ - 1) : std::nullopt;
     }
 }
+
+void VertexListHistory::markClean() { cleanIndex_ = index_; }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
 
 class LineList;
 
@@ -36,6 +37,13 @@ public:
     size_t heldBytes() const;
     size_t budget() const;
 
+    // "Unsaved changes": the list is clean while it shows what was last loaded or saved. Marked on a
+    // load or a save; undo and redo can come back to it, unless the step that led there is gone (a
+    // new change after undoing past it, or the budget dropping it), after which only the next load or
+    // save makes the list clean again.
+    void markClean();
+    bool isClean() const { return cleanIndex_ && *cleanIndex_ == index_; }
+
 signals:
     void canUndoChanged(bool canUndo);
     void canRedoChanged(bool canRedo);
@@ -49,4 +57,7 @@ private:
     const LineList& list_;
     std::deque<std::unique_ptr<VertexListChange>> steps_;
     size_t index_ = 0;
+    // The step index at which the list was last loaded or saved; nothing once it cannot come back.
+    // A new list, empty, counts as saved.
+    std::optional<size_t> cleanIndex_ = 0;
 };

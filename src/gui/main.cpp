@@ -2,6 +2,7 @@
 #include "gui/PlocharApplication.h"
 
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -25,6 +26,10 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName("org.example.plochar");
     MainWindow mainWindow;
     mainWindow.show();
+    // `plochar FILE`: loaded once the window is up, so that a message about the file has its owner on screen.
+    const QStringList arguments = application.arguments();
+    if (arguments.size() > 1)
+        QTimer::singleShot(0, &mainWindow, [&mainWindow, file = arguments.at(1)] { mainWindow.openFileAtStart(file); });
     application.exec();
     return 0;
 }

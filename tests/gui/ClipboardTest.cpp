@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 class ClipboardTest : public MainWindowFixture {
     Q_OBJECT
@@ -129,6 +130,37 @@ private slots:
         QCOMPARE(entryY()->text(), intoTheEntry && focus == "entryY" ? clipboardText : QString("2"));
         QCOMPARE(action("pasteVerticesAction")->text(), QString("Vložit vrcholy ze schránky"));
         QVERIFY(Recorder().boxes.isEmpty());
+    }
+
+    void ctrlCInAnEntryCopiesTheSelectionOrTheWholeText_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("selectFrom");
+        QTest::addColumn<int>("selectLength");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("X, nothing selected") << "entryX" << 0 << 0 << "-1234";
+        QTest::newRow("Y, nothing selected") << "entryY" << 0 << 0 << "-1234";
+        QTest::newRow("X, part selected") << "entryX" << 1 << 2 << "12";
+        QTest::newRow("X, all selected") << "entryX" << 0 << 5 << "-1234";
+    }
+    void ctrlCInAnEntryCopiesTheSelectionOrTheWholeText()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, selectFrom);
+        QFETCH(int, selectLength);
+        QFETCH(QString, copied);
+        fill({"[1;1]"});
+        clipboard()->setText("before");
+        QLineEdit* box = control<QLineEdit>(qPrintable(entry));
+        QVERIFY(MakeActive(mainWindow.get()));
+        box->setFocus();
+        box->setText("-1234");
+        box->deselect();
+        if (selectLength > 0)
+            box->setSelection(selectFrom, selectLength);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard()->text(), copied);
+        QCOMPARE(box->text(), QString("-1234"));
     }
 
     void ctrlCOnTheListCopiesTheSelectedLineOrEveryLine_data()

@@ -3,6 +3,7 @@
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>
+#include <QMenuBar>
 
 namespace {
 
@@ -108,6 +109,48 @@ private slots:
         QCOMPARE(shown, previewShown);
         QCOMPARE(LinesOf(listLines()), linesAfter);
         QCOMPARE(Recorder().messages(), messages);
+    }
+
+    void thePreviewShowsItsFocusOnZavrit()
+    {
+        // Enter right after "Zobrazit" presses "Zavřít": its focus ring says so before the key.
+        fill({"[0;0]", "[40;0]", "[0;30]"});
+        bool focused = false;
+        QImage shown, withoutRing;
+        WhenShown([]() -> QWidget* { return RunningPreview(); }, [&] {
+            PreviewDialog* preview = RunningPreview();
+            auto* close = Find<QPushButton>(preview, "closeButton");
+            QVERIFY(QTest::qWaitForWindowExposed(preview));
+            focused = close->hasFocus();
+            shown = close->grab().toImage();
+            preview->setAttribute(Qt::WA_KeyboardFocusChange, false);  // as a click would leave it
+            withoutRing = close->grab().toImage();
+            preview->close();
+        });
+        QTest::mouseClick(button("showButton"), Qt::LeftButton);
+        QVERIFY(focused);
+        QVERIFY(!shown.isNull());
+        QVERIFY(shown != withoutRing);
+    }
+
+    void altAloneHighlightsTheMenuBarsFirstEntry()
+    {
+        QMenuBar* menuBar = mainWindow->menuBar();
+        QVERIFY(MakeActive(mainWindow.get()));
+        entryX()->setFocus();
+        const QImage before = menuBar->grab().toImage();
+        QTest::keyPress(entryX(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(entryX(), Qt::Key_Alt, Qt::NoModifier);
+        QTRY_VERIFY(menuBar->hasFocus());
+        QVERIFY(menuBar->activeAction());
+        QCOMPARE(menuBar->activeAction()->text(), QString("Aplikace"));
+        const QRect entry = menuBar->actionGeometry(menuBar->activeAction());
+        const QImage after = menuBar->grab().toImage();
+        QVERIFY(before.copy(entry) != after.copy(entry));
+        // Esc gives the keyboard back, and the highlight goes.
+        QTest::keyClick(menuBar, Qt::Key_Escape);
+        QTRY_VERIFY(!menuBar->hasFocus());
+        QCOMPARE(menuBar->grab().toImage().copy(entry), before.copy(entry));
     }
 
     void enterWithAModifierOrOnTheListDoesNotPressAButton()

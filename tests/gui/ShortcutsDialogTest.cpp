@@ -28,6 +28,7 @@ private slots:
             {"undoLabel", "undoKeysLabel", "Zpět:", keys(action("undoAction"))},
             {"redoLabel", "redoKeysLabel", "Znovu:", keys(action("redoAction"))},
             {"dropLabel", "dropKeysLabel", "Načíst:", "Přetažení souboru do okna"},
+            {"saveLabel", "saveKeysLabel", "Uložit:", keys(action("saveAction"))},
         };
         const QRect inside = shortcutsDialog()->rect();
         int previousTop = -1;

@@ -235,6 +235,54 @@ private slots:
         QCOMPARE(LinesOf(listLines()), Lines{"[1;1]"});
     }
 
+    void ctrlYAndCtrlShiftZRedoAlikeInEveryEntry_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("key");
+        for (const char* entry : {"main window", "edit dialog"}) {
+            QTest::addRow("%s, Ctrl+Y", entry) << QString(entry) << int(Qt::ControlModifier) << int(Qt::Key_Y);
+            QTest::addRow("%s, Ctrl+Shift+Z", entry)
+                << QString(entry) << int(Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::Key_Z);
+        }
+    }
+    void ctrlYAndCtrlShiftZRedoAlikeInEveryEntry()
+    {
+        // Two vertices pasted, "57" typed and undone: the redo key brings "57" back, then (nothing
+        // more to redo in the entry, nor in the list) changes nothing.
+        QFETCH(QString, entry);
+        QFETCH(int, modifiers);
+        QFETCH(int, key);
+        paste("[1;1]\n[2;2]\n");
+        QCOMPARE(listLines().count(), 2);
+        QString seen, seenAgain;
+        const auto typeUndoRedo = [&](QLineEdit* box) {
+            box->setFocus(Qt::TabFocusReason);
+            box->setText("");
+            QTest::keyClicks(box, "57");
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            seen = box->text();
+            QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            seenAgain = box->text();
+        };
+        if (entry == "main window") {
+            QVERIFY(MakeActive(mainWindow.get()));
+            typeUndoRedo(entryX());
+        } else {
+            vertexList()->setItemIndex(0);
+            WhenShown(vertexEditDialog(), [&] {
+                QVERIFY(MakeActive(vertexEditDialog()));
+                typeUndoRedo(Find<QLineEdit>(vertexEditDialog(), "entryX"));
+                vertexEditDialog()->close();
+            });
+            Activate(action("editVertexAction"));
+        }
+        QCOMPARE(seen, QString("57"));
+        QCOMPARE(seenAgain, QString("57"));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[1;1]", "[2;2]"}));
+    }
+
     void anEntryKeepsItsKeysWhereItsOwnBindingsWouldNot()
     {
         // Which keys an entry takes for itself depends on the platform's key scheme (Ctrl+Y is no

@@ -127,6 +127,56 @@ private slots:
         QVERIFY(ownerRestored);
     }
 
+    void everyModalWindowComesBackWhenMinimisedAndTheProgramGoesOn_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"message box", "error box", "question", "edit dialog", "open dialog", "save dialog"})
+            QTest::newRow(window) << QString(window);
+    }
+    void everyModalWindowComesBackWhenMinimisedAndTheProgramGoesOn()
+    {
+        // The toolkit's own boxes and file dialogs, shown for real: minimised (as openbox does, with
+        // their owner), each is back at once; closed, the main window takes a click again.
+        QFETCH(QString, window);
+        const RealPresenter real;
+        if (window == "question") {
+            entryX()->setText("1");
+            QTest::mouseClick(button("addButton"), Qt::LeftButton);
+        } else if (window != "message box") {
+            fill({window == "error box" ? "BUFFER" : "[1;1]"});
+            vertexList()->setItemIndex(0);
+        }
+        bool shown = false, restored = false, ownerRestored = false;
+        WhenShown([]() -> QWidget* { return QApplication::activeModalWidget(); }, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            shown = dialog != nullptr;
+            if (!dialog)
+                return;
+            mainWindow->setWindowState(mainWindow->windowState() | Qt::WindowMinimized);
+            dialog->setWindowState(dialog->windowState() | Qt::WindowMinimized);
+            restored = QTest::qWaitFor([dialog] { return !dialog->isMinimized(); });
+            ownerRestored = !mainWindow->isMinimized();
+            dialog->reject();
+        });
+        if (window == "message box")
+            QTest::mouseClick(button("perimeterButton"), Qt::LeftButton);
+        else if (window == "error box" || window == "edit dialog")
+            Activate(action("editVertexAction"));
+        else if (window == "question")
+            Activate(action("quitAction"));
+        else
+            Activate(action(window == "open dialog" ? "loadAction" : "saveAsAction"));
+        QVERIFY(shown);
+        QVERIFY(restored);
+        QVERIFY(ownerRestored);
+        QVERIFY(mainWindow->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(nullptr));
+        const int before = listLines().count();
+        entryX()->setText("5");
+        QTest::mouseClick(button("addButton"), Qt::LeftButton);
+        QCOMPARE(listLines().count(), before + 1);
+    }
+
     void previewButtonsFitTheirTextsAndKeepApart()
     {
         QRect fan, axes, close;

@@ -4,6 +4,7 @@
 #include "gui/Presenter.h"
 
 #include <QList>
+#include <QPrinter>
 #include <QStringList>
 
 #include <new>
@@ -18,6 +19,8 @@ public:
     QList<Box> boxes;
     QList<FileDialogRequest> fileRequests;
     QList<std::optional<QString>> fileAnswers;  // taken from the front; cancel when empty
+    QStringList questions;
+    QList<UnsavedChangesAnswer> questionAnswers;  // taken from the front; "Zahodit", as before the question, when empty
     QStringList shellOpened;
     QStringList progressLabels;
     int progressReports = 0;
@@ -37,12 +40,29 @@ public:
         if (realBoxes)
             Presenter::showError(text);
     }
+    UnsavedChangesAnswer askAboutUnsavedChanges(const QString& text) override
+    {
+        questions.append(text);
+        return questionAnswers.isEmpty() ? UnsavedChangesAnswer::Discard : questionAnswers.takeFirst();
+    }
     std::optional<QString> chooseFile(QWidget*, const FileDialogRequest& request) override
     {
         fileRequests.append(request);
         return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.takeFirst();
     }
     void shellOpen(const QString& address) override { shellOpened.append(address); }
+    // The print dialog answered: printed into this PDF file, or cancelled when it is empty.
+    QString printToFile;
+    int printDialogs = 0;
+    bool setUpPrinter(QWidget*, QPrinter& printer) override
+    {
+        ++printDialogs;
+        if (printToFile.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printToFile);
+        return true;
+    }
 
     std::unique_ptr<ProgressReport> startProgress(QWidget*, const QString& label) override
     {
@@ -76,11 +96,15 @@ public:
         boxes.clear();
         fileRequests.clear();
         fileAnswers.clear();
+        questions.clear();
+        questionAnswers.clear();
         shellOpened.clear();
         progressLabels.clear();
         progressReports = 0;
         cancelAfterReports = -1;
         outOfMemoryAtProgress = false;
         realBoxes = false;
+        printToFile.clear();
+        printDialogs = 0;
     }
 };
