@@ -3,7 +3,7 @@
 // list with a 30 MB line loaded and repainted, and the show command's preview of 100,000 vertices.
 #include "BenchInputs.h"
 
-#include "geometry/PolygonPipeline.h"
+#include "geometry/polygon/PolygonPipeline.h"
 #include "gui/MainWindow.h"
 #include "gui/PlocharApplication.h"
 #include "gui/PreviewDialog.h"

@@ -37,8 +37,8 @@ public:
     virtual void showError(const QString& text);
     // The chosen file name, or nothing when the user cancels.
     virtual std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request);
-    // A progress dialog with a "Zrušit" button, on screen within half a second of the start of the
-    // work (ProgressDialog.h). Long tasks run through RunReported (ReportedWork.h).
+    // A progress dialog with a "Zrušit" button, on screen within 0.3 s of the start of the work
+    // (ProgressDialog.h). Long tasks run through RunReported (ReportedWork.h).
     virtual std::unique_ptr<ProgressReport> startProgress(QWidget* parent, const QString& label);
     // Hands an address to the system (mail program, web browser); failures are not reported.
     virtual void shellOpen(const QString& address);

@@ -1,6 +1,6 @@
 #include "gui/PreviewDialog.h"
 
-#include "geometry/Convexity.h"
+#include "geometry/convexity/Convexity.h"
 #include "gui/BusyCursor.h"
 #include "gui/ButtonKeys.h"
 #include "gui/Handler.h"
@@ -10,10 +10,8 @@
 #include "gui/ReportedWork.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -21,12 +19,6 @@
 namespace {
 
 constexpr int kButtonHeight = 25;
-
-QSize AvailableScreenSize()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().size() : QSize(1024, 768);
-}
 
 }  // namespace
 
@@ -100,18 +92,23 @@ void PreviewDialog::setScale(int scale)
     redraw();
 }
 
+std::optional<bool> PreviewDialog::convexity()
+{
+    if (convex_)
+        return convex_;
+    // Large polygons have very many diagonals: the test runs beside the windows, which show how far
+    // it got and let the user stop it.
+    BusyCursor busy;
+    const std::unique_ptr<ProgressReport> progress =
+        CurrentPresenter().startProgress(this, QString("Zjišťuje se, zda je plochar konvexní…"));
+    const PolygonVertices ordered(polygon_.x, polygon_.y);
+    RunReported(*progress, [&](const KeepGoing& keepGoing) { convex_ = IsConvex(ordered, keepGoing); });
+    return convex_;
+}
+
 void PreviewDialog::toggle(bool& flag)
 {
-    std::optional<bool> convex;
-    {
-        // Large polygons have very many diagonals: the test runs beside the windows, which show how
-        // far it got and let the user stop it.
-        BusyCursor busy;
-        const std::unique_ptr<ProgressReport> progress =
-            CurrentPresenter().startProgress(this, QString("Zjišťuje se, zda je plochar konvexní…"));
-        const PolygonVertices ordered(polygon_.x, polygon_.y);
-        RunReported(*progress, [&](const ReportedKeepGoing& keepGoing) { convex = IsConvex(ordered, keepGoing); });
-    }
+    const std::optional<bool> convex = convexity();
     if (!convex)
         return;  // stopped: the toggles and the picture stay as they were
     if (!*convex) {

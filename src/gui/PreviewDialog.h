@@ -2,11 +2,12 @@
 // The preview window "Náhled" of one show command: the prepared polygon's picture, with the centre
 // axes and the fan on request, at a whole-number scale. The polygon is ordered before the window
 // exists; the window only draws it (DrawPreview) and asks the convexity test before a toggle.
-#include "geometry/PolygonPipeline.h"
+#include "geometry/polygon/PolygonPipeline.h"
 #include "preview/PreviewPicture.h"
 #include "preview/PreviewSize.h"
 
 #include <QDialog>
+#include <optional>
 
 class PreviewImage;
 class QFrame;
@@ -42,8 +43,11 @@ protected:
 private:
     void setOuterSize(PreviewSize outerSize);
     void toggle(bool& flag);
+    // The convexity test's answer, asked once: nothing when the user stopped it.
+    std::optional<bool> convexity();
 
     Polygon polygon_;
+    std::optional<bool> convex_;  // the polygon cannot change while the window is open
     PreviewToggles toggles_;
     int scale_ = 1;
     int wheelAngle_ = 0;  // eighths of a degree turned with Ctrl held, not yet a whole step

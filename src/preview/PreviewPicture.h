@@ -10,7 +10,7 @@
 // At a whole-number scale s the picture is that of the polygon with every coordinate multiplied by s
 // (in 64 bits): lines stay one pixel wide and marks keep their size, and the box centre is the
 // scaled box's own centre, as the 1x picture of the scaled polygon has it.
-#include "geometry/PolygonPipeline.h"
+#include "geometry/polygon/PolygonPipeline.h"
 #include "preview/Canvas.h"
 
 struct PreviewToggles {

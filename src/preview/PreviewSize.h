@@ -4,7 +4,7 @@
 // largest y (at least 0) plus the button panel plus 50, heightened by the magnitude of a negative
 // smallest y. Computed in 64 bits and limited to what the screen offers, as a window system limits
 // a window. At a scale s it is the window of the list with every coordinate multiplied by s.
-#include "geometry/PolygonPipeline.h"
+#include "geometry/polygon/PolygonPipeline.h"
 
 struct PreviewSize {
     int width;

@@ -1,4 +1,4 @@
-#include "geometry/PolygonPipeline.h"
+#include "geometry/polygon/PolygonPipeline.h"
 
 #include "CommandOutcome.h"
 #include "PolygonLists.h"
@@ -203,7 +203,7 @@ TEST(Translation, MatchesThePlainStepsOnRandomLists)
         const VertexTable table = ReadVertexTable(LIST);
         const std::string fits = Outcome([&] {
             RequireEveryNumber(table);
-            return std::to_string(TranslationFitsTable(table));
+            return std::to_string(TranslationFits(ExtentsOf(table.x, table.y)));
         });
         ASSERT_EQ(fits, Outcome([&] { return std::to_string(reference::TranslationFits(LIST)); })) << Joined(LIST);
         tooLarge += fits == "0";
