@@ -111,7 +111,7 @@ void FourGroupOrderOf(benchmark::State& state, const std::string& name)
     const Polygon& polygon = Prepared(name);
     for (auto _ : state)
         benchmark::DoNotOptimize(FourGroupOrder(polygon.workingCopy.x, polygon.workingCopy.y, polygon.axes.centre).data());
-    perLine(state, polygon.count());
+    perLine(state, static_cast<int>(polygon.x.size()));
 }
 
 void PerimeterOf(benchmark::State& state, const std::string& name)
@@ -119,7 +119,7 @@ void PerimeterOf(benchmark::State& state, const std::string& name)
     const Polygon& polygon = Prepared(name);
     for (auto _ : state)
         benchmark::DoNotOptimize(Perimeter(PolygonVertices(polygon.x, polygon.y)));
-    perLine(state, polygon.count());
+    perLine(state, static_cast<int>(polygon.x.size()));
 }
 
 void OutlineAreaOf(benchmark::State& state, const std::string& name)
@@ -127,7 +127,7 @@ void OutlineAreaOf(benchmark::State& state, const std::string& name)
     const Polygon& polygon = Prepared(name);
     for (auto _ : state)
         benchmark::DoNotOptimize(OutlineArea(PolygonVertices(polygon.x, polygon.y)));
-    perLine(state, polygon.count());
+    perLine(state, static_cast<int>(polygon.x.size()));
 }
 
 void Convexity(benchmark::State& state, const std::string& name, bool expected)
@@ -137,7 +137,7 @@ void Convexity(benchmark::State& state, const std::string& name, bool expected)
     // A benchmark of the wrong answer measures nothing: check the input first.
     if (IsConvex(ordered) != std::optional<bool>(expected))
         return state.SkipWithError((name + ": IsConvex answers " + (expected ? "false" : "true")).c_str());
-    state.counters["diagonals"] = static_cast<double>(DiagonalTarget(polygon.count()));
+    state.counters["diagonals"] = static_cast<double>(DiagonalTarget(static_cast<int>(polygon.x.size())));
     for (auto _ : state)
         benchmark::DoNotOptimize(IsConvex(ordered));
 }
@@ -151,7 +151,7 @@ void DrawPreviewOf(benchmark::State& state, const std::string& name, PreviewTogg
         DrawPreview(canvas, polygon, toggles);
         benchmark::DoNotOptimize(canvas.bits());
     }
-    perLine(state, polygon.count());
+    perLine(state, static_cast<int>(polygon.x.size()));
 }
 
 void RegisterAll()

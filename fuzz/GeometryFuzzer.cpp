@@ -82,7 +82,7 @@ void Pipeline(const std::vector<std::string>& lines)
     if (prepared.preparation != Preparation::Ready)
         return;
     const Polygon& polygon = prepared.polygon;
-    const int n = polygon.count();
+    const int n = static_cast<int>(polygon.x.size());
     FUZZ_CHECK(n == static_cast<int>(lines.size()) && polygon.workingCopy.count() == n);
 
     // The order is a permutation of the working copy, and nothing is left negative.

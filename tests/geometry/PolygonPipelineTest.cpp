@@ -61,7 +61,7 @@ TEST(PreparePolygon, KeepsTheListsExtentsAndItsTranslation)
         EXPECT_EQ(polygon.listExtents.maxY, row.extents.maxY) << row.tag;
         EXPECT_EQ(polygon.translation.minX, row.extents.minX) << row.tag;
         EXPECT_EQ(polygon.translation.minY, row.extents.minY) << row.tag;
-        EXPECT_EQ(polygon.count(), 3) << row.tag;
+        EXPECT_EQ(static_cast<int>(polygon.x.size()), 3) << row.tag;
     }
 }
 

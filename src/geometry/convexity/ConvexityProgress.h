@@ -25,8 +25,6 @@ public:
             ask();
     }
 
-    void decided() { ++done_; }
-
 private:
     // About 65536 crossing tests, a few milliseconds.
     static constexpr int64_t kUnitsBetweenAsks = int64_t{1} << 20;
@@ -34,13 +32,14 @@ private:
     void ask()
     {
         nextAsk_ = spent_ + kUnitsBetweenAsks;
-        if (keepGoing_ && !keepGoing_(done_, total_))
+        // Only the hull sides' searches ask with this count; the sweep over every diagonal counts
+        // what it settled itself (DiagonalSweep.cpp), so none is counted here.
+        if (keepGoing_ && !keepGoing_(0, total_))
             throw ConvexityStopped{};
     }
 
     const KeepGoing& keepGoing_;
     int64_t total_;
-    int64_t done_ = 0;
     int64_t spent_ = 0;
     int64_t nextAsk_ = kUnitsBetweenAsks;
 };

@@ -33,8 +33,6 @@ struct Polygon {
     CentreAxes axes;              // extents and box centre of the working copy
     std::vector<uint32_t> order;  // working-copy indices in measuring order
     std::vector<int32_t> x, y;    // the ordered polygon
-
-    int count() const { return static_cast<int>(x.size()); }
 };
 
 enum class Preparation { Ready, TooFewVertices, SpanTooLarge };
