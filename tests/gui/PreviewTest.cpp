@@ -352,14 +352,14 @@ private slots:
         QVERIFY(Recorder().messages().isEmpty());
     }
 
-    void theRealDialogIsVisibleWithinHalfASecondAndStopsTheTest_data()
+    void theRealDialogIsVisibleWithinAThirdOfASecondAndStopsTheTest_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("Zrušit") << "button";
         QTest::newRow("Esc") << "escape";
         QTest::newRow("close box") << "close";
     }
-    void theRealDialogIsVisibleWithinHalfASecondAndStopsTheTest()
+    void theRealDialogIsVisibleWithinAThirdOfASecondAndStopsTheTest()
     {
         QFETCH(QString, how);
         qint64 shownAfter = -1, stoppedAfter = -1;
