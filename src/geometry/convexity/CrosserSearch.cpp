@@ -40,6 +40,29 @@ int64_t SlackOf(int32_t lo, int32_t hi)
     return 2 * HalfUnitBelow(largest) + HalfUnitBelow(int64_t{hi} - lo);
 }
 
+// The pairs that may cross a diagonal, tried until one does: each vertex near its line with every
+// later near one and with every vertex off it, then each vertex of the side with fewer with each of
+// the other side. Pairs within one side never cross it.
+template <typename Try>
+bool AnyPairAcross(const std::vector<int>& near, const std::vector<int>& left, const std::vector<int>& right, const Try& tryPair)
+{
+    for (size_t i = 0; i < near.size(); ++i) {
+        for (size_t j = i + 1; j < near.size(); ++j)
+            if (tryPair(near[i], near[j]))
+                return true;
+        for (const auto* far : {&left, &right})
+            for (const int d : *far)
+                if (tryPair(near[i], d))
+                    return true;
+    }
+    const bool leftFewer = left.size() < right.size();
+    for (const int c : leftFewer ? left : right)
+        for (const int d : leftFewer ? right : left)
+            if (tryPair(c, d))
+                return true;
+    return false;
+}
+
 }  // namespace
 
 CrosserSearch::CrosserSearch(const PolygonVertices& vertices, const DiagonalListing& listing, bool exact,
@@ -85,12 +108,8 @@ bool CrosserSearch::searchExact(const Diagonal& p)
             right_.push_back(v);
     }
     progress_.work(vertices_.count() * ConvexityProgress::kSideCheck);
-    const bool leftFewer = left_.size() < right_.size();
-    for (const int c : leftFewer ? left_ : right_)
-        for (const int d : leftFewer ? right_ : left_)
-            if (tryPair(p, c, d))
-                return true;
-    return false;
+    near_.clear();
+    return AnyPairAcross(near_, left_, right_, [&](int c, int d) { return tryPair(p, c, d); });
 }
 
 bool CrosserSearch::searchRounded(const Diagonal& p)
@@ -144,19 +163,5 @@ bool CrosserSearch::searchRounded(const Diagonal& p)
         (side > margin ? left_ : side < -margin ? right_ : near_).push_back(v);
     }
     progress_.work(n * ConvexityProgress::kSideCheck * 2);
-    for (size_t i = 0; i < near_.size(); ++i) {
-        for (size_t j = i + 1; j < near_.size(); ++j)
-            if (tryRounded(near_[i], near_[j]))
-                return true;
-        for (const auto* far : {&left_, &right_})
-            for (const int d : *far)
-                if (tryRounded(near_[i], d))
-                    return true;
-    }
-    const bool leftFewer = left_.size() < right_.size();
-    for (const int c : leftFewer ? left_ : right_)
-        for (const int d : leftFewer ? right_ : left_)
-            if (tryRounded(c, d))
-                return true;
-    return false;
+    return AnyPairAcross(near_, left_, right_, tryRounded);
 }
