@@ -6,15 +6,16 @@
 #include "files/ValidateVertexFile.h"
 #include "files/VertexFileIO.h"
 #include "files/VertexFileScan.h"
-#include "geometry/Convexity.h"
-#include "geometry/DiagonalListing.h"
-#include "geometry/OutlineArea.h"
-#include "geometry/Perimeter.h"
-#include "geometry/PolygonPipeline.h"
+#include "geometry/convexity/Convexity.h"
+#include "geometry/convexity/DiagonalListing.h"
+#include "geometry/area/OutlineArea.h"
+#include "geometry/polygon/Perimeter.h"
+#include "geometry/polygon/PolygonPipeline.h"
 #include "preview/PreviewPicture.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -48,34 +49,23 @@ void perLine(benchmark::State& state, int lines, int64_t bytes = 0)
         state.SetBytesProcessed(state.iterations() * bytes);
 }
 
-void LoadFile(benchmark::State& state, const std::string& name)
-{
-    const std::string path = BenchInputPath(name);
-    const auto bytes = static_cast<int64_t>(ReadFileBytes(path).size());
-    LineList lines;
-    for (auto _ : state) {
-        LoadVertexFile(path, lines);
-        benchmark::DoNotOptimize(lines.count());
-    }
-    perLine(state, lines.count(), bytes);
-}
-
+// The check alone, on bytes already read: every line walked along the plain form.
 void ValidateFile(benchmark::State& state, const std::string& name)
 {
-    const LineList& lines = BenchInputLines(name);
-    if (!ValidateVertexFile(lines).accepted())
+    const FileBytes file = ReadFileBuffer(BenchInputPath(name));
+    if (!CheckVertexFile(file.view()).accepted())
         return state.SkipWithError((name + " is refused by the validation").c_str());
     for (auto _ : state)
-        benchmark::DoNotOptimize(ValidateVertexFile(lines));
-    perLine(state, lines.count());
+        benchmark::DoNotOptimize(CheckVertexFile(file.view()));
+    perLine(state, static_cast<int>(std::count(file.view().begin(), file.view().end(), '\n')));
 }
 
-// What the desktop's load command does before the list takes the lines: read the file, check every
-// line, take the lines apart in the file's own buffer.
+// The desktop's load (FileCommands.cpp): read the file, check every line, keep the lines in the
+// file's own buffer; the numbers are read when a command needs them.
 void LoadAndValidateFile(benchmark::State& state, const std::string& name)
 {
     const std::string path = BenchInputPath(name);
-    const auto bytes = static_cast<int64_t>(ReadFileBytes(path).size());
+    const auto bytes = static_cast<int64_t>(ReadFileBuffer(path).view().size());
     size_t lines = 0;
     for (auto _ : state) {
         FileBytes file = ReadFileBuffer(path);
@@ -87,14 +77,16 @@ void LoadAndValidateFile(benchmark::State& state, const std::string& name)
     perLine(state, static_cast<int>(lines), bytes);
 }
 
-// The loading path that checks while it splits: read the bytes, check each line, read its numbers.
+// plochar-cli's load (CliRun.cpp), which checks while it splits: read the bytes, check each line,
+// read its numbers.
 void ScanFile(benchmark::State& state, const std::string& name)
 {
     const std::string path = BenchInputPath(name);
     int lines = 0;
     int64_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = ReadFileBytes(path);
+        const FileBytes stored = ReadFileBuffer(path);
+        const std::string_view text = stored.view();
         const ScannedVertexFile file = ScanVertexFile(text);
         if (!file.verdict.accepted())
             return state.SkipWithError((name + " is refused by the check").c_str());
@@ -119,7 +111,7 @@ void FourGroupOrderOf(benchmark::State& state, const std::string& name)
     const Polygon& polygon = Prepared(name);
     for (auto _ : state)
         benchmark::DoNotOptimize(FourGroupOrder(polygon.workingCopy.x, polygon.workingCopy.y, polygon.axes.centre).data());
-    perLine(state, polygon.count());
+    perLine(state, static_cast<int>(polygon.x.size()));
 }
 
 void PerimeterOf(benchmark::State& state, const std::string& name)
@@ -127,7 +119,7 @@ void PerimeterOf(benchmark::State& state, const std::string& name)
     const Polygon& polygon = Prepared(name);
     for (auto _ : state)
         benchmark::DoNotOptimize(Perimeter(PolygonVertices(polygon.x, polygon.y)));
-    perLine(state, polygon.count());
+    perLine(state, static_cast<int>(polygon.x.size()));
 }
 
 void OutlineAreaOf(benchmark::State& state, const std::string& name)
@@ -135,7 +127,7 @@ void OutlineAreaOf(benchmark::State& state, const std::string& name)
     const Polygon& polygon = Prepared(name);
     for (auto _ : state)
         benchmark::DoNotOptimize(OutlineArea(PolygonVertices(polygon.x, polygon.y)));
-    perLine(state, polygon.count());
+    perLine(state, static_cast<int>(polygon.x.size()));
 }
 
 void Convexity(benchmark::State& state, const std::string& name, bool expected)
@@ -145,7 +137,7 @@ void Convexity(benchmark::State& state, const std::string& name, bool expected)
     // A benchmark of the wrong answer measures nothing: check the input first.
     if (IsConvex(ordered) != std::optional<bool>(expected))
         return state.SkipWithError((name + ": IsConvex answers " + (expected ? "false" : "true")).c_str());
-    state.counters["diagonals"] = static_cast<double>(DiagonalTarget(polygon.count()));
+    state.counters["diagonals"] = static_cast<double>(DiagonalTarget(static_cast<int>(polygon.x.size())));
     for (auto _ : state)
         benchmark::DoNotOptimize(IsConvex(ordered));
 }
@@ -159,7 +151,7 @@ void DrawPreviewOf(benchmark::State& state, const std::string& name, PreviewTogg
         DrawPreview(canvas, polygon, toggles);
         benchmark::DoNotOptimize(canvas.bits());
     }
-    perLine(state, polygon.count());
+    perLine(state, static_cast<int>(polygon.x.size()));
 }
 
 void RegisterAll()
@@ -167,7 +159,6 @@ void RegisterAll()
     const auto ms = benchmark::kMillisecond;
     for (const int n : kFileSizes) {
         const std::string file = sized("random", n);
-        benchmark::RegisterBenchmark(("Files/Load/" + std::to_string(n)).c_str(), LoadFile, file)->Unit(ms);
         benchmark::RegisterBenchmark(("Files/Validate/" + std::to_string(n)).c_str(), ValidateFile, file)->Unit(ms);
         benchmark::RegisterBenchmark(("Files/ReadAndScan/" + std::to_string(n)).c_str(), ScanFile, file)->Unit(ms);
         benchmark::RegisterBenchmark(("Files/LoadAndValidate/" + std::to_string(n)).c_str(), LoadAndValidateFile, file)

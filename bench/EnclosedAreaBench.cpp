@@ -2,14 +2,13 @@
 //   - a tilted ellipse of 1,000,000 vertices measured in the four-group order, whose outline
 //     crosses itself some hundreds of thousands of times;
 //   - 10,000 random points in the order entered, some ten million crossings;
-//   - a simple star-shaped outline of 1,000,000 vertices, beside OutlineArea and the simplicity
-//     test alone.
+//   - a simple star-shaped outline of 1,000,000 vertices, beside OutlineArea alone.
 // Each input is checked before it is timed (simple or not as meant); a wrong one is reported
 // instead of a time. Peak memory: run one benchmark alone under /usr/bin/time -v.
-#include "geometry/EnclosedArea.h"
-#include "geometry/EnclosedAreaSweep.h"
-#include "geometry/FourGroupOrder.h"
-#include "geometry/OutlineArea.h"
+#include "geometry/area/EnclosedArea.h"
+#include "geometry/SweepAlone.h"
+#include "geometry/polygon/FourGroupOrder.h"
+#include "geometry/area/OutlineArea.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,7 +52,7 @@ Outline TiltedEllipseInFourGroupOrder(int n)
         points.y.push_back(static_cast<int32_t>(std::llround(ex * std::sin(tilt) + ey * std::cos(tilt))));
     }
     TranslateToNonNegative(points);
-    const CentreAxes axes = AxesOf(points.x, points.y);
+    const CentreAxes axes = AxesOf(ExtentsOf(points.x, points.y));
     Outline ordered;
     for (const uint32_t i : FourGroupOrder(points.x, points.y, axes.centre)) {
         ordered.x.push_back(points.x[i]);
@@ -97,26 +96,15 @@ const Outline& Input(const std::string& name)
     return name == "ellipse" ? ellipse : name == "random" ? random : star;
 }
 
-// The crossings that the outline's sweep meets, counted once per input.
-int64_t Crossings(const Outline& outline)
-{
-    enclosed_area::OutlineSweep sweep(outline.view());
-    enclosed_area::NoSum nothing;
-    const AreaProgress nobody;
-    enclosed_area::SweepProgress progress(nobody, 0, 1);
-    sweep.run(nothing, progress);
-    return sweep.crossingPoints();
-}
-
 void Area(benchmark::State& state, const std::string& name, bool simple)
 {
     const Outline& outline = Input(name);
-    if (OutlineIsSimple(outline.view()) != simple) {
+    if (sweep_alone::OutlineIsSimple(outline.view()) != simple) {
         state.SkipWithError(simple ? "the outline should be simple" : "the outline should cross itself");
         return;
     }
     int64_t asked = 0;
-    const AreaProgress keepGoing = [&](int64_t, int64_t) { return ++asked > 0; };
+    const KeepGoing keepGoing = [&](int64_t, int64_t) { return ++asked > 0; };
     float area = 0;
     for (auto _ : state) {
         const std::optional<float> result = EnclosedArea(outline.view(), keepGoing);
@@ -133,13 +121,6 @@ void Area(benchmark::State& state, const std::string& name, bool simple)
     state.counters["vertices"] = static_cast<double>(outline.x.size());
     state.counters["area"] = area;
     state.counters["asked"] = benchmark::Counter(static_cast<double>(asked), benchmark::Counter::kAvgIterations);
-    if (!simple) {
-        static int64_t crossings[2] = {-1, -1};
-        int64_t& count = crossings[name == "random"];
-        if (count < 0)
-            count = Crossings(outline);
-        state.counters["crossings"] = static_cast<double>(count);
-    }
 }
 
 void SimpleStarOutlineArea(benchmark::State& state)
@@ -149,22 +130,10 @@ void SimpleStarOutlineArea(benchmark::State& state)
         benchmark::DoNotOptimize(OutlineArea(outline.view()));
 }
 
-void SimpleStarIsSimple(benchmark::State& state)
-{
-    const Outline& outline = Input("star");
-    for (auto _ : state) {
-        const bool simple = OutlineIsSimple(outline.view());
-        benchmark::DoNotOptimize(simple);
-        if (!simple)
-            state.SkipWithError("the star should be simple");
-    }
-}
-
 BENCHMARK_CAPTURE(Area, TiltedEllipse1e6FourGroupOrder, std::string("ellipse"), false)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Area, RandomPoints1e4AsEntered, std::string("random"), false)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Area, SimpleStar1e6, std::string("star"), true)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SimpleStarOutlineArea)->Unit(benchmark::kMillisecond);
-BENCHMARK(SimpleStarIsSimple)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 // list with a 30 MB line loaded and repainted, and the show command's preview of 100,000 vertices.
 #include "BenchInputs.h"
 
-#include "geometry/PolygonPipeline.h"
+#include "geometry/polygon/PolygonPipeline.h"
 #include "gui/MainWindow.h"
 #include "gui/PlocharApplication.h"
 #include "gui/PreviewDialog.h"
@@ -165,7 +165,7 @@ void PreviewShow(benchmark::State& state, MainWindow& window)
             return state.SkipWithError("the polygon cannot be prepared");
         PreviewDialog preview(std::move(prepared.polygon), size, &window);
         const Canvas& drawn = preview.findChild<PreviewImage*>("picture")->canvas();
-        ordered = preview.polygon().count();
+        ordered = static_cast<int>(preview.polygon().x.size());
         picture = QSize(drawn.width(), drawn.height());
         client = preview.size();
     }

@@ -8,7 +8,7 @@
 #include "FuzzCheck.h"
 
 #include "ReferenceConvexity.h"
-#include "geometry/Convexity.h"
+#include "geometry/convexity/Convexity.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

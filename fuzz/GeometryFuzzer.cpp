@@ -7,13 +7,15 @@
 // FUZZ_SHOW_INPUT=1 prints the decoded vertex lines, for turning a finding into a test.
 #include "FuzzCheck.h"
 
-#include "geometry/Convexity.h"
-#include "geometry/DiagonalListing.h"
-#include "geometry/EnclosedArea.h"
-#include "geometry/OutlineArea.h"
-#include "geometry/Perimeter.h"
-#include "geometry/PolygonPipeline.h"
+#include "geometry/convexity/Convexity.h"
+#include "geometry/convexity/DiagonalListing.h"
+#include "geometry/area/EnclosedArea.h"
+#include "geometry/SweepAlone.h"
+#include "geometry/area/OutlineArea.h"
+#include "geometry/polygon/Perimeter.h"
+#include "geometry/polygon/PolygonPipeline.h"
 #include "platform/Conversions.h"
+#include "platform/LineList.h"
 #include "platform/PlocharError.h"
 #include "preview/PreviewPicture.h"
 #include "preview/PreviewSize.h"
@@ -76,11 +78,11 @@ float ShoelaceArea(const std::vector<Point>& p)
 
 void Pipeline(const std::vector<std::string>& lines)
 {
-    const PreparedPolygon prepared = PreparePolygon(lines);
+    const PreparedPolygon prepared = PreparePolygon(LineList(LineList::Kind::ListBox, lines));
     if (prepared.preparation != Preparation::Ready)
         return;
     const Polygon& polygon = prepared.polygon;
-    const int n = polygon.count();
+    const int n = static_cast<int>(polygon.x.size());
     FUZZ_CHECK(n == static_cast<int>(lines.size()) && polygon.workingCopy.count() == n);
 
     // The order is a permutation of the working copy, and nothing is left negative.
@@ -104,7 +106,7 @@ void Pipeline(const std::vector<std::string>& lines)
     // The area "Obsah" reports: a simple outline's is the shoelace area; loops never cancel.
     const std::optional<float> enclosed = EnclosedArea(ordered);
     FUZZ_CHECK(enclosed.has_value() && std::isfinite(*enclosed) && *enclosed >= 0);
-    if (OutlineIsSimple(ordered))
+    if (sweep_alone::OutlineIsSimple(ordered))
         FUZZ_CHECK(*enclosed == OutlineArea(ordered));
 
     const bool distinct = std::set<Point>(points.begin(), points.end()).size() == points.size();

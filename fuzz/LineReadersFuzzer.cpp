@@ -5,7 +5,8 @@
 
 #include "platform/Conversions.h"
 #include "platform/PlocharError.h"
-#include "geometry/VertexTable.h"
+#include "geometry/polygon/VertexTable.h"
+#include "vertices/SegmentText.h"
 #include "vertices/VertexText.h"
 
 #include <cstdint>
@@ -13,6 +14,10 @@
 #include <string_view>
 
 namespace {
+
+// The list readers on a list of this one line.
+std::string OneLineX(std::string_view line) { return VertexX(LineList(LineList::Kind::HiddenText, {std::string(line)}), 0); }
+std::string OneLineY(std::string_view line) { return VertexY(LineList(LineList::Kind::HiddenText, {std::string(line)}), 0); }
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -62,8 +67,8 @@ void CheckTable(std::string_view line)
             FUZZ_CHECK(unread && thrown.message() == error.substr(0, error.find('\0')));
         }
     };
-    agree(VertexXOf, table.firstUnreadX == 0, table.unreadXError, table.x[0]);
-    agree(VertexYOf, table.firstUnreadY == 0, table.unreadYError, table.y[0]);
+    agree(OneLineX, table.firstUnreadX == 0, table.unreadXError, table.x[0]);
+    agree(OneLineY, table.firstUnreadY == 0, table.unreadYError, table.y[0]);
 }
 
 }  // namespace
@@ -96,8 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view y = cut == std::string_view::npos ? std::string_view() : bytes.substr(cut + 1);
     if (x.find(';') == std::string_view::npos && y.find(']') == std::string_view::npos) {
         const std::string line = VertexLine(x, y);
-        FUZZ_CHECK(VertexXOf(line) == x);
-        FUZZ_CHECK(VertexYOf(line) == y);
+        const LineList written(LineList::Kind::HiddenText, {line});
+        FUZZ_CHECK(VertexX(written, 0) == x);
+        FUZZ_CHECK(VertexY(written, 0) == y);
     }
     int32_t a = 0, b = 0, c = 0, d = 0;
     if (TryStrToInt(x, a) && TryStrToInt(y, b)) {

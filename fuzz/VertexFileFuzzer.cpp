@@ -5,6 +5,7 @@
 #include "FuzzCheck.h"
 
 #include "files/ValidateVertexFile.h"
+#include "files/ValidateLines.h"
 #include "files/VertexFileIO.h"
 #include "files/VertexFileScan.h"
 #include "platform/PlocharError.h"
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(message.empty());
             for (const std::string_view line : lines) {
                 // Validated lines are "[", X, ";", Y, "]": the readers find both without an error.
-                const std::string line2 = VertexLine(VertexXOf(line), VertexYOf(line));
+                const std::string line2 = VertexLine(VertexXText(line).value(), VertexYText(line).value());
                 FUZZ_CHECK(line2 == line);
             }
         } else {

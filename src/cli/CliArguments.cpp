@@ -1,17 +1,29 @@
 #include "cli/CliArguments.h"
 
-#include <algorithm>
-#include <array>
-
 namespace {
 
-bool IsCommand(const std::string& word)
+std::optional<CliCommand> CommandNamed(const std::string& word)
 {
-    static constexpr std::array<const char*, 5> commands = {"check", "order", "convex", "area", "perimeter"};
-    return std::any_of(commands.begin(), commands.end(), [&](const char* command) { return word == command; });
+    for (const CliCommandName& known : kCliCommands)
+        if (word == known.name)
+            return known.command;
+    return std::nullopt;
+}
+
+std::string UsageText()
+{
+    std::string commands;
+    for (const CliCommandName& known : kCliCommands)
+        commands += (commands.empty() ? "" : "|") + std::string(known.name);
+    return "usage: plochar-cli [--locale] [--as-entered] " + commands + " FILE\n"
+           "       plochar-cli --help | --version\n"
+           "  FILE \"-\" reads standard input; --locale writes numbers with the locale's decimal separator;\n"
+           "  --as-entered measures the vertices in the file's order instead of ordering them around the centre\n";
 }
 
 }  // namespace
+
+const std::string kCliUsage = UsageText();
 
 std::optional<CliRequest> ParseCliArguments(const std::vector<std::string>& args)
 {
@@ -35,12 +47,13 @@ std::optional<CliRequest> ParseCliArguments(const std::vector<std::string>& args
         else
             words.push_back(arg);
     }
-    if (words.size() != 2 || !IsCommand(words[0]))
+    const std::optional<CliCommand> command = words.size() == 2 ? CommandNamed(words[0]) : std::nullopt;
+    if (!command)
         return std::nullopt;
     // Checking a file orders nothing.
-    if (words[0] == "check" && request.order == VertexOrder::AsEntered)
+    if (*command == CliCommand::Check && request.order == VertexOrder::AsEntered)
         return std::nullopt;
-    request.command = words[0];
+    request.command = *command;
     request.file = words[1];
     return request;
 }

@@ -4,10 +4,10 @@
 #include "cli/DecimalSeparator.h"
 #include "files/VertexFileIO.h"
 #include "files/VertexFileScan.h"
-#include "geometry/Convexity.h"
-#include "geometry/EnclosedArea.h"
-#include "geometry/Perimeter.h"
-#include "geometry/PolygonPipeline.h"
+#include "geometry/convexity/Convexity.h"
+#include "geometry/area/EnclosedArea.h"
+#include "geometry/polygon/Perimeter.h"
+#include "geometry/polygon/PolygonPipeline.h"
 #include "platform/Conversions.h"
 #include "platform/PlocharError.h"
 
@@ -48,14 +48,22 @@ void WriteOrderedLines(std::string_view bytes, const Polygon& polygon, std::ostr
 void Answer(const CliRequest& request, std::string_view bytes, const Polygon& polygon, std::ostream& out)
 {
     const PolygonVertices ordered(polygon.x, polygon.y);
-    if (request.command == "order")
+    switch (request.command) {
+    case CliCommand::Check:
+        break;
+    case CliCommand::Order:
         WriteOrderedLines(bytes, polygon, out);
-    else if (request.command == "convex")
+        break;
+    case CliCommand::Convex:
         out << (*IsConvex(ordered) ? "true" : "false") << '\n';
-    else if (request.command == "area")
+        break;
+    case CliCommand::Area:
         out << FloatToStr(*EnclosedArea(ordered), Separator(request)) << '\n';
-    else if (request.command == "perimeter")
+        break;
+    case CliCommand::Perimeter:
         out << FloatToStr(Perimeter(ordered), Separator(request)) << '\n';
+        break;
+    }
 }
 
 int Run(const CliRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
@@ -76,18 +84,12 @@ int Run(const CliRequest& request, std::istream& in, std::ostream& out, std::ost
         err << file.verdict.message() << '\n';
         return 1;
     }
-    if (request.command == "check")
+    if (request.command == CliCommand::Check)
         return 0;
     const PreparedPolygon prepared = PreparePolygon(std::move(file.table), request.order);
-    switch (prepared.preparation) {
-    case Preparation::TooFewVertices:
-        err << kNothingToCompute << '\n';
+    if (const char* notReady = NotReadyMessage(prepared.preparation)) {
+        err << notReady << '\n';
         return 1;
-    case Preparation::SpanTooLarge:
-        err << kSpanTooLarge << '\n';
-        return 1;
-    case Preparation::Ready:
-        break;
     }
     Answer(request, bytes, prepared.polygon, out);
     return 0;

@@ -1,8 +1,6 @@
 #pragma once
 // The check a loaded vertex file passes before any of its lines reach the vertex list. Lines are
 // judged byte for byte; the first line that fails ends the check.
-#include "platform/LineList.h"
-
 #include <string>
 #include <string_view>
 
@@ -16,10 +14,8 @@ struct VertexFileVerdict {
     std::string message() const;
 };
 
-// Each line must read "[", optional "-", digits, ";", optional "-", digits, "]" - digits may be
-// absent. A line that ends right after its "[" or right after a minus sign throws
-// PlocharError(ErrorText::RangeCheck) instead of giving a verdict.
-VertexFileVerdict ValidateVertexFile(const LineList& lines);
-
-// The same check of one line, the `lineNumber`-th of its file: accepted, or the verdict naming it.
+// The check of one line, the `lineNumber`-th of its file: accepted, or the verdict naming it. Each
+// line must be of the plain form (vertices/VertexLineForm.h): "[", optional "-", digits, ";",
+// optional "-", digits, "]" - digits may be absent. A line that ends right after its "[" or right
+// after a minus sign throws PlocharError(ErrorText::RangeCheck) instead of giving a verdict.
 VertexFileVerdict CheckVertexLine(std::string_view line, int lineNumber);

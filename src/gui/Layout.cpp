@@ -21,6 +21,12 @@ QFont UiFont(int pixelHeight, bool bold)
     return font;
 }
 
+QSize AvailableScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize(1024, 768);
+}
+
 void Place(QWidget* widget, int x, int y, int width, int height) { widget->setGeometry(x, y, width, height); }
 
 void PlaceLabel(QLabel* label, int x, int y, int width, int height)

@@ -2,12 +2,16 @@
 // Windows are laid out at fixed pixel positions, as designed at 96 dpi. The designed font is the
 // system's sans-serif UI font at the given pixel height.
 #include <QFont>
+#include <QSize>
 
 class QWidget;
 class QLabel;
 class QPushButton;
 
 QFont UiFont(int pixelHeight = 11, bool bold = false);
+
+// The primary screen's available area (without panels and task bars); 1024x768 with no screen.
+QSize AvailableScreenSize();
 
 // Gives a widget or an action the object name that is its member's name, so tests find it.
 template <typename Object>

@@ -12,8 +12,8 @@
 //
 // Handlers read widgets, call the core and show what it returns: boxes, file dialogs and the shell
 // through the Presenter; an error a handler throws ends it in the error box (Handler.h).
-#include "geometry/PolygonPipeline.h"
-#include "geometry/PolygonVertices.h"
+#include "geometry/polygon/PolygonPipeline.h"
+#include "geometry/polygon/PolygonVertices.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -1,20 +1,19 @@
 // The main window's polygon commands: "Zobrazit", "Obvod" and "Obsah". Each reads the list once
 // through the core pipeline; "Zobrazit" shows the result in a preview dialog of its own, the other
 // two only report a number ("Obsah": the area the outline winds around, EnclosedArea.h).
-#include "geometry/EnclosedArea.h"
-#include "geometry/Perimeter.h"
-#include "geometry/PolygonPipeline.h"
-#include "geometry/PolygonResults.h"
+#include "geometry/area/EnclosedArea.h"
+#include "geometry/polygon/Perimeter.h"
+#include "geometry/polygon/PolygonPipeline.h"
+#include "geometry/polygon/PolygonResults.h"
 #include "gui/BusyCursor.h"
 #include "gui/DecimalSeparator.h"
+#include "gui/Layout.h"
 #include "gui/MainWindow.h"
 #include "gui/Presenter.h"
 #include "gui/PreviewDialog.h"
+#include "gui/ReportedWork.h"
 #include "gui/VertexListBox.h"
 #include "preview/PreviewSize.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <optional>
 
@@ -23,25 +22,12 @@ namespace {
 // Shows the message for a polygon that cannot be measured; true when it can.
 bool ready(Preparation preparation, std::optional<BusyCursor>& busy)
 {
-    if (preparation != Preparation::Ready)
-        busy.reset();
-    switch (preparation) {
-    case Preparation::TooFewVertices:
-        ShowMessage(QString(kNothingToCompute));
-        return false;
-    case Preparation::SpanTooLarge:
-        ShowMessage(QString(kSpanTooLarge));
-        return false;
-    case Preparation::Ready:
-        break;
-    }
-    return true;
-}
-
-QSize availableScreenSize()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    const char* notReady = NotReadyMessage(preparation);
+    if (!notReady)
+        return true;
+    busy.reset();
+    ShowMessage(QString(notReady));
+    return false;
 }
 
 }  // namespace
@@ -62,7 +48,7 @@ void MainWindow::showPreview()
     PreparedPolygon prepared = PreparePolygon(lines, measuringOrder());
     if (!ready(prepared.preparation, busy))
         return;
-    const QSize screen = availableScreenSize();
+    const QSize screen = AvailableScreenSize();
     const PreviewSize size = PreviewWindowSize(prepared.polygon.listExtents, screen.width(), screen.height());
     // Destroyed when the command ends, however it ends.
     PreviewDialog preview(std::move(prepared.polygon), size, this);
@@ -99,11 +85,13 @@ void MainWindow::reportArea()
 {
     reportMeasure(
         [this](const PolygonVertices& outline) {
-            // An outline that crosses itself very often takes a while: the user sees it and may stop it.
+            // An outline that crosses itself very often takes a while: it runs beside the windows,
+            // which show how far it got and let the user stop it.
             const std::unique_ptr<ProgressReport> progress =
                 CurrentPresenter().startProgress(this, QString("Počítá se obsah…"));
-            return EnclosedArea(outline,
-                                [&progress](int64_t done, int64_t total) { return progress->keepGoing(done, total); });
+            std::optional<float> area;
+            RunReported(*progress, [&](const KeepGoing& keepGoing) { area = EnclosedArea(outline, keepGoing); });
+            return area;
         },
         AreaMessage);
 }

@@ -48,8 +48,8 @@ public:
     virtual std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request);
     // The system's print dialog for `printer`; false when the user cancels.
     virtual bool setUpPrinter(QWidget* parent, QPrinter& printer);
-    // A progress dialog with a "Zrušit" button, on screen within half a second of the start of the
-    // work (ProgressDialog.h). Long tasks run through RunReported (ReportedWork.h).
+    // A progress dialog with a "Zrušit" button, on screen within 0.3 s of the start of the work
+    // (ProgressDialog.h). Long tasks run through RunReported (ReportedWork.h).
     virtual std::unique_ptr<ProgressReport> startProgress(QWidget* parent, const QString& label);
     // Hands an address to the system (mail program, web browser); failures are not reported.
     virtual void shellOpen(const QString& address);

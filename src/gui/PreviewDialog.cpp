@@ -1,6 +1,6 @@
 #include "gui/PreviewDialog.h"
 
-#include "geometry/Convexity.h"
+#include "geometry/convexity/Convexity.h"
 #include "gui/BusyCursor.h"
 #include "gui/ButtonKeys.h"
 #include "gui/Handler.h"
@@ -11,12 +11,10 @@
 #include "gui/ReportedWork.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -35,12 +33,6 @@ QSize BoundedPictureSize(int64_t width, int64_t height)
     width = std::clamp<int64_t>(width, 1, kLargestPictureSide);
     height = std::clamp<int64_t>(height, 1, std::min<int64_t>(kLargestPictureSide, kLargestPicturePixels / width));
     return {static_cast<int>(width), static_cast<int>(height)};
-}
-
-QSize AvailableScreenSize()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().size() : QSize(1024, 768);
 }
 
 }  // namespace
@@ -158,18 +150,23 @@ void PreviewDialog::createPictureMenu()
             [this](const QPoint& at) { pictureMenu->popup(picture->mapToGlobal(at)); });
 }
 
+std::optional<bool> PreviewDialog::convexity()
+{
+    if (convex_)
+        return convex_;
+    // Large polygons have very many diagonals: the test runs beside the windows, which show how far
+    // it got and let the user stop it.
+    BusyCursor busy;
+    const std::unique_ptr<ProgressReport> progress =
+        CurrentPresenter().startProgress(this, QString("Zjišťuje se, zda je plochar konvexní…"));
+    const PolygonVertices ordered(polygon_.x, polygon_.y);
+    RunReported(*progress, [&](const KeepGoing& keepGoing) { convex_ = IsConvex(ordered, keepGoing); });
+    return convex_;
+}
+
 void PreviewDialog::toggle(bool& flag)
 {
-    std::optional<bool> convex;
-    {
-        // Large polygons have very many diagonals: the test runs beside the windows, which show how
-        // far it got and let the user stop it.
-        BusyCursor busy;
-        const std::unique_ptr<ProgressReport> progress =
-            CurrentPresenter().startProgress(this, QString("Zjišťuje se, zda je plochar konvexní…"));
-        const PolygonVertices ordered(polygon_.x, polygon_.y);
-        RunReported(*progress, [&](const ReportedKeepGoing& keepGoing) { convex = IsConvex(ordered, keepGoing); });
-    }
+    const std::optional<bool> convex = convexity();
     if (!convex)
         return;  // stopped: the toggles and the picture stay as they were
     if (!*convex) {

@@ -4,11 +4,12 @@
 // window exists; the window only draws it (DrawPreview) and asks the convexity test before a toggle.
 // The picture can be fitted to the screen, scrolled and dragged, saved (PNG, SVG), copied and
 // printed (PreviewPictureCommands.cpp).
-#include "geometry/PolygonPipeline.h"
+#include "geometry/polygon/PolygonPipeline.h"
 #include "preview/PreviewPicture.h"
 #include "preview/PreviewSize.h"
 
 #include <QDialog>
+#include <optional>
 
 class PreviewImage;
 class PreviewPictureArea;
@@ -54,8 +55,11 @@ private:
     void setOuterSize(PreviewSize outerSize);
     void toggle(bool& flag);
     void createPictureMenu();
+    // The convexity test's answer, asked once: nothing when the user stopped it.
+    std::optional<bool> convexity();
 
     Polygon polygon_;
+    std::optional<bool> convex_;  // the polygon cannot change while the window is open
     PreviewToggles toggles_;
     PreviewScale scale_;
     int wheelAngle_ = 0;  // eighths of a degree turned with Ctrl held, not yet a whole step

@@ -1,6 +1,6 @@
 #pragma once
 // The progress dialog of a long task ("Zjišťuje se, zda je plochar konvexní…"): hidden at first,
-// shown 0.4 s into the work - on screen, frame and all, within half a second - modal, with a bar
+// shown 0.2 s into the work - on screen, frame and all, within 0.3 s however busy the machine - modal, with a bar
 // and a "Zrušit" button. Zrušit, Esc and the close box all cancel: the next keepGoing answers false.
 //
 // The bar shows the share of the work done. When that share stands still - one step of the work
@@ -17,7 +17,7 @@ public:
     // Milliseconds from any fixed moment; a steady clock unless a test gives its own.
     using Clock = std::function<int64_t()>;
 
-    static constexpr int kShowAfterMs = 400;
+    static constexpr int kShowAfterMs = 200;
     static constexpr int kSteps = 10'000;
 
     ProgressDialogReport(QWidget* parent, const QString& label, Clock clock = {});

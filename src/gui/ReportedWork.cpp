@@ -45,11 +45,11 @@ private:
 
 }  // namespace
 
-void RunReported(ProgressReport& report, const std::function<void(const ReportedKeepGoing&)>& work)
+void RunReported(ProgressReport& report, const std::function<void(const KeepGoing&)>& work)
 {
     Exchange exchange;
     std::exception_ptr workError;
-    const ReportedKeepGoing ask = [&exchange](int64_t done, int64_t total) {
+    const KeepGoing ask = [&exchange](int64_t done, int64_t total) {
         std::unique_lock lock(exchange.mutex);
         if (exchange.stopping)
             return false;

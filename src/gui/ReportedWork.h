@@ -10,12 +10,9 @@
 // Each ask is answered by the report's own keepGoing, so the work stops exactly where it would if
 // it ran here. RunReported returns when the work has ended; an error thrown by the work (out of
 // memory, say) is thrown again here, and one thrown by the report first stops the work.
+#include "geometry/KeepGoing.h"
 #include "gui/Presenter.h"
 
-#include <cstdint>
 #include <functional>
 
-// The work's question, as the core's long tasks ask it (ConvexityProgress.h): false stops the work.
-using ReportedKeepGoing = std::function<bool(int64_t done, int64_t total)>;
-
-void RunReported(ProgressReport& report, const std::function<void(const ReportedKeepGoing&)>& work);
+void RunReported(ProgressReport& report, const std::function<void(const KeepGoing&)>& work);

@@ -13,7 +13,7 @@
 //
 // The same drawing goes onto a canvas (pixels, for the window, PNG files and the clipboard) or into
 // an SVG picture (the same marks and lines as vector elements in the same coordinates).
-#include "geometry/PolygonPipeline.h"
+#include "geometry/polygon/PolygonPipeline.h"
 #include "preview/Canvas.h"
 #include "preview/PreviewScale.h"
 #include "preview/SvgPicture.h"

@@ -6,7 +6,7 @@
 // a window. At a whole scale s it is the window of the list with every coordinate multiplied by s; at
 // 1/k the extents' spans (the largest x at least 0 plus the magnitude of a negative smallest x, and the
 // same for y) are divided by k, rounded as PreviewScale rounds, before the margins are added.
-#include "geometry/PolygonPipeline.h"
+#include "geometry/polygon/PolygonPipeline.h"
 #include "preview/PreviewScale.h"
 
 struct PreviewSize {

@@ -34,15 +34,20 @@ const char* ShortNumber(const char* p, const char* last, char end, int32_t& valu
 
 }  // namespace
 
+void AppendVertexLine(std::string& out, std::string_view x, std::string_view y)
+{
+    out += '[';
+    out += x;
+    out += ';';
+    out += y;
+    out += ']';
+}
+
 std::string VertexLine(std::string_view x, std::string_view y)
 {
     std::string line;
     line.reserve(x.size() + y.size() + 3);
-    line += '[';
-    line += x;
-    line += ';';
-    line += y;
-    line += ']';
+    AppendVertexLine(line, x, y);
     return line;
 }
 
@@ -56,25 +61,33 @@ std::optional<std::string_view> VertexYText(std::string_view line)
     return TextUpTo(line, semicolon + 1, ']');
 }
 
-size_t EndOfSignedDigits(std::string_view line, size_t from)
+VertexLineWalk WalkVertexLine(std::string_view line)
 {
-    size_t p = from;
-    if (p < line.size() && line[p] == '-')
-        ++p;
-    while (p < line.size() && IsDigit(line[p]))
-        ++p;
-    return p;
-}
-
-bool IsPlainVertexLine(std::string_view line)
-{
-    if (line.empty() || line[0] != '[')
-        return false;
-    const size_t semicolon = EndOfSignedDigits(line, 1);
-    if (semicolon >= line.size() || line[semicolon] != ';')
-        return false;
-    const size_t bracket = EndOfSignedDigits(line, semicolon + 1);
-    return bracket + 1 == line.size() && line[bracket] == ']';
+    using Result = VertexLineWalk::Result;
+    const size_t n = line.size();
+    if (n == 0 || line[0] != '[')
+        return {Result::Format, 1};
+    // p: the index of the next character; a fault names the character before it, p in 1-based terms.
+    size_t p = 1;
+    for (const char terminator : {';', ']'}) {
+        if (p < n && line[p] == '-')
+            ++p;
+        for (;;) {
+            if (p >= n)
+                return {Result::RunsPastEnd, 0};
+            const char c = line[p];
+            if (c == terminator)
+                break;
+            if (!IsDigit(c) || p + 1 == n)
+                return {Result::Format, static_cast<int>(p)};
+            ++p;
+        }
+        if (terminator == ';' && ++p >= n)
+            return {Result::Format, static_cast<int>(p)};  // the line ends at its ";"
+    }
+    if (p + 1 < n)
+        return {Result::TrailingText, 0};
+    return {};
 }
 
 bool ReadPlainVertexLine(std::string_view line, int32_t& x, int32_t& y)

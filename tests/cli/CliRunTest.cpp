@@ -3,7 +3,7 @@
 #include "ReferenceCli.h"
 #include "cli/CliArguments.h"
 #include "files/RandomVertexFiles.h"
-#include "geometry/PolygonPipeline.h"
+#include "geometry/polygon/PolygonPipeline.h"
 
 #include <gtest/gtest.h>
 

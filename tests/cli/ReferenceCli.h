@@ -3,6 +3,7 @@
 // geometry's reference steps on line lists (tests/geometry/Reference*.h).
 #include "cli/CliArguments.h"
 #include "files/ValidateVertexFile.h"
+#include "files/ValidateLines.h"
 #include "geometry/ReferenceEnclosedArea.h"
 #include "geometry/ReferenceGeometry.h"
 #include "platform/PlocharError.h"

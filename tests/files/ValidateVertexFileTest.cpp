@@ -1,4 +1,5 @@
 #include "files/ValidateVertexFile.h"
+#include "files/ValidateLines.h"
 
 #include "support/ErrorOf.h"
 

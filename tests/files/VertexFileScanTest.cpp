@@ -1,6 +1,7 @@
 #include "files/VertexFileScan.h"
 
 #include "RandomVertexFiles.h"
+#include "files/ValidateLines.h"
 #include "geometry/Outcome.h"
 #include "support/LinesOf.h"
 

@@ -4,13 +4,13 @@
 // one far from it. (Where the test is exact, a polygon that passes has its vertices in order round
 // its hull, where a diagonal's neighbours all but always cross it, so that last way is reached with
 // rounded crossings.)
-#include "geometry/Convexity.h"
+#include "geometry/convexity/Convexity.h"
 
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
 #include "ReferenceConvexity.h"
-#include "geometry/DiagonalListing.h"
-#include "geometry/ExactCrossing.h"
+#include "geometry/convexity/DiagonalListing.h"
+#include "geometry/convexity/ExactCrossing.h"
 
 #include <gtest/gtest.h>
 
@@ -216,7 +216,7 @@ TEST(IsConvex, MatchesThePlainRuleOnEveryPath)
 
         // Which way the answer is settled.
         const DiagonalListing listing(ordered);
-        const std::string scale = CrossingIsExact(ordered) ? " (exact)" : " (rounded)";
+        const std::string scale = CrossingIsExact(ExtentsOf(ordered.x, ordered.y)) ? " (exact)" : " (rounded)";
         const auto at = [&](int i) { return Point{v.x[static_cast<size_t>(i)], v.y[static_cast<size_t>(i)]}; };
         PlacePairs listedAt;
         for (size_t d = 0; d < plain.listed.size(); ++d)

@@ -1,10 +1,11 @@
-#include "geometry/Convexity.h"
+#include "geometry/convexity/Convexity.h"
 
 #include "CommandOutcome.h"
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
 #include "ReferenceConvexity.h"
-#include "geometry/DiagonalListing.h"
+#include "support/ConvexLatticePolygon.h"
+#include "geometry/convexity/DiagonalListing.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,33 @@ TEST(IsConvex, StopsWhenAskedAndReportsItsProgressInDiagonals)
         EXPECT_EQ(IsConvex(ordered, stopAtTheSecond), std::nullopt) << n;
         EXPECT_EQ(calls, 2) << n;
     }
+}
+
+// A convex polygon large enough for both threads: nearly every diagonal is settled by the quick check
+// of its neighbours, and each counts as decided all the same, so the bar moves steadily from start to
+// end: no step between two reports over a quarter of the total, the last within 1 % of it.
+TEST(IsConvex, ItsProgressCountsEveryDiagonalHoweverItIsSettled)
+{
+    const int n = 8192;
+    const PreparedPolygon prepared = PreparePolygon(ConvexLatticePolygon(n));
+    ASSERT_EQ(prepared.preparation, Preparation::Ready);
+    const int64_t total = DiagonalTarget(n);
+    std::vector<int64_t> reported;
+    const auto record = [&](int64_t done, int64_t asked) {
+        EXPECT_EQ(asked, total);
+        reported.push_back(done);
+        return true;
+    };
+    ASSERT_EQ(IsConvex(PolygonVertices(prepared.polygon.x, prepared.polygon.y), record), std::optional<bool>(true));
+    ASSERT_GE(reported.size(), 4u);
+    int64_t before = 0;
+    for (const int64_t done : reported) {
+        EXPECT_GE(done, before);
+        EXPECT_LE(done - before, total / 4) << "from " << before << " of " << total;
+        before = done;
+    }
+    EXPECT_GE(reported.back(), total - total / 100);
+    EXPECT_LE(reported.back(), total);
 }
 
 // A vertex entered again further on lists a diagonal from its place to itself: settled before any

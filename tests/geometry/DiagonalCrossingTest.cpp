@@ -1,4 +1,4 @@
-#include "geometry/DiagonalCrossing.h"
+#include "geometry/convexity/DiagonalCrossing.h"
 
 #include "PolygonLists.h"
 #include "ReferenceConvexity.h"

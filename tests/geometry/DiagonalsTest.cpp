@@ -1,4 +1,4 @@
-#include "geometry/DiagonalListing.h"
+#include "geometry/convexity/DiagonalListing.h"
 
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
@@ -32,6 +32,7 @@ TEST(DiagonalTarget, CountsInSixtyFourBits)
         EXPECT_EQ(DiagonalTarget(row.n), row.target) << row.tag;
 }
 
+// The reference listing's rule of which pairs a pass skips.
 TEST(AreNonAdjacent, NeighboursInTheOrderOnly)
 {
     const struct {
@@ -44,7 +45,7 @@ TEST(AreNonAdjacent, NeighboursInTheOrderOnly)
         {"last to second", 4, 1, true},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(AreNonAdjacent(row.a, row.b, 5), row.nonAdjacent) << row.tag;
+        EXPECT_EQ(reference::AreNonAdjacent(row.a, row.b, 5), row.nonAdjacent) << row.tag;
 }
 
 // The listing decided pair by pair equals the plain pass loop's; where the plain loop lists a segment

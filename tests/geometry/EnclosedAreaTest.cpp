@@ -1,11 +1,12 @@
-#include "geometry/EnclosedArea.h"
+#include "geometry/area/EnclosedArea.h"
 
-#include "geometry/EnclosedAreaNumbers.h"
-#include "geometry/EnclosedAreaSweep.h"
-#include "geometry/FourGroupOrder.h"
-#include "geometry/MonotoneOutline.h"
-#include "geometry/OutlineArea.h"
+#include "geometry/area/EnclosedAreaNumbers.h"
+#include "geometry/area/EnclosedAreaSweep.h"
+#include "geometry/polygon/FourGroupOrder.h"
+#include "geometry/area/MonotoneOutline.h"
+#include "geometry/area/OutlineArea.h"
 #include "geometry/ReferenceEnclosedArea.h"
+#include "geometry/SweepAlone.h"
 #include "platform/Conversions.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ reference::Outline OutlineOf(const Points& points)
 Points AutomaticOrder(const Points& entered)
 {
     const Vertices v = VerticesOf(entered);
-    const CentreAxes axes = AxesOf(v.x, v.y);
+    const CentreAxes axes = AxesOf(ExtentsOf(v.x, v.y));
     Points ordered;
     for (const uint32_t i : FourGroupOrder(v.x, v.y, axes.centre))
         ordered.push_back(entered[i]);
@@ -158,7 +159,7 @@ TEST(EnclosedArea, FewerThanThreeVerticesEncloseNothing)
     } rows[] = {{"none", {}}, {"one vertex", {{5, 5}}}, {"two vertices", {{0, 0}, {10, 10}}}};
     for (const auto& row : rows) {
         EXPECT_EQ(Bits(Area(row.points)), Bits(0.0f)) << row.name;
-        EXPECT_FALSE(OutlineIsSimple(VerticesOf(row.points).view())) << row.name;
+        EXPECT_FALSE(sweep_alone::OutlineIsSimple(VerticesOf(row.points).view())) << row.name;
     }
 }
 
@@ -195,7 +196,7 @@ TEST(OutlineIsSimple, Outlines)
     for (const auto& row : rows) {
         ASSERT_TRUE(names.insert(row.name).second) << row.name;
         ASSERT_EQ(reference::IsSimple(OutlineOf(row.points)), row.simple) << row.name;
-        EXPECT_EQ(OutlineIsSimple(VerticesOf(row.points).view()), row.simple) << row.name;
+        EXPECT_EQ(sweep_alone::OutlineIsSimple(VerticesOf(row.points).view()), row.simple) << row.name;
         if (row.simple) {
             EXPECT_EQ(Bits(Area(row.points)), Bits(OutlineArea(VerticesOf(row.points).view()))) << row.name;
         }
@@ -265,7 +266,7 @@ void ExpectMatchesReference(const Points& points)
     const reference::Outline outline = OutlineOf(points);
     const Vertices v = VerticesOf(points);
     const bool simple = reference::IsSimple(outline);
-    ASSERT_EQ(OutlineIsSimple(v.view()), simple) << Text(points);
+    ASSERT_EQ(sweep_alone::OutlineIsSimple(v.view()), simple) << Text(points);
     const std::optional<float> area = EnclosedArea(v.view());
     ASSERT_TRUE(area.has_value());
     ASSERT_EQ(Bits(*area), Bits(reference::EnclosedArea(outline))) << Text(points);
@@ -356,8 +357,8 @@ TEST(EnclosedArea, FallbackSumsMatchTheReference)
                                              : random.onGrid(static_cast<int>(random.uniform(3, 10)), round % 3 ? 7 : 100);
         const Vertices v = VerticesOf(points);
         const float expected = reference::EnclosedArea(OutlineOf(points));
-        ASSERT_EQ(Bits(enclosed_area::ExactEnclosedArea(v.view())), Bits(expected)) << Text(points);
-        if (const std::optional<float> fixed = enclosed_area::FixedPointEnclosedArea(v.view(), 512)) {
+        ASSERT_EQ(Bits(sweep_alone::ExactEnclosedArea(v.view())), Bits(expected)) << Text(points);
+        if (const std::optional<float> fixed = sweep_alone::FixedPointEnclosedArea(v.view(), 512)) {
             ASSERT_EQ(Bits(*fixed), Bits(expected)) << Text(points);
         }
     }
@@ -380,7 +381,7 @@ TEST(EnclosedArea, TiesBetweenSinglesRoundToEven)
         const Vertices v = VerticesOf(row.points);
         const float expected = reference::EnclosedArea(OutlineOf(row.points));
         EXPECT_EQ(Bits(Area(row.points)), Bits(expected)) << row.name;
-        EXPECT_EQ(Bits(enclosed_area::ExactEnclosedArea(v.view())), Bits(expected)) << row.name;
+        EXPECT_EQ(Bits(sweep_alone::ExactEnclosedArea(v.view())), Bits(expected)) << row.name;
     }
 }
 
@@ -413,7 +414,7 @@ TEST(RoundToSingle, NearestTiesToEven)
             mpq_mul_2exp(value.get_mpq_t(), value.get_mpq_t(), static_cast<mp_bitcnt_t>(row.shift));
         else
             mpq_div_2exp(value.get_mpq_t(), value.get_mpq_t(), static_cast<mp_bitcnt_t>(-row.shift));
-        EXPECT_EQ(Bits(enclosed_area::RoundToSingle(value.get_mpq_t())), Bits(row.expected)) << row.name;
+        EXPECT_EQ(Bits(enclosed_area::RoundToSingle(value)), Bits(row.expected)) << row.name;
         EXPECT_EQ(Bits(reference::NearestSingle(value)), Bits(row.expected)) << row.name;
     }
 }
@@ -431,7 +432,7 @@ TEST(RoundToSingle, MatchesTheReferenceOnRandomRationals)
             mpq_mul_2exp(value.get_mpq_t(), value.get_mpq_t(), static_cast<mp_bitcnt_t>(shift));
         else
             mpq_div_2exp(value.get_mpq_t(), value.get_mpq_t(), static_cast<mp_bitcnt_t>(-shift));
-        ASSERT_EQ(Bits(enclosed_area::RoundToSingle(value.get_mpq_t())), Bits(reference::NearestSingle(value))) << value.get_str();
+        ASSERT_EQ(Bits(enclosed_area::RoundToSingle(value)), Bits(reference::NearestSingle(value))) << value.get_str();
     }
 }
 
@@ -478,7 +479,7 @@ TEST(IsSeparatedMonotoneOutline, ProvesOnlySimpleOutlines)
         const Points points = AutomaticOrder(random.onGrid(static_cast<int>(random.uniform(3, 14)), sizes[round % 8]));
         const Vertices v = VerticesOf(points);
         const bool isSimple = reference::IsSimple(OutlineOf(points));
-        const bool fast = IsSeparatedMonotoneOutline(v.view());
+        const bool fast = IsSeparatedMonotoneOutline(v.view(), ExtentsOf(v.x, v.y));
         ASSERT_TRUE(!fast || isSimple) << Text(points);
         proved += fast;
         simple += isSimple;
@@ -508,7 +509,7 @@ TEST(IsSeparatedMonotoneOutline, ProvesOnlySimpleOutlines)
     };
     for (const auto& row : rows) {
         const Vertices v = VerticesOf(row.outline);
-        EXPECT_EQ(IsSeparatedMonotoneOutline(v.view()), row.proved) << row.tag;
+        EXPECT_EQ(IsSeparatedMonotoneOutline(v.view(), ExtentsOf(v.x, v.y)), row.proved) << row.tag;
         if (row.proved) {
             EXPECT_TRUE(reference::IsSimple(OutlineOf(row.outline))) << row.tag;
         }

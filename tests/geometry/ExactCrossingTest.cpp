@@ -1,4 +1,4 @@
-#include "geometry/ExactCrossing.h"
+#include "geometry/convexity/ExactCrossing.h"
 
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
@@ -15,13 +15,13 @@ namespace {
 // either side of the other's line. False for pairs that cannot cross.
 bool MayCross(const Segment& p, const Segment& q)
 {
-    return OnEitherSide(Turn(p.x0, p.y0, p.x1, p.y1, q.x0, q.y0), Turn(p.x0, p.y0, p.x1, p.y1, q.x1, q.y1))
-           && OnEitherSide(Turn(q.x0, q.y0, q.x1, q.y1, p.x0, p.y0), Turn(q.x0, q.y0, q.x1, q.y1, p.x1, p.y1));
+    return OnEitherSide(Orientation<int64_t>(p.x0, p.y0, p.x1, p.y1, q.x0, q.y0), Orientation<int64_t>(p.x0, p.y0, p.x1, p.y1, q.x1, q.y1))
+           && OnEitherSide(Orientation<int64_t>(q.x0, q.y0, q.x1, q.y1, p.x0, p.y0), Orientation<int64_t>(q.x0, q.y0, q.x1, q.y1, p.x1, p.y1));
 }
 
 TEST(CrossingIsExact, BelowTwoToTheTwentyFourOnEveryCoordinateAndSpan)
 {
-    const auto exact = [](std::vector<int32_t> x, std::vector<int32_t> y) { return CrossingIsExact(PolygonVertices(x, y)); };
+    const auto exact = [](std::vector<int32_t> x, std::vector<int32_t> y) { return CrossingIsExact(ExtentsOf(x, y)); };
     const int32_t below = (1 << 24) - 1;
     EXPECT_TRUE(exact({0, below}, {0, below}));
     EXPECT_TRUE(exact({-below, -1}, {5, 6}));

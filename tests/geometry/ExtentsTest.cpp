@@ -1,6 +1,6 @@
-#include "geometry/Extents.h"
-#include "geometry/FourGroupOrder.h"
-#include "geometry/PolygonPipeline.h"
+#include "geometry/polygon/Extents.h"
+#include "geometry/polygon/FourGroupOrder.h"
+#include "geometry/polygon/PolygonPipeline.h"
 
 #include "Outcome.h"
 #include "PolygonLists.h"
@@ -14,7 +14,7 @@ namespace {
 CentreAxes AxesOfLines(const std::vector<std::string>& lines)
 {
     const Vertices vertices = NumbersOf(lines);
-    return AxesOf(vertices.x, vertices.y);
+    return AxesOf(ExtentsOf(vertices.x, vertices.y));
 }
 
 TEST(Extents, TheMinimumOfTheValuesAndTheMaximumFromZero)
@@ -83,7 +83,7 @@ TEST(Extents, MatchReadingEveryLineOnRandomLists)
         const std::string outcome = Outcome([&] {
             const VertexTable table = ReadVertexTable(list);
             RequireEveryNumber(table);
-            const CentreAxes a = AxesOf(table.x, table.y);
+            const CentreAxes a = AxesOf(ExtentsOf(table.x, table.y));
             return describe(a.minX, a.maxX, a.minY, a.maxY, a.centre);
         });
         ASSERT_EQ(outcome, Outcome([&] {

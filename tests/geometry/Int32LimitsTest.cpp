@@ -1,8 +1,8 @@
-#include "geometry/Convexity.h"
-#include "geometry/FourGroupOrder.h"
-#include "geometry/OutlineArea.h"
-#include "geometry/Perimeter.h"
-#include "geometry/PolygonPipeline.h"
+#include "geometry/convexity/Convexity.h"
+#include "geometry/polygon/FourGroupOrder.h"
+#include "geometry/area/OutlineArea.h"
+#include "geometry/polygon/Perimeter.h"
+#include "geometry/polygon/PolygonPipeline.h"
 
 #include "PolygonLists.h"
 #include "platform/Conversions.h"
@@ -23,7 +23,7 @@ TEST(Int32Limits, TheWholeRangeMeasuredWithoutTranslation)
     const Vertices numbers = NumbersOf(lines);
     Vertices ordered;
     std::vector<std::string> orderedLines;
-    for (const uint32_t i : FourGroupOrder(numbers.x, numbers.y, AxesOf(numbers.x, numbers.y).centre)) {
+    for (const uint32_t i : FourGroupOrder(numbers.x, numbers.y, AxesOf(ExtentsOf(numbers.x, numbers.y)).centre)) {
         ordered.x.push_back(numbers.x[i]);
         ordered.y.push_back(numbers.y[i]);
         orderedLines.push_back(lines[i]);

@@ -1,5 +1,5 @@
-#include "geometry/FourGroupOrder.h"
-#include "geometry/PolygonPipeline.h"
+#include "geometry/polygon/FourGroupOrder.h"
+#include "geometry/polygon/PolygonPipeline.h"
 
 #include "Outcome.h"
 #include "PolygonLists.h"
@@ -17,7 +17,7 @@ std::vector<std::string> OrderingStep(const LineList& workingCopy)
 {
     const Vertices numbers = NumbersOf(workingCopy);
     std::vector<std::string> lines;
-    for (const uint32_t i : FourGroupOrder(numbers.x, numbers.y, AxesOf(numbers.x, numbers.y).centre))
+    for (const uint32_t i : FourGroupOrder(numbers.x, numbers.y, AxesOf(ExtentsOf(numbers.x, numbers.y)).centre))
         lines.emplace_back(workingCopy.get(static_cast<int>(i)));
     return lines;
 }
@@ -142,7 +142,7 @@ std::string CompareWithThePlainSteps(const LineList& LIST)
 // against the bubble sorts.
 void CompareTheOrderingStep(const LineList& workingCopy)
 {
-    if (workingCopy.empty() || !ReadVertexTable(workingCopy).complete())
+    if (workingCopy.empty() || !EveryNumberRead(ReadVertexTable(workingCopy)))
         return;
     EXPECT_EQ(OrderingStep(workingCopy), LinesOf(reference::Ordering().order(workingCopy))) << Joined(workingCopy);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Vertex lists for the geometry tests, and what the polygon commands make of them: the prepared
 // polygon (PolygonPipeline.h), its ordered numbers and the texts of its lists.
-#include "geometry/DiagonalListing.h"
-#include "geometry/PolygonPipeline.h"
-#include "geometry/PolygonVertices.h"
+#include "geometry/convexity/DiagonalListing.h"
+#include "geometry/polygon/PolygonPipeline.h"
+#include "geometry/polygon/PolygonVertices.h"
 #include "platform/LineList.h"
+#include "vertices/SegmentText.h"
 #include "vertices/VertexText.h"
 #include "support/LinesOf.h"
 
@@ -41,6 +42,19 @@ inline std::string Joined(const std::vector<std::string>& lines)
 
 inline std::string Joined(const LineList& list) { return Joined(LinesOf(list)); }
 
+// The pipeline's entry points on lines given as strings, through a list like LIST.
+inline VertexTable ReadVertexTable(const std::vector<std::string>& lines)
+{
+    return ReadVertexTable(LineList(LineList::Kind::ListBox, lines));
+}
+inline PreparedPolygon PreparePolygon(const std::vector<std::string>& lines, VertexOrder order = VertexOrder::Automatic)
+{
+    return PreparePolygon(LineList(LineList::Kind::ListBox, lines), order);
+}
+
+// Whether every coordinate of the table read.
+inline bool EveryNumberRead(const VertexTable& table) { return table.firstUnreadX < 0 && table.firstUnreadY < 0; }
+
 // The numbers of lines that all read, in their order: vertices handed to a measure as they stand.
 struct Vertices {
     std::vector<int32_t> x, y;
@@ -52,7 +66,7 @@ struct Vertices {
 inline Vertices NumbersOf(const std::vector<std::string>& lines)
 {
     VertexTable table = ReadVertexTable(lines);
-    EXPECT_TRUE(table.complete()) << Joined(lines);
+    EXPECT_TRUE(EveryNumberRead(table)) << Joined(lines);
     return {std::move(table.x), std::move(table.y)};
 }
 

@@ -1,4 +1,4 @@
-#include "geometry/PolygonPipeline.h"
+#include "geometry/polygon/PolygonPipeline.h"
 
 #include "CommandOutcome.h"
 #include "PolygonLists.h"
@@ -61,7 +61,7 @@ TEST(PreparePolygon, KeepsTheListsExtentsAndItsTranslation)
         EXPECT_EQ(polygon.listExtents.maxY, row.extents.maxY) << row.tag;
         EXPECT_EQ(polygon.translation.minX, row.extents.minX) << row.tag;
         EXPECT_EQ(polygon.translation.minY, row.extents.minY) << row.tag;
-        EXPECT_EQ(polygon.count(), 3) << row.tag;
+        EXPECT_EQ(static_cast<int>(polygon.x.size()), 3) << row.tag;
     }
 }
 
@@ -203,7 +203,7 @@ TEST(Translation, MatchesThePlainStepsOnRandomLists)
         const VertexTable table = ReadVertexTable(LIST);
         const std::string fits = Outcome([&] {
             RequireEveryNumber(table);
-            return std::to_string(TranslationFitsTable(table));
+            return std::to_string(TranslationFits(ExtentsOf(table.x, table.y)));
         });
         ASSERT_EQ(fits, Outcome([&] { return std::to_string(reference::TranslationFits(LIST)); })) << Joined(LIST);
         tooLarge += fits == "0";

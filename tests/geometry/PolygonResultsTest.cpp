@@ -1,4 +1,4 @@
-#include "geometry/PolygonResults.h"
+#include "geometry/polygon/PolygonResults.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,10 @@
 // read from its lines and searched for line by line in both directions, then every crossing of every
 // diagonal counted on the segment lines.
 #include "ReferenceExtents.h"
-#include "geometry/DiagonalCrossing.h"
+#include "vertices/SegmentText.h"
+#include "geometry/convexity/DiagonalCrossing.h"
 
-#include "geometry/PolygonVertices.h"
+#include "geometry/polygon/PolygonVertices.h"
 
 #include <map>
 #include <string>
@@ -35,6 +36,16 @@ inline CrossingPosition CrossingParameters(const LineList& diagonals, int p, int
 
 inline bool DiagonalsCross(const LineList& diagonals, int p, int q) { return Cross(CrossingParameters(diagonals, p, q)); }
 
+// False for b = a, b = a + 1, b = a - 1, and for a = 0 with b = n - 1; true otherwise, so the
+// wrap-around pair (n - 1, 0) counts as non-adjacent: pass n-1 may list it.
+inline bool AreNonAdjacent(int a, int b, int n)
+{
+    const int64_t step = int64_t{b} - a;
+    if (step == 0 || step == 1 || step == -1)
+        return false;
+    return !(a == 0 && b == n - 1);
+}
+
 // Every pass i = 0 ... n-1 once at most, each looking at every k = 0 ... n-1, stopping before a pass
 // once the target n(n-3)/2 is reached.
 inline LineList Diagonals(const LineList& ordered, LineList& UHLOBUFFER)
@@ -45,8 +56,7 @@ inline LineList Diagonals(const LineList& ordered, LineList& UHLOBUFFER)
     int listed = 0;
     for (int i = 0; i < n && listed < target; ++i) {
         for (int k = 0; k < n; ++k) {
-            const bool neighbours = k == i || k == i + 1 || k == i - 1 || (i == 0 && k == n - 1);
-            if (neighbours)
+            if (!AreNonAdjacent(i, k, n))
                 continue;
             const int32_t xi = X(ordered, i);
             const int32_t yi = Y(ordered, i);
@@ -105,7 +115,7 @@ inline PlainConvexity IsConvexOnNumbers(const PolygonVertices& ordered)
     std::map<std::pair<std::pair<int32_t, int32_t>, std::pair<int32_t, int32_t>>, int> seen;
     for (int i = 0; i < n && static_cast<long long>(plain.listed.size()) < target; ++i) {
         for (int k = 0; k < n; ++k) {
-            if (k == i || k == i + 1 || k == i - 1 || (i == 0 && k == n - 1))
+            if (!AreNonAdjacent(i, k, n))
                 continue;
             const auto a = place(i), b = place(k);
             if (seen.count({a, b}) || seen.count({b, a}))

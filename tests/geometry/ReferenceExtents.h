@@ -1,6 +1,6 @@
 #pragma once
 // The extents written the plain way: every coordinate read from its line at every use.
-#include "geometry/Extents.h"
+#include "geometry/polygon/Extents.h"
 #include "platform/Conversions.h"
 #include "platform/LineList.h"
 #include "vertices/VertexText.h"

@@ -3,7 +3,7 @@
 // check, then a translation for a negative minimum x and another for a negative minimum y, each
 // rebuilding the copy from LIST line by line.
 #include "ReferenceExtents.h"
-#include "geometry/PolygonPipeline.h"
+#include "geometry/polygon/PolygonPipeline.h"
 
 #include <limits>
 #include <string>

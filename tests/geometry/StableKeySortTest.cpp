@@ -1,4 +1,4 @@
-#include "geometry/StableKeySort.h"
+#include "geometry/polygon/StableKeySort.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "geometry/VertexTable.h"
+#include "geometry/polygon/VertexTable.h"
 
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
@@ -52,7 +52,7 @@ void ExpectSameAsTheReaders(const LineList& list)
     }
     ASSERT_EQ(table.firstUnreadX, firstUnreadX) << Joined(list);
     ASSERT_EQ(table.firstUnreadY, firstUnreadY) << Joined(list);
-    ASSERT_EQ(table.complete(), firstUnreadX < 0 && firstUnreadY < 0) << Joined(list);
+    ASSERT_EQ(EveryNumberRead(table), firstUnreadX < 0 && firstUnreadY < 0) << Joined(list);
     if (firstUnreadX >= 0) {
         ASSERT_EQ(table.unreadXError, xError) << Joined(list);
     }

@@ -100,6 +100,7 @@ private slots:
         };
         QList<Seen> seen;
         QString fittedTitle;
+        bool bottomLeft = false;
         const auto look = [&] {
             QCoreApplication::processEvents();  // the scroll bars settle once the sizes are laid out
             seen.append({pictureArea()->horizontalScrollBar()->isVisible(), pictureArea()->verticalScrollBar()->isVisible()});
@@ -112,6 +113,10 @@ private slots:
             look();
             preview()->setScale(widest + 1);
             look();
+            // A new scale shows the picture's bottom left corner, where the origin is.
+            bottomLeft = pictureArea()->horizontalScrollBar()->value() == 0 &&
+                         pictureArea()->verticalScrollBar()->value() == pictureArea()->verticalScrollBar()->maximum() &&
+                         pictureArea()->verticalScrollBar()->maximum() > 0;
             // Dragging moves the view by the mouse's way.
             QScrollBar* across = pictureArea()->horizontalScrollBar();
             const int before = across->value();
@@ -134,6 +139,7 @@ private slots:
         QVERIFY(!seen[0].horizontal && !seen[0].vertical);
         QVERIFY(!seen[1].horizontal);
         QVERIFY(seen[2].horizontal);
+        QVERIFY(bottomLeft);
         QVERIFY(!seen[3].horizontal && !seen[3].vertical);
     }
 

@@ -288,23 +288,16 @@ private slots:
     void stoppingTheConvexityTestLeavesFlagsAndPicture_data()
     {
         QTest::addColumn<Lines>("lines");
-        QTest::addColumn<bool>("axesOnFirst");  // a first test runs to the end and turns the axes on
-        QTest::newRow("4,000 vertices, the axes on before") << CircleLines(4000) << true;
-        QTest::newRow("100,000 vertices") << HundredThousandVertices() << false;
+        QTest::newRow("4,000 vertices") << CircleLines(4000);
+        QTest::newRow("100,000 vertices") << HundredThousandVertices();
     }
     void stoppingTheConvexityTestLeavesFlagsAndPicture()
     {
         QFETCH(Lines, lines);
-        QFETCH(bool, axesOnFirst);
-        bool axesBefore = !axesOnFirst, axesAfterStopped = !axesOnFirst;
+        bool axesAfterStopped = true;
         std::vector<uint8_t> before, after;
-        int reportsOfTheFirst = 0, reportsOfTheStopped = 0;
+        int reportsOfTheStopped = 0;
         WhenPreviewShown([&] {
-            if (axesOnFirst) {
-                click("axesButton");
-                reportsOfTheFirst = Recorder().progressReports;
-            }
-            axesBefore = preview()->showAxes();
             before = picture();
             Recorder().progressReports = 0;
             Recorder().cancelAfterReports = 1;
@@ -314,24 +307,59 @@ private slots:
             after = picture();
         });
         show(lines);
-        QCOMPARE(axesBefore, axesOnFirst);
-        if (axesOnFirst)
-            QVERIFY(reportsOfTheFirst > 1);
         QCOMPARE(reportsOfTheStopped, 1);
-        QCOMPARE(axesAfterStopped, axesOnFirst);
+        QVERIFY(!axesAfterStopped);
         QVERIFY(before == after);
-        QCOMPARE(Recorder().progressLabels.size(), axesOnFirst ? 2 : 1);
+        QCOMPARE(Recorder().progressLabels.size(), 1);
         QVERIFY(Recorder().messages().isEmpty());
     }
 
-    void theRealDialogIsVisibleWithinHalfASecondAndStopsTheTest_data()
+    // The polygon cannot change while its preview is open: the convexity test runs once to its end,
+    // and every later press of either toggle answers at once. A stopped test has no answer to keep.
+    void theConvexityAnswerIsKeptForThePolygonShown_data()
+    {
+        QTest::addColumn<bool>("firstStopped");
+        QTest::newRow("the first test runs to its end") << false;
+        QTest::newRow("the first test is stopped") << true;
+    }
+    void theConvexityAnswerIsKeptForThePolygonShown()
+    {
+        QFETCH(bool, firstStopped);
+        QList<qsizetype> testsRun;
+        QList<bool> axes, fan;
+        WhenPreviewShown([&] {
+            const auto press = [&](const char* name) {
+                click(name);
+                testsRun.append(Recorder().progressLabels.size());
+                axes.append(preview()->showAxes());
+                fan.append(preview()->showFan());
+            };
+            if (firstStopped) {
+                Recorder().cancelAfterReports = 1;
+                press("axesButton");
+                Recorder().cancelAfterReports = -1;
+            }
+            press("axesButton");
+            press("fanButton");
+            press("axesButton");
+            press("fanButton");
+        });
+        show(CircleLines(4000));
+        const qsizetype first = firstStopped ? 1 : 0;
+        QCOMPARE(testsRun.mid(first), QList<qsizetype>({first + 1, first + 1, first + 1, first + 1}));
+        QCOMPARE(axes.mid(first), QList<bool>({true, true, false, false}));
+        QCOMPARE(fan.mid(first), QList<bool>({false, true, true, false}));
+        QVERIFY(Recorder().messages().isEmpty());
+    }
+
+    void theRealDialogIsVisibleWithinAThirdOfASecondAndStopsTheTest_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("Zrušit") << "button";
         QTest::newRow("Esc") << "escape";
         QTest::newRow("close box") << "close";
     }
-    void theRealDialogIsVisibleWithinHalfASecondAndStopsTheTest()
+    void theRealDialogIsVisibleWithinAThirdOfASecondAndStopsTheTest()
     {
         QFETCH(QString, how);
         qint64 shownAfter = -1, stoppedAfter = -1;
@@ -366,11 +394,11 @@ private slots:
         show(HundredThousandVertices());
         QCOMPARE(label, QString("Zjišťuje se, zda je plochar konvexní…"));
         QCOMPARE(cancelText, QString("Zrušit"));
-        // Due 0.4 s into the test (pinned on the test clock in ProgressDialogTest) and shown the next
-        // moment the windows are looked after, every few milliseconds: about 0.4 s on the wall clock. The
+        // Due 0.2 s into the test (pinned on the test clock in ProgressDialogTest) and shown the next
+        // moment the windows are looked after, every few milliseconds: about 0.2 s on the wall clock. The
         // bound is generous, for sanitizer builds on a loaded machine.
-        QCOMPARE(minimumDuration, 400);
-        QVERIFY2(shownAfter >= 400 && shownAfter < 1000, qPrintable(QString("shown after %1 ms").arg(shownAfter)));
+        QCOMPARE(minimumDuration, 200);
+        QVERIFY2(shownAfter >= 200 && shownAfter < 1000, qPrintable(QString("shown after %1 ms").arg(shownAfter)));
         qInfo("the dialog was shown after %lld ms; the test stopped %lld ms after the cancel", shownAfter,
               stoppedAfter);
         QVERIFY(stoppedAfter >= 0);

@@ -52,20 +52,20 @@ public:
 class ProgressDialogTest : public MainWindowFixture {
     Q_OBJECT
 private slots:
-    void shownWithinHalfASecondWithZrusit_data()
+    void shownWithinAThirdOfASecondWithZrusit_data()
     {
         QTest::addColumn<bool>("byAsks");  // shown by an ask of the work, or while it goes quiet
         QTest::newRow("the work asks") << true;
         QTest::newRow("the work is quiet") << false;
     }
-    void shownWithinHalfASecondWithZrusit()
+    void shownWithinAThirdOfASecondWithZrusit()
     {
         QFETCH(bool, byAsks);
         TestClock time;
         ProgressDialogReport report(mainWindow.get(), "Počítá se obsah…", time.clock());
         QProgressDialog& dialog = report.dialog();
-        // Due 0.4 s into the work, so that it is on screen within half a second.
-        QCOMPARE(dialog.minimumDuration(), 400);
+        // Due 0.2 s into the work, so that it is on screen within 0.3 s even on a busy machine.
+        QCOMPARE(dialog.minimumDuration(), 200);
         QCOMPARE(dialog.labelText(), QString("Počítá se obsah…"));
         QCOMPARE(CancelButton(dialog)->text(), QString("Zrušit"));
         QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
@@ -73,7 +73,7 @@ private slots:
         QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         const int64_t start = time.now;
-        for (const int64_t at : {0, 100, 250, 399}) {
+        for (const int64_t at : {0, 100, 150, 199}) {
             time.now = start + at;
             if (byAsks)
                 QVERIFY(report.keepGoing(0, kTenToTheTen));
@@ -81,7 +81,7 @@ private slots:
                 report.waiting();
             QVERIFY2(!dialog.isVisible(), qPrintable(QString("at %1 ms").arg(at)));
         }
-        time.now = start + 400;
+        time.now = start + 200;
         if (byAsks)
             QVERIFY(report.keepGoing(0, kTenToTheTen));
         else
@@ -169,7 +169,7 @@ private slots:
         ScriptedReport report;
         report.stopAtAsk = 3;
         QList<bool> answers;
-        RunReported(report, [&](const ReportedKeepGoing& keepGoing) {
+        RunReported(report, [&](const KeepGoing& keepGoing) {
             for (int64_t done = 0; done < 5; ++done) {
                 const bool goOn = keepGoing(done, 5);
                 answers.append(goOn);
@@ -185,7 +185,7 @@ private slots:
     {
         // The work goes on only once the report has been told it waits: no clock involved.
         ScriptedReport report;
-        RunReported(report, [&](const ReportedKeepGoing& keepGoing) {
+        RunReported(report, [&](const KeepGoing& keepGoing) {
             keepGoing(0, 2);
             while (report.waitingCalls.load() < 3)
                 std::this_thread::yield();
@@ -200,7 +200,7 @@ private slots:
         ScriptedReport quiet;
         bool thrown = false;
         try {
-            RunReported(quiet, [](const ReportedKeepGoing& keepGoing) {
+            RunReported(quiet, [](const KeepGoing& keepGoing) {
                 keepGoing(0, 1);
                 throw std::bad_alloc();
             });
@@ -215,7 +215,7 @@ private slots:
         QList<bool> answers;
         QString message;
         try {
-            RunReported(failing, [&](const ReportedKeepGoing& keepGoing) {
+            RunReported(failing, [&](const KeepGoing& keepGoing) {
                 for (int64_t done = 0; done < 4; ++done)
                     answers.append(keepGoing(done, 4));
             });

@@ -3,7 +3,7 @@
 #include "preview/PreviewPicture.h"
 #include "preview/PreviewSize.h"
 
-#include "geometry/FourGroupOrder.h"
+#include "geometry/polygon/FourGroupOrder.h"
 #include "geometry/PolygonLists.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ Polygon DividedPolygon(const Polygon& polygon, int k)
     for (std::vector<int32_t>* values : {&divided.workingCopy.x, &divided.workingCopy.y, &divided.x, &divided.y})
         for (int32_t& c : *values)
             c = Divided(c, k);
-    divided.axes = AxesOf(divided.workingCopy.x, divided.workingCopy.y);
+    divided.axes = AxesOf(ExtentsOf(divided.workingCopy.x, divided.workingCopy.y));
     return divided;
 }
 

@@ -16,6 +16,10 @@ const char* const kPast = "(past the end)";
 
 std::string Text(const std::optional<std::string_view>& text) { return text ? std::string(*text) : kPast; }
 
+// The list readers of VertexText.h on a list of one line.
+std::string VertexXOf(const std::string& line) { return VertexX(LineList(LineList::Kind::HiddenText, {line}), 0); }
+std::string VertexYOf(const std::string& line) { return VertexY(LineList(LineList::Kind::HiddenText, {line}), 0); }
+
 // What a throwing reader of VertexText.h gives: the text, or kPast where it steps past the end.
 template <typename Reader>
 std::string ByReader(Reader reader, const std::string& line)
@@ -58,19 +62,6 @@ TEST(VertexLineForm, TheTextsRunUpToTheirDelimiters)
     }
 }
 
-TEST(VertexLineForm, EndOfSignedDigits)
-{
-    const struct {
-        const char* line;
-        size_t from, end;
-    } rows[] = {
-        {"[12;-5]", 1, 3}, {"[12;-5]", 4, 6}, {"[-;5]", 1, 2}, {"[;5]", 1, 1}, {"[--1;2]", 1, 2},
-        {"[12", 1, 3},     {"[12", 3, 3},     {"[12", 7, 7},   {"[007;1]", 1, 4},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(EndOfSignedDigits(row.line, row.from), row.end) << row.line << " from " << row.from;
-}
-
 TEST(VertexLineForm, ThePlainFormIsWhatTheProgramWrites)
 {
     const struct {
@@ -83,7 +74,7 @@ TEST(VertexLineForm, ThePlainFormIsWhatTheProgramWrites)
         {"[1;2]\r", false}, {"[1 ;2]", false},  {"[1;-2-]", false},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(IsPlainVertexLine(row.line), row.plain) << row.line;
+        EXPECT_EQ(WalkVertexLine(row.line).plain(), row.plain) << row.line;
 }
 
 TEST(VertexLineForm, TheFastReaderTakesShortNumbersOnly)
@@ -141,7 +132,7 @@ TEST(VertexLineForm, AgreesWithTheReadersOnRandomLines)
         ASSERT_EQ(Text(xText), ByReader(VertexXOf, line)) << line;
         ASSERT_EQ(Text(yText), ByReader(VertexYOf, line)) << line;
         const bool plain = std::regex_match(line, plainForm);
-        ASSERT_EQ(IsPlainVertexLine(line), plain) << line;
+        ASSERT_EQ(WalkVertexLine(line).plain(), plain) << line;
 
         const auto isShort = [&](const std::optional<std::string_view>& text) {
             int32_t ignored = 0;

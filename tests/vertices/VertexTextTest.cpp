@@ -1,3 +1,4 @@
+#include "vertices/SegmentText.h"
 #include "vertices/VertexText.h"
 
 #include "support/ErrorOf.h"

@@ -1,0 +1,20 @@
+#pragma once
+// The area the area command reports: the area of the region that the closed outline (the vertices
+// in order, with the closing edge from the last to the first) winds around. Every point whose
+// winding number with respect to the outline is not zero counts once, so two loops of an outline
+// that crosses itself add up instead of cancelling, and an outline wound twice counts once.
+#include "geometry/polygon/PolygonVertices.h"
+
+#include "geometry/KeepGoing.h"
+
+#include <optional>
+
+// The enclosed area rounded once to single precision (nearest, ties to even); nullopt when
+// keepGoing answered false. For a simple outline this is OutlineArea's value. Fewer than three
+// vertices enclose nothing: 0.
+//
+// keepGoing is asked every few milliseconds of sweeping with the vertices swept so far and the
+// number to sweep. An area too close to a midpoint between two singles for the first sweep's error
+// bound takes another sweep, or two: each adds the count of vertices to both numbers. Not asked while
+// the vertices are sorted (some 100 ms at a million).
+std::optional<float> EnclosedArea(const PolygonVertices& outline, const KeepGoing& keepGoing = {});

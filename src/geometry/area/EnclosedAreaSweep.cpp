@@ -1,0 +1,594 @@
+#include "geometry/area/EnclosedAreaSweep.h"
+
+#include "geometry/Orientation.h"
+#include "geometry/Segment.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory_resource>
+#include <set>
+#include <vector>
+
+namespace enclosed_area {
+
+namespace {
+
+constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+
+// An edge that is not upright, from its left end (x0, y0) to its right end (x1, y1), in local
+// coordinates.
+using Segment = SegmentOf<int64_t>;
+
+// > 0 when (px, py) lies above the segment's line, < 0 below. Products stay below 2^65.
+Int128 Side(const Segment& s, int64_t px, int64_t py) { return Orientation(s.x0, s.y0, s.x1, s.y1, px, py); }
+
+// > 0 when b rises more steeply than a.
+Int128 SlopeDifference(const Segment& a, const Segment& b) { return CrossProduct(a.dx(), a.dy(), b.dx(), b.dy()); }
+
+bool Collinear(const Segment& a, const Segment& b) { return SlopeDifference(a, b) == 0 && Side(b, a.x0, a.y0) == 0; }
+
+// An edge crossing the sweep line, with what the sweep keeps of it while it does: its ends
+// (searches read them here rather than from a table elsewhere in memory), the winding number just
+// below it, and the last point where the sweep met it. The entry of a node may be replaced in place
+// when the order of the edges through a point is rewritten; the set stays ordered.
+struct Entry {
+    mutable Segment segment;
+    mutable RationalPoint lastMet;
+    mutable uint32_t edge;
+    mutable int32_t windingBelow;
+    mutable int32_t direction;  // +1 rightwards, -1 leftwards
+};
+
+struct WholeKey {
+    int64_t x, y;
+};
+
+// The crossings ahead, at most one for each edge (with the edge above it), earliest first: a
+// binary heap of the points' doubles, their exact values kept aside in slots that are read only
+// when the doubles are too close to tell.
+class CrossingQueue {
+public:
+    explicit CrossingQueue(size_t edges) : place_(edges, kNone) {}
+
+    bool empty() const { return heap_.empty(); }
+    uint32_t firstEdge() const { return heap_[0].edge; }
+    SweepPoint first() const { return {exact_[heap_[0].slot], heap_[0].x, heap_[0].y}; }
+
+    // The edge's crossing, replacing the one it had.
+    void set(uint32_t edge, const SweepPoint& p)
+    {
+        uint32_t at = place_[edge];
+        if (at == kNone) {
+            uint32_t slot;
+            if (freeSlots_.empty()) {
+                slot = static_cast<uint32_t>(exact_.size());
+                exact_.push_back(p.exact);
+            } else {
+                slot = freeSlots_.back();
+                freeSlots_.pop_back();
+                exact_[slot] = p.exact;
+            }
+            at = static_cast<uint32_t>(heap_.size());
+            heap_.push_back({p.x, p.y, edge, slot});
+            siftUp(at);
+            return;
+        }
+        Item& item = heap_[at];
+        const bool sooner = ComparePoints(p.x, p.y, p.exact, item.x, item.y, exact_[item.slot]) < 0;
+        item.x = p.x;
+        item.y = p.y;
+        exact_[item.slot] = p.exact;
+        if (sooner)
+            siftUp(at);
+        else
+            siftDown(at);
+    }
+
+    void clear(uint32_t edge)
+    {
+        const uint32_t at = place_[edge];
+        if (at == kNone)
+            return;
+        place_[edge] = kNone;
+        freeSlots_.push_back(heap_[at].slot);
+        const Item last = heap_.back();
+        heap_.pop_back();
+        if (at == heap_.size())
+            return;
+        heap_[at] = last;
+        place_[last.edge] = at;
+        siftUp(at);
+        siftDown(place_[last.edge]);
+    }
+
+private:
+    struct Item {
+        double x, y;
+        uint32_t edge, slot;
+    };
+
+    bool earlier(const Item& a, const Item& b) const
+    {
+        return ComparePoints(a.x, a.y, exact_[a.slot], b.x, b.y, exact_[b.slot]) < 0;
+    }
+
+    // Puts an item at a place of the heap, and notes the place.
+    void put(size_t at, const Item& item)
+    {
+        heap_[at] = item;
+        place_[item.edge] = static_cast<uint32_t>(at);
+    }
+
+    void siftUp(size_t at)
+    {
+        const Item item = heap_[at];
+        for (size_t parent; at > 0 && earlier(item, heap_[parent = (at - 1) / 2]); at = parent)
+            put(at, heap_[parent]);
+        put(at, item);
+    }
+
+    void siftDown(size_t at)
+    {
+        const Item item = heap_[at];
+        const size_t size = heap_.size();
+        for (size_t child; (child = 2 * at + 1) < size; at = child) {
+            if (child + 1 < size && earlier(heap_[child + 1], heap_[child]))
+                ++child;
+            if (!earlier(heap_[child], item))
+                break;
+            put(at, heap_[child]);
+        }
+        put(at, item);
+    }
+
+    std::vector<Item> heap_;
+    std::vector<uint32_t> place_;
+    std::vector<RationalPoint> exact_;
+    std::vector<uint32_t> freeSlots_;
+};
+
+}  // namespace
+
+class OutlineSweep::State {
+public:
+    State(const PolygonVertices& outline, const Extents& extents);
+
+    template <typename Sum>
+    SweepOutcome run(Sum& sum, SweepProgress& progress);
+
+    bool simple = true;
+
+private:
+    // The order of the edges crossing the sweep line, bottom to top, just after the point being
+    // swept; ties (collinear edges) by index. Whole entries are compared only while a vertex is
+    // being swept (insertions happen only there), and points are located only at vertices.
+    struct Order {
+        using is_transparent = void;
+        const State* state;
+
+        bool operator()(const Entry& a, const Entry& b) const { return state->below(a, b); }
+        bool operator()(const Entry& a, const WholeKey& p) const { return Side(a.segment, p.x, p.y) > 0; }
+        bool operator()(const WholeKey& p, const Entry& a) const { return Side(a.segment, p.x, p.y) < 0; }
+    };
+    using Status = std::pmr::set<Entry, Order>;
+    using Node = Status::iterator;
+
+    Segment segmentOf(size_t edge) const;
+    int direction(size_t edge) const;  // +1 rightwards, -1 leftwards, 0 upright or no length
+    bool below(const Entry& a, const Entry& b) const;
+    bool contains(const Entry& entry, const SweepPoint& p) const;
+    int64_t boundaryCount(const Entry& entry) const;
+
+    // The edges in the status through the current point: from `first` up to (not including) `last`,
+    // with `under` the edge just below them (or the end).
+    struct Run {
+        Node first, last, under;
+    };
+
+    // The vertices at the current point, taken from byPoint from `next` on.
+    void meetVertices(const std::vector<uint32_t>& byPoint, size_t& next, uint32_t& anchor);
+
+    // The phases of sweeping one point, in order.
+    template <typename Sum>
+    void sweepPoint(Sum& sum, uint32_t anchor);
+    void leaveUprightSpan();
+    Run runThrough(uint32_t anchor);
+    template <typename Sum>
+    void endPieces(Sum& sum);
+    void orderAfter(Node under);
+    void rewrite(const Run& run);
+    void scheduleAround(const Run& run);
+    template <typename Sum>
+    void crossUprights(Sum& sum, Node above);
+
+    // The crossing of a (below) and b (above) right of the current point becomes a's pending
+    // crossing, or a has none.
+    void schedule(const Entry& a, const Entry& b);
+
+    size_t n_;
+    std::vector<int64_t> x_, y_;
+    std::vector<Node> node_;
+    CrossingQueue queue_;
+
+    std::pmr::unsynchronized_pool_resource pool_;
+    Status status_;
+    SweepPoint current_;
+
+    // The upright edges starting at the current x: the highest top among them.
+    bool uprightOpen_ = false;
+    int64_t uprightX_ = 0, uprightTop_ = 0;
+
+    // Scratch for one point.
+    std::vector<Node> before_, crossing_;
+    std::vector<Entry> after_;
+    std::vector<uint32_t> starting_;
+    struct Upright {
+        int64_t top;
+        int32_t windingChange;
+    };
+    std::vector<Upright> uprights_;
+};
+
+OutlineSweep::State::State(const PolygonVertices& outline, const Extents& extents)
+    : n_(outline.x.size()), queue_(n_), status_(Order{this}, &pool_)
+{
+    const int32_t loX = extents.minX, loY = extents.minY;
+    x_.resize(n_);
+    y_.resize(n_);
+    for (size_t i = 0; i < n_; ++i) {
+        x_[i] = int64_t{outline.x[i]} - loX;
+        y_[i] = int64_t{outline.y[i]} - loY;
+    }
+    node_.resize(n_);
+}
+
+Segment OutlineSweep::State::segmentOf(size_t e) const
+{
+    const size_t f = e + 1 < n_ ? e + 1 : 0;
+    if (x_[e] < x_[f] || (x_[e] == x_[f] && y_[e] <= y_[f]))
+        return {x_[e], y_[e], x_[f], y_[f]};
+    return {x_[f], y_[f], x_[e], y_[e]};
+}
+
+int OutlineSweep::State::direction(size_t e) const
+{
+    const size_t f = e + 1 < n_ ? e + 1 : 0;
+    return (x_[e] < x_[f]) - (x_[e] > x_[f]);
+}
+
+bool OutlineSweep::State::below(const Entry& a, const Entry& b) const
+{
+    const Segment &s = a.segment, &t = b.segment;
+    const auto px = static_cast<int64_t>(current_.exact.x);
+    // y of each at px, as (ly * dx + (px - lx) * dy) / dx; the cross products stay below 2^98.
+    const Int128 ya = Int128{s.y0} * s.dx() + Int128{px - s.x0} * s.dy();
+    const Int128 yb = Int128{t.y0} * t.dx() + Int128{px - t.x0} * t.dy();
+    const Int128 left = ya * t.dx(), right = yb * s.dx();
+    if (left != right)
+        return left < right;
+    const Int128 turn = SlopeDifference(s, t);
+    if (turn != 0)
+        return turn > 0;
+    return a.edge < b.edge;
+}
+
+bool OutlineSweep::State::contains(const Entry& entry, const SweepPoint& p) const
+{
+    const Segment& s = entry.segment;
+    const RationalPoint& q = p.exact;
+    if (q.d == 1)
+        return Side(s, static_cast<int64_t>(q.x), static_cast<int64_t>(q.y)) == 0;
+    // dx * (y - ly * d) - dy * (x - lx * d) = 0, each factor below 2^99; decided in doubles
+    // unless they are too close to tell.
+    const Int128 u = q.y - Int128{s.y0} * q.d, v = q.x - Int128{s.x0} * q.d;
+    const double a = static_cast<double>(s.dx()) * static_cast<double>(u);
+    const double b = static_cast<double>(s.dy()) * static_cast<double>(v);
+    if (std::fabs(a - b) > 0x1p-50 * (std::fabs(a) + std::fabs(b)))
+        return false;
+    return SignOfDifference(s.dx(), u, s.dy(), v) == 0;
+}
+
+int64_t OutlineSweep::State::boundaryCount(const Entry& entry) const
+{
+    const int32_t under = entry.windingBelow, over = under + entry.direction;
+    return int64_t{under != 0} - int64_t{over != 0};
+}
+
+void OutlineSweep::State::schedule(const Entry& a, const Entry& b)
+{
+    const Segment &s = a.segment, &t = b.segment;
+    // a below b meets b ahead only when it rises more steeply.
+    Int128 denominator = SlopeDifference(s, t);
+    if (denominator < 0) {
+        const int64_t ex = t.x0 - s.x0, ey = t.y0 - s.y0;
+        // a.L + (tn / den) * a.d = b.L + (un / den) * b.d
+        const Int128 tn = Int128{ey} * t.dx() - Int128{ex} * t.dy();
+        const Int128 un = Int128{ey} * s.dx() - Int128{ex} * s.dy();
+        denominator = -denominator;
+        // Only a meeting inside both: a right end is a vertex, swept anyway, and every edge
+        // through it is found there next to the one that ends.
+        if (tn > 0 && tn < denominator && un > 0 && un < denominator) {
+            const SweepPoint p = CrossingPoint(Int128{s.x0} * denominator + tn * s.dx(), Int128{s.y0} * denominator + tn * s.dy(), denominator);
+            if (ComparePoints(p, current_) > 0) {
+                queue_.set(a.edge, p);
+                return;
+            }
+        }
+    }
+    queue_.clear(a.edge);
+}
+
+template <typename Sum>
+SweepOutcome OutlineSweep::State::run(Sum& sum, SweepProgress& progress)
+{
+    // The vertices by (x, y): x in the high half of a key, y in the low one, both below 2^32.
+    std::vector<uint32_t> byPoint(n_);
+    {
+        std::vector<std::pair<uint64_t, uint32_t>> keyed(n_);
+        for (size_t i = 0; i < n_; ++i)
+            keyed[i] = {static_cast<uint64_t>(x_[i]) << 32 | static_cast<uint64_t>(y_[i]), static_cast<uint32_t>(i)};
+        std::sort(keyed.begin(), keyed.end());
+        for (size_t i = 0; i < n_; ++i)
+            byPoint[i] = keyed[i].second;
+    }
+    if (!progress.ask(0))
+        return SweepOutcome::Stopped;
+
+    size_t next = 0;
+    while (next < n_ || !queue_.empty()) {
+        // The next point: a vertex, a crossing, or both at once.
+        uint32_t anchor = kNone;  // an edge in the status through the point, if known
+        bool atVertex = next < n_;
+        if (atVertex)
+            current_ = WholePoint(x_[byPoint[next]], y_[byPoint[next]]);
+        if (!queue_.empty()) {
+            const SweepPoint crossing = queue_.first();
+            const int order = atVertex ? ComparePoints(current_, crossing) : 1;
+            if (order >= 0)
+                anchor = queue_.firstEdge();
+            if (order > 0) {
+                atVertex = false;
+                current_ = crossing;
+            }
+        }
+
+        if (atVertex) {
+            meetVertices(byPoint, next, anchor);
+        } else {
+            starting_.clear();
+            uprights_.clear();
+        }
+
+        sweepPoint(sum, anchor);
+        if (!progress.step(static_cast<int64_t>(next)))
+            return SweepOutcome::Stopped;
+    }
+    return SweepOutcome::Finished;
+}
+
+void OutlineSweep::State::meetVertices(const std::vector<uint32_t>& byPoint, size_t& next, uint32_t& anchor)
+{
+    // The vertices at the current point, and their edges: those that start here, one that ends here
+    // (in the status, so an anchor), and upright ones.
+    starting_.clear();
+    uprights_.clear();
+    int vertices = 0;
+    const int64_t px = static_cast<int64_t>(current_.exact.x), py = static_cast<int64_t>(current_.exact.y);
+    while (next < n_ && x_[byPoint[next]] == px && y_[byPoint[next]] == py) {
+        const uint32_t v = byPoint[next++];
+        ++vertices;
+        for (const size_t e : {v == 0 ? n_ - 1 : size_t{v} - 1, size_t{v}}) {
+            const Segment s = segmentOf(e);
+            if (s.x0 != s.x1) {
+                if (s.x0 == px && s.y0 == py)
+                    starting_.push_back(static_cast<uint32_t>(e));
+                else if (anchor == kNone)
+                    anchor = static_cast<uint32_t>(e);  // ends here, so it is in the status
+            } else if (s.y0 != s.y1 && s.y0 == py) {
+                // Crossing an upright edge rightwards changes the winding by 1 where it goes
+                // down, by -1 where it goes up.
+                const size_t f = e + 1 < n_ ? e + 1 : 0;
+                uprights_.push_back({s.y1, y_[f] > y_[e] ? -1 : 1});
+            }
+        }
+    }
+    if (vertices > 1)
+        simple = false;  // a repeated vertex
+}
+
+template <typename Sum>
+void OutlineSweep::State::sweepPoint(Sum& sum, uint32_t anchor)
+{
+    leaveUprightSpan();
+    const Run run = runThrough(anchor);
+    endPieces(sum);
+    orderAfter(run.under);
+    rewrite(run);
+    scheduleAround(run);
+    crossUprights(sum, run.last);
+}
+
+void OutlineSweep::State::leaveUprightSpan()
+{
+    // A point strictly inside the span of an upright edge at this x.
+    const RationalPoint& q = current_.exact;
+    if (uprightOpen_) {
+        if (q.x != Int128{uprightX_} * q.d)
+            uprightOpen_ = false;
+        else if (q.y < Int128{uprightTop_} * q.d)
+            simple = false;
+    }
+}
+
+OutlineSweep::State::Run OutlineSweep::State::runThrough(uint32_t anchor)
+{
+    // The edges through p lie next to each other in the status.
+    const SweepPoint& p = current_;
+    const Node end = status_.end();
+    Run run{end, end, end};
+    if (anchor != kNone) {
+        run.first = node_[anchor];
+        run.last = std::next(run.first);
+        while (run.first != status_.begin()) {
+            run.under = std::prev(run.first);
+            if (!contains(*run.under, p))
+                break;
+            run.first = run.under;
+            run.under = end;
+        }
+    } else {
+        run.first = run.last = status_.lower_bound(WholeKey{static_cast<int64_t>(p.exact.x), static_cast<int64_t>(p.exact.y)});
+        if (run.first != status_.begin())
+            run.under = std::prev(run.first);
+    }
+    before_.clear();
+    for (Node it = run.first; it != run.last; ++it)
+        before_.push_back(it);
+    while (run.last != end && contains(*run.last, p))
+        before_.push_back(run.last++);
+    return run;
+}
+
+template <typename Sum>
+void OutlineSweep::State::endPieces(Sum& sum)
+{
+    // The pieces that end here; collinear neighbours share their last point and count together.
+    for (size_t i = 0; i < before_.size();) {
+        const Entry& entry = *before_[i];
+        int64_t net = boundaryCount(entry);
+        size_t j = i + 1;
+        for (; j < before_.size() && SlopeDifference(entry.segment, before_[j]->segment) == 0; ++j)
+            net += boundaryCount(*before_[j]);
+        if (net != 0)
+            sum.piece(net, entry.lastMet, current_.exact);
+        i = j;
+    }
+}
+
+void OutlineSweep::State::orderAfter(Node under)
+{
+    // The edges that go on through p and those that start there, bottom to top just after it.
+    const RationalPoint& q = current_.exact;
+    after_.clear();
+    for (const Node& it : before_)
+        if (!(q.d == 1 && q.x == it->segment.x1 && q.y == it->segment.y1)) {
+            after_.push_back(*it);
+            simple = false;  // an edge passes through p
+        }
+    for (const uint32_t e : starting_)
+        after_.push_back({segmentOf(e), {}, e, 0, direction(e)});
+    if (after_.size() > 1)
+        std::sort(after_.begin(), after_.end(), [](const Entry& a, const Entry& b) {
+            const Int128 turn = SlopeDifference(a.segment, b.segment);
+            return turn != 0 ? turn > 0 : a.edge < b.edge;
+        });
+    int32_t winding = under == status_.end() ? 0 : under->windingBelow + under->direction;
+    for (Entry& entry : after_) {
+        entry.lastMet = q;
+        entry.windingBelow = winding;
+        winding += entry.direction;
+    }
+}
+
+void OutlineSweep::State::rewrite(const Run& run)
+{
+    // Every edge of the run loses its crossing but the new top one, which gets a new one below.
+    for (const Node& it : before_)
+        if (after_.empty() || it->edge != after_.back().edge)
+            queue_.clear(it->edge);
+
+    // Rewrite the run of nodes in the new order, reusing nodes where it can.
+    const size_t kept = std::min(before_.size(), after_.size());
+    for (size_t i = 0; i < kept; ++i) {
+        const Entry& entry = *before_[i];
+        entry.segment = after_[i].segment;
+        entry.lastMet = after_[i].lastMet;
+        entry.edge = after_[i].edge;
+        entry.windingBelow = after_[i].windingBelow;
+        entry.direction = after_[i].direction;
+        node_[after_[i].edge] = before_[i];
+    }
+    for (size_t i = kept; i < before_.size(); ++i)
+        status_.erase(before_[i]);
+    for (size_t i = kept; i < after_.size(); ++i)
+        node_[after_[i].edge] = status_.insert(run.last, after_[i]);
+}
+
+void OutlineSweep::State::scheduleAround(const Run& run)
+{
+    const Node end = status_.end();
+    if (run.under != end) {
+        const Node above = after_.empty() ? run.last : node_[after_.front().edge];
+        if (above != end)
+            schedule(*run.under, *above);
+        else
+            queue_.clear(run.under->edge);
+    }
+    if (!after_.empty()) {
+        if (run.last != end)
+            schedule(*node_[after_.back().edge], *run.last);
+        else
+            queue_.clear(after_.back().edge);
+    }
+}
+
+template <typename Sum>
+void OutlineSweep::State::crossUprights(Sum& sum, Node above)
+{
+    // Upright edges starting here. The edges crossing one strictly inside its span change their
+    // windings there: their pieces end on it and new ones start, all at once, before the sweep
+    // moves up this x (nothing up there reads their windings before that). Anything crossing
+    // the span makes the outline not simple.
+    const auto x = static_cast<int64_t>(current_.exact.x);
+    for (const Upright& upright : uprights_) {
+        crossing_.clear();
+        for (Node it = above; it != status_.end() && Side(it->segment, x, upright.top) > 0; ++it)
+            crossing_.push_back(it);
+        if (!crossing_.empty())
+            simple = false;
+        for (size_t i = 0; i < crossing_.size();) {
+            const Entry& entry = *crossing_[i];
+            const Segment& s = entry.segment;
+            const RationalPoint there = CrossingPoint(Int128{x} * s.dx(), Int128{s.y0} * s.dx() + Int128{x - s.x0} * s.dy(), s.dx()).exact;
+            int64_t net = 0;
+            size_t j = i;
+            for (; j < crossing_.size() && Collinear(s, crossing_[j]->segment); ++j)
+                net += boundaryCount(*crossing_[j]);
+            if (net != 0)
+                sum.piece(net, entry.lastMet, there);
+            for (; i < j; ++i) {
+                crossing_[i]->windingBelow += upright.windingChange;
+                crossing_[i]->lastMet = there;
+            }
+        }
+        if (!uprightOpen_) {
+            uprightOpen_ = true;
+            uprightX_ = x;
+            uprightTop_ = upright.top;
+        } else {
+            uprightTop_ = std::max(uprightTop_, upright.top);
+        }
+    }
+}
+
+OutlineSweep::OutlineSweep(const PolygonVertices& outline, const Extents& extents)
+    : state_(std::make_unique<State>(outline, extents))
+{
+}
+
+OutlineSweep::~OutlineSweep() = default;
+
+template <typename Sum>
+SweepOutcome OutlineSweep::run(Sum& sum, SweepProgress& progress)
+{
+    return state_->run(sum, progress);
+}
+
+bool OutlineSweep::simple() const { return state_->simple; }
+
+template SweepOutcome OutlineSweep::run(FilteredSum&, SweepProgress&);
+template SweepOutcome OutlineSweep::run(FixedPointSum&, SweepProgress&);
+template SweepOutcome OutlineSweep::run(ExactSum&, SweepProgress&);
+
+}  // namespace enclosed_area

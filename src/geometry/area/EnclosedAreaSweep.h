@@ -1,0 +1,72 @@
+#pragma once
+// One sweep from left to right over the edges of a closed outline (Bentley-Ottmann with exact
+// predicates), meeting every vertex and every point where edges cross or touch. It tells whether
+// the outline is simple, and hands each piece of an edge between two such points, with how often
+// it bounds the region of non-zero winding, to a sum of twice the enclosed area.
+//
+// Twice the area is the sum over the boundary of the non-zero region of y dx, taken along the
+// edges left to right: upright edges add nothing to it, they only change the winding numbers of
+// the edges that cross them (and make the outline not simple). Between two points where the sweep
+// meets it, an edge keeps the winding numbers on its two sides; the piece counts +1 when only the
+// side below winds, -1 when only the side above does. Overlapping pieces of collinear edges are
+// counted together, so an edge and its reverse cancel exactly.
+#include "geometry/area/EnclosedArea.h"
+#include "geometry/area/EnclosedAreaNumbers.h"
+#include "geometry/polygon/Extents.h"
+#include "geometry/polygon/PolygonVertices.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace enclosed_area {
+
+// Counts the sweep's steps and asks keepGoing about every few milliseconds.
+class SweepProgress {
+public:
+    SweepProgress(const KeepGoing& keepGoing, int64_t offset, int64_t total)
+        : keepGoing_(keepGoing), offset_(offset), total_(total)
+    {
+    }
+
+    // One step with `done` vertices behind; false once keepGoing has answered false.
+    bool step(int64_t done)
+    {
+        if (++steps_ % kStepsBetweenAsks != 0 || !keepGoing_)
+            return true;
+        return keepGoing_(offset_ + done, total_);
+    }
+
+    bool ask(int64_t done) const { return !keepGoing_ || keepGoing_(offset_ + done, total_); }
+
+private:
+    // A step takes from a fraction of a microsecond to a few: some 4096 of them are a few milliseconds.
+    static constexpr int64_t kStepsBetweenAsks = 4096;
+    const KeepGoing& keepGoing_;
+    int64_t offset_, total_;
+    int64_t steps_ = 0;
+};
+
+enum class SweepOutcome { Finished, Stopped };
+
+class OutlineSweep {
+public:
+    // The outline needs at least three vertices; `extents` are its own.
+    OutlineSweep(const PolygonVertices& outline, const Extents& extents);
+    ~OutlineSweep();
+    OutlineSweep(const OutlineSweep&) = delete;
+    OutlineSweep& operator=(const OutlineSweep&) = delete;
+
+    // Sweeps the whole outline. Call once.
+    template <typename Sum>
+    SweepOutcome run(Sum& sum, SweepProgress& progress);
+
+    // No two edges met except neighbours at their shared vertex: a repeated vertex, an edge folding
+    // back onto its neighbour or an outline that only touches itself is not simple.
+    bool simple() const;
+
+private:
+    class State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace enclosed_area

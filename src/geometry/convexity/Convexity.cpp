@@ -1,0 +1,64 @@
+#include "geometry/convexity/Convexity.h"
+
+#include "geometry/convexity/CrosserSearch.h"
+#include "geometry/convexity/DiagonalListing.h"
+#include "geometry/convexity/DiagonalSweep.h"
+#include "geometry/convexity/ExactCrossing.h"
+
+#include <vector>
+
+namespace {
+
+// Listed diagonals that nothing is likely to cross: the closing segment (n-1, 0) where twins list
+// it, and every side of the convex hull that is a diagonal. Where the test is exact no diagonal
+// crosses a hull side, since that needs an endpoint strictly beyond it.
+std::vector<Diagonal> LikelyUncrossed(const DiagonalListing& listing, int n)
+{
+    std::vector<Diagonal> likely;
+    if (listing.listsClosingSegment())
+        likely.push_back({n - 1, 0});
+    const std::vector<int>& corners = listing.hullCorners();
+    for (size_t c = 0; corners.size() >= 3 && c < corners.size(); ++c)
+        if (const std::optional<Diagonal> side = listing.between(corners[c], corners[(c + 1) % corners.size()]))
+            likely.push_back(*side);
+    return likely;
+}
+
+}  // namespace
+
+std::optional<bool> IsConvex(const PolygonVertices& ordered, const KeepGoing& keepGoing)
+{
+    const int n = ordered.count();
+    if (DiagonalTarget(n) <= 0)
+        return true;
+    try {
+        // The strategy, chosen here only. The answer depends only on whether some listed diagonal
+        // crosses no other, never on which, so diagonals may be settled in any order:
+        //  1. a place held by two vertices that are not neighbours lists a diagonal from that place
+        //     to itself, which crosses nothing: false, before any crossing test;
+        //  2. the diagonals likeliest to cross nothing (hull sides, the closing segment) are searched
+        //     in full first, each a single look at every vertex where the test is exact;
+        //  3. every listed diagonal, shortest first, against its neighbours and then in full.
+        // Below 2^24 (CrossingIsExact) every crossing is decided in integers, with the result the
+        // singles give (ExactCrossing.h); beyond it by the singles themselves, the searches skipping
+        // only pairs that rounding cannot bring across (CrosserSearch.h). Where crossings are exact
+        // and every non-neighbour pair is listed, step 3 checks neighbours two pairs at a time in
+        // doubles first, which settles nearly all of a convex polygon's diagonals (10,000 vertices:
+        // 110 ms against 670 ms without it); what that quick form leaves open goes the general way.
+        const DiagonalListing listing(ordered);
+        if (listing.joinsAPlaceToItself())
+            return false;
+        const Extents extents = ExtentsOf(ordered.x, ordered.y);
+        const bool exact = CrossingIsExact(extents);
+        {
+            ConvexityProgress progress(keepGoing, DiagonalTarget(n));
+            CrosserSearch search(ordered, listing, exact, extents, progress);
+            for (const Diagonal& diagonal : LikelyUncrossed(listing, n))
+                if (!search.crossesAnother(diagonal))
+                    return false;
+        }
+        return EveryDiagonalCrossed(ordered, listing, {extents, exact, exact && !listing.hasTwins()}, keepGoing);
+    } catch (const ConvexityStopped&) {
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The convexity test: the ordered polygon counts as convex when every one of its diagonals
+// (DiagonalListing.h) crosses at least one other by the crossing test of DiagonalCrossing.h. It
+// gates the preview's toggle buttons. No diagonals (three vertices or fewer): true. Memory stays
+// proportional to the vertices.
+#include "geometry/convexity/ConvexityProgress.h"
+#include "geometry/polygon/PolygonVertices.h"
+
+#include <optional>
+
+// The answer, or nothing when keepGoing (asked every few milliseconds of work with the diagonals
+// decided so far and their number) answered false. An empty keepGoing never stops the test.
+std::optional<bool> IsConvex(const PolygonVertices& ordered, const KeepGoing& keepGoing = {});

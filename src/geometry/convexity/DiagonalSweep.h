@@ -1,0 +1,23 @@
+#pragma once
+// Every listed diagonal searched for a crossing, shortest first: the pairs (i, i+d) for d = 2, 3, ...
+// up to n/2 round the order, so a short diagonal that cuts off a few vertices, the likeliest to be
+// crossed by nothing, comes early. Each is first tried against its neighbours (i+1, i+d+1) and
+// (i-1, i+d-1), which cross it wherever the order follows a convex boundary, and searched in full
+// only when neither does. On large polygons both cores take lengths in turn.
+#include "geometry/convexity/ConvexityProgress.h"
+#include "geometry/convexity/DiagonalListing.h"
+#include "geometry/polygon/Extents.h"
+#include "geometry/polygon/PolygonVertices.h"
+
+#include <optional>
+
+struct SweepChecks {
+    Extents extents;         // of the ordered vertices
+    bool exact;              // CrossingIsExact(extents): crossings decided in integers
+    bool quickNeighbours;    // neighbours checked two pairs at a time in doubles first (SurelyCross)
+};
+
+// True when every listed diagonal crosses another, false at one that does not, nothing when
+// keepGoing stopped it.
+std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing, SweepChecks checks,
+                                         const KeepGoing& keepGoing);

@@ -1,0 +1,8 @@
+#pragma once
+// The perimeter of the ordered polygon: its edges in order, the closing edge last.
+#include "geometry/polygon/PolygonVertices.h"
+
+// Each edge: dx and dy exact, dx*dx + dy*dy exact and rounded to double, the square root taken in
+// extended precision; the running sum is rounded to single after every edge. One vertex gives 0.
+// At least one vertex.
+float Perimeter(const PolygonVertices& ordered);

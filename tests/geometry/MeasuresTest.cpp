@@ -1,0 +1,141 @@
+// The two measures that need nothing but the ordered numbers: the perimeter and the shoelace area.
+#include "geometry/area/OutlineArea.h"
+#include "geometry/polygon/Perimeter.h"
+
+#include "CommandOutcome.h"
+#include "PolygonLists.h"
+#include "RandomVertexText.h"
+#include "ReferenceMeasures.h"
+#include "platform/Conversions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OutlineArea, EnclosedByTheOrderedOutline)
+{
+    const struct {
+        const char* tag;
+        Points LIST;
+        const char* text;
+    } rows[] = {
+        {"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, "100"},
+        {"right triangle", {{0, 0}, {10, 0}, {0, 10}}, "50"},
+        {"2 x 2 square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, "4"},
+        {"unit triangle", {{0, 0}, {1, 0}, {0, 1}}, "0.5"},
+        {"notched pentagon", {{0, 0}, {10, 0}, {10, 10}, {5, 8}, {0, 10}}, "90"},
+        {"notched square, notch last in the order", {{0, 0}, {20, 0}, {20, 20}, {10, 5}, {0, 20}}, "350"},
+        {"dart", {{0, 0}, {10, 5}, {0, 10}, {3, 5}}, "32.5"},
+        {"L-shape, measured as ordered", {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}}, "250"},
+        {"triangle whose box centre lies outside it", {{0, 1}, {3, 0}, {3, 1}}, "1.5"},
+        {"translated square", {{-10, -10}, {0, -10}, {0, 0}, {-10, 0}}, "100"},
+        {"square of side 2147483647", {{0, 0}, {2147483647, 0}, {2147483647, 2147483647}, {0, 2147483647}},
+         "4.61168601842739E18"},
+        // 1153200849279778848 lies just above a midpoint of singles; rounded to double first it would
+        // fall onto that midpoint and then to the even single below (1.1532007805603E18).
+        {"rounded once to single", {{0, 0}, {2147479553, 0}, {2147479553, 537002016}, {0, 537002016}},
+         "1.15320091799926E18"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(FloatToStr(OutlineArea(OrderedOf(PolygonFrom(row.LIST)))), row.text) << row.tag;
+}
+
+TEST(OutlineArea, OfNoVerticesIsZero)
+{
+    const std::vector<int32_t> none;
+    EXPECT_EQ(FloatToStr(OutlineArea(PolygonVertices(none, none))), "0");
+}
+
+TEST(Perimeter, OfTheOrderedPolygonAsASingle)
+{
+    const struct {
+        const char* tag;
+        Points LIST;
+        const char* text;
+    } rows[] = {
+        {"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, "40"},
+        {"the square entered in another order", {{0, 10}, {10, 0}, {0, 0}, {10, 10}}, "40"},
+        {"the square translated out of the negatives", {{-10, -10}, {0, -10}, {0, 0}, {-10, 0}}, "40"},
+        {"3-4-5 triangle", {{0, 0}, {3, 0}, {0, 4}}, "12"},
+        {"unit triangle: the single-precision sum", {{0, 0}, {1, 0}, {0, 1}}, "3.41421365737915"},
+        {"square of side 2147483647", {{0, 0}, {2147483647, 0}, {2147483647, 2147483647}, {0, 2147483647}}, "8589934592"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(FloatToStr(Perimeter(OrderedOf(PolygonFrom(row.LIST)))), row.text) << row.tag;
+}
+
+TEST(Perimeter, OfShortAndWideOrderedLists)
+{
+    const struct {
+        const char* tag;
+        std::vector<std::string> ordered;
+        const char* text;
+    } rows[] = {
+        {"one vertex: the closing edge has length 0", {"[5;7]"}, "0"},
+        {"each root joins the sum in extended precision", {"[4080;849]", "[2569;1854]", "[6091;7685]"}, "15752.486328125"},
+        {"two vertices: the closing edge counts again", {"[0;0]", "[3;4]"}, "10"},
+        {"differences and squares beyond 32 bits",
+         {"[2147483647;2147483647]", "[0;0]", "[-2147483648;-2147483648]"}, "12148001792"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(FloatToStr(Perimeter(NumbersOf(row.ordered).view())), row.text) << row.tag;
+}
+
+}  // namespace
+
+namespace {
+
+// One measure with the plain reference it is compared with and the seeds of its random lists.
+struct Measure {
+    const char* name;
+    float (*fast)(const PolygonVertices& ordered);
+    float (*plain)(const LineList& ordered);
+    int fewestVertices;  // the perimeter needs one
+    uint32_t numbersSeed, commandSeed;
+};
+
+const Measure kMeasures[] = {
+    {"Perimeter", Perimeter, reference::Perimeter, 1, 43, 44},
+    {"OutlineArea", OutlineArea, reference::OutlineArea, 0, 47, 48},
+};
+
+class RandomLists : public ::testing::TestWithParam<Measure> {};
+
+// Ordered vertices straight from the generator, any coordinates, against reading each term's
+// numbers from its lines.
+TEST_P(RandomLists, MatchReadingEachEdge)
+{
+    const Measure& measure = GetParam();
+    RandomVertexText random(measure.numbersSeed);
+    for (int round = 0; round < 6000; ++round) {
+        const int n = random.uniform(measure.fewestVertices, round % 10 == 0 ? 60 : 8);
+        const LineList ordered = ListBox(random.vertexLines(n, random.scale(), 0));
+        ASSERT_EQ(Bits(measure.fast(NumbersOf(ordered).view())), Bits(measure.plain(ordered))) << Joined(ordered);
+    }
+}
+
+// The measure from LIST to its number through the command pipeline, faulty lines and all, against
+// the plain steps.
+TEST_P(RandomLists, ThroughThePipelineMatchThePlainSteps)
+{
+    const Measure& measure = GetParam();
+    RandomVertexText random(measure.commandSeed);
+    int answered = 0, failed = 0;
+    for (int round = 0; round < 6000; ++round) {
+        const int n = random.uniform(0, round % 10 == 0 ? 60 : 8);
+        const LineList LIST = ListBox(random.vertexLines(n, random.scale(), round % 3 == 0 ? 10 : 0));
+        const std::string outcome =
+            CommandOutcome(LIST, [&](const PolygonVertices& ordered) { return Bits(measure.fast(ordered)); });
+        const auto plain = [&](const LineList& ordered) { return Bits(measure.plain(ordered)); };
+        ASSERT_EQ(outcome, PlainCommandOutcome(LIST, plain)) << Joined(LIST);
+        answered += outcome.find_first_not_of("0123456789") == std::string::npos;  // the bits of a number
+        failed += outcome.starts_with("error");
+    }
+    EXPECT_GT(answered, 2000) << "the random lists should be measured often";
+    EXPECT_GT(failed, 300) << "and fail often";
+}
+
+INSTANTIATE_TEST_SUITE_P(Measures, RandomLists, ::testing::ValuesIn(kMeasures),
+                         [](const ::testing::TestParamInfo<Measure>& info) { return std::string(info.param.name); });
+
+}  // namespace
