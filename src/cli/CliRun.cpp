@@ -2,6 +2,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/DecimalSeparator.h"
+#include "files/CarefulSave.h"
 #include "files/VertexFileIO.h"
 #include "files/VertexFileScan.h"
 #include "geometry/convexity/Convexity.h"
@@ -10,6 +11,10 @@
 #include "geometry/polygon/PolygonPipeline.h"
 #include "platform/Conversions.h"
 #include "platform/PlocharError.h"
+#include "preview/PngImage.h"
+#include "preview/PreviewPicture.h"
+#include "preview/PreviewSize.h"
+#include "preview/SvgPicture.h"
 
 #include <iostream>
 #include <new>
@@ -45,6 +50,30 @@ void WriteOrderedLines(std::string_view bytes, const Polygon& polygon, std::ostr
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
+// The preview's picture of the polygon, as the window shows it at that scale with those toggles, written
+// to the picture file. The toggles ask the convexity test first, as the preview's buttons do.
+int Draw(const CliRequest& request, const Polygon& polygon, std::ostream& err)
+{
+    const bool toggled = request.toggles.axes || request.toggles.fan;
+    if (toggled && !*IsConvex(PolygonVertices(polygon.x, polygon.y))) {
+        err << kOnlyConvexToggles << '\n';
+        return 1;
+    }
+    const PreviewSize size = WholePictureSize(polygon.listExtents, request.scale);
+    std::string bytes;
+    if (request.format == PictureFormat::Svg) {
+        SvgPicture svg(size.width, size.height);
+        DrawPreview(svg, polygon, request.toggles, request.scale);
+        bytes = svg.document();
+    } else {
+        Canvas canvas(size.width, size.height);
+        DrawPreview(canvas, polygon, request.toggles, request.scale);
+        bytes = EncodePng(canvas);
+    }
+    SaveFileCarefully(request.picture, bytes);
+    return 0;
+}
+
 void Answer(const CliRequest& request, std::string_view bytes, const Polygon& polygon, std::ostream& out)
 {
     const PolygonVertices ordered(polygon.x, polygon.y);
@@ -62,6 +91,8 @@ void Answer(const CliRequest& request, std::string_view bytes, const Polygon& po
         break;
     case CliCommand::Perimeter:
         out << FloatToStr(Perimeter(ordered), Separator(request)) << '\n';
+        break;
+    case CliCommand::Draw:
         break;
     }
 }
@@ -91,6 +122,8 @@ int Run(const CliRequest& request, std::istream& in, std::ostream& out, std::ost
         err << notReady << '\n';
         return 1;
     }
+    if (request.command == CliCommand::Draw)
+        return Draw(request, prepared.polygon, err);
     Answer(request, bytes, prepared.polygon, out);
     return 0;
 }

@@ -18,22 +18,10 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
 constexpr int kButtonHeight = 25;
-// A picture larger than this (64 MB of grey pixels) is cut at its top and right, as a window is cut
-// at the screen's edge: zoom out or fit to see the rest.
-constexpr int64_t kLargestPicturePixels = int64_t{1} << 26;
-constexpr int kLargestPictureSide = 32767;
-
-QSize BoundedPictureSize(int64_t width, int64_t height)
-{
-    width = std::clamp<int64_t>(width, 1, kLargestPictureSide);
-    height = std::clamp<int64_t>(height, 1, std::min<int64_t>(kLargestPictureSide, kLargestPicturePixels / width));
-    return {static_cast<int>(width), static_cast<int>(height)};
-}
 
 }  // namespace
 
@@ -84,15 +72,10 @@ void PreviewDialog::setOuterSize(PreviewSize outerSize)
     const int clientHeight = std::max(outerSize.height - frame.height(), kPreviewPanelHeight + 1);
     setFixedSize(clientWidth, clientHeight);
     // The whole picture, beyond what the screen lets the window show: the scroll bars reach it.
-    const PreviewSize whole = PreviewWindowSize(polygon_.listExtents, std::numeric_limits<int>::max(),
-                                                std::numeric_limits<int>::max(), scale_);
-    const bool cut = outerSize.width < whole.width || outerSize.height < whole.height;
-    const int64_t wholeWidth = cut ? int64_t{whole.width} - frame.width() : clientWidth;
-    const int64_t wholeHeight = cut ? int64_t{whole.height} - frame.height() - kPreviewPanelHeight
-                                    : clientHeight - kPreviewPanelHeight;
+    const QSize area(clientWidth, clientHeight - kPreviewPanelHeight);
+    const PreviewSize whole = WholePictureSize(polygon_.listExtents, scale_, frame.width(), frame.height());
     pictureArea->move(0, 0);
-    pictureArea->setSizes(BoundedPictureSize(wholeWidth, wholeHeight),
-                          QSize(clientWidth, clientHeight - kPreviewPanelHeight));
+    pictureArea->setSizes(QSize(whole.width, whole.height).expandedTo(area), area);
     Place(buttonPanel, 0, clientHeight - kPreviewPanelHeight, clientWidth, kPreviewPanelHeight);
     // "Zavřít" keeps to the right edge, however wide the window came out.
     const int closeWidth = PlaceButton(closeButton, 0, 0, 75, kButtonHeight);
@@ -170,7 +153,7 @@ void PreviewDialog::toggle(bool& flag)
     if (!convex)
         return;  // stopped: the toggles and the picture stay as they were
     if (!*convex) {
-        ShowMessage(QString("Z důvodu nedostatku času funguje toto tlačítko jen u konvexních plocharů"));
+        ShowMessage(QString(kOnlyConvexToggles));
         return;
     }
     flag = !flag;

@@ -19,6 +19,14 @@ inline constexpr int kPreviewMinimumWidth = 400;
 
 PreviewSize PreviewWindowSize(const ListExtents& extents, int maxWidth, int maxHeight, PreviewScale scale = {});
 
+// The whole picture at a scale, as no screen limits it: the window's size less the button panel and
+// the window's frame (none for a picture drawn without a window), at least one pixel each way. A
+// picture beyond kLargestPicturePixels (64 MB of grey pixels) is cut at its top and right, as a window
+// is cut at the screen's edge: zoom out or fit to see the rest.
+inline constexpr int64_t kLargestPicturePixels = int64_t{1} << 26;
+inline constexpr int kLargestPictureSide = 32767;
+PreviewSize WholePictureSize(const ListExtents& extents, PreviewScale scale, int frameWidth = 0, int frameHeight = 0);
+
 // "Přizpůsobit oknu": the largest scale, whole (up to kPreviewMaxScale) or 1/k, whose whole window fits
 // within maxWidth x maxHeight, so that nothing of the picture is cut off. Where not even a dot fits
 // (a screen smaller than the margins), the smallest scale there is.
