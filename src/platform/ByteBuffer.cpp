@@ -54,6 +54,8 @@ void ByteBuffer::insert(size_t at, std::string_view bytes)
 
 void ByteBuffer::erase(size_t at, size_t length)
 {
+    if (length == 0)
+        return;  // an empty buffer may have no storage at all
     std::memmove(data_.get() + at, data_.get() + at + length, size_ - at - length);
     size_ -= length;
 }
