@@ -31,6 +31,13 @@ QImage ImageOf(const Canvas& drawn)
 
 void Trigger(const char* action) { Find<QAction>(preview(), action)->trigger(); }
 
+// A key pressed where the preview's focus is, as the window system delivers it once the window is active.
+void Press(Qt::Key key)
+{
+    QWidget* focused = preview()->focusWidget() ? preview()->focusWidget() : preview();
+    QTest::keyClick(focused, key, Qt::ControlModifier);
+}
+
 // 100,000 vertices round a circle of radius 1,000,000: at 1x far larger than any screen.
 Lines CircleLines(int count, double radius)
 {
@@ -130,7 +137,7 @@ private slots:
             QCOMPARE(across->value(), before + 40);
             preview()->setScale(PreviewScale::Over(2));
             look();
-            QTest::keyClick(preview(), Qt::Key_9, Qt::ControlModifier);
+            Press(Qt::Key_9);
             fittedTitle = preview()->windowTitle();
         });
         const PreviewScale fit = FitScale(ListExtents{0, 200, 0, 100}, screen.width(), screen.height());
@@ -148,12 +155,12 @@ private slots:
         const QString png = scratch->filePath("picture.png"), svg = scratch->filePath("picture.svg");
         QImage shown;
         inPreview({"[0;0]", "[40;0]", "[0;30]"}, [&] {
-            QTest::keyClick(preview(), Qt::Key_Plus, Qt::ControlModifier);
-            QTest::keyClick(preview(), Qt::Key_Plus, Qt::ControlModifier);
+            Press(Qt::Key_Plus);
+            Press(Qt::Key_Plus);
             Find<QPushButton>(preview(), "axesButton")->click();
             shown = ImageOf(canvas());
             Recorder().fileAnswers = {png, svg};
-            QTest::keyClick(preview(), Qt::Key_S, Qt::ControlModifier);
+            Press(Qt::Key_S);
             Trigger("savePictureAction");
         });
         QVERIFY(Recorder().boxes.isEmpty());
@@ -177,7 +184,7 @@ private slots:
             drawn = QSize(canvas().width(), canvas().height());
             Recorder().fileAnswers = {scratch->filePath("missing/folder/picture.png")};
             Trigger("savePictureAction");
-            QTest::keyClick(preview(), Qt::Key_C, Qt::ControlModifier);
+            Press(Qt::Key_C);
         });
         QCOMPARE(Recorder().errors(),
                  QStringList{"Cannot create file " + scratch->filePath("missing/folder/picture.png") + "."});
@@ -190,7 +197,8 @@ private slots:
         const QString pdf = scratch->filePath("picture.pdf");
         inPreview(CircleLines(1000, 300), [&] {
             Recorder().printToFile = pdf;
-            QTest::keyClick(preview(), Qt::Key_P, Qt::ControlModifier);
+            QCOMPARE(Find<QAction>(preview(), "printPictureAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+            Trigger("printPictureAction");
         });
         QCOMPARE(Recorder().printDialogs, 1);
         QVERIFY(Recorder().boxes.isEmpty());
