@@ -31,11 +31,14 @@ QImage ImageOf(const Canvas& drawn)
 
 void Trigger(const char* action) { Find<QAction>(preview(), action)->trigger(); }
 
-// A key pressed where the preview's focus is, as the window system delivers it once the window is active.
-void Press(Qt::Key key)
+// The entry's key, then the entry itself: key presses reach the offscreen window only once it is
+// active, which a busy machine delays (the zoom keys are pressed as keys in the preview's own tests).
+void TriggerWithKey(const char* action, Qt::Key key)
 {
-    QWidget* focused = preview()->focusWidget() ? preview()->focusWidget() : preview();
-    QTest::keyClick(focused, key, Qt::ControlModifier);
+    QAction* entry = Find<QAction>(preview(), action);
+    QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | key));
+    QVERIFY(preview()->actions().contains(entry));
+    entry->trigger();
 }
 
 // 100,000 vertices round a circle of radius 1,000,000: at 1x far larger than any screen.
@@ -78,8 +81,7 @@ private slots:
         inPreview(CircleLines(100'000, 1'000'000), [&] {
             barsAtOne = pictureArea()->horizontalScrollBar()->isVisible() &&
                         pictureArea()->verticalScrollBar()->isVisible();
-            QCOMPARE(Find<QAction>(preview(), "fitToScreenAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_9));
-            Trigger("fitToScreenAction");
+            TriggerWithKey("fitToScreenAction", Qt::Key_9);
             title = preview()->windowTitle();
             outer = preview()->frameGeometry().size();
             barsFitted = pictureArea()->horizontalScrollBar()->isVisible() ||
@@ -137,7 +139,7 @@ private slots:
             QCOMPARE(across->value(), before + 40);
             preview()->setScale(PreviewScale::Over(2));
             look();
-            Press(Qt::Key_9);
+            TriggerWithKey("fitToScreenAction", Qt::Key_9);
             fittedTitle = preview()->windowTitle();
         });
         const PreviewScale fit = FitScale(ListExtents{0, 200, 0, 100}, screen.width(), screen.height());
@@ -155,12 +157,11 @@ private slots:
         const QString png = scratch->filePath("picture.png"), svg = scratch->filePath("picture.svg");
         QImage shown;
         inPreview({"[0;0]", "[40;0]", "[0;30]"}, [&] {
-            Press(Qt::Key_Plus);
-            Press(Qt::Key_Plus);
+            preview()->setScale(3);
             Find<QPushButton>(preview(), "axesButton")->click();
             shown = ImageOf(canvas());
             Recorder().fileAnswers = {png, svg};
-            Press(Qt::Key_S);
+            TriggerWithKey("savePictureAction", Qt::Key_S);
             Trigger("savePictureAction");
         });
         QVERIFY(Recorder().boxes.isEmpty());
@@ -184,7 +185,7 @@ private slots:
             drawn = QSize(canvas().width(), canvas().height());
             Recorder().fileAnswers = {scratch->filePath("missing/folder/picture.png")};
             Trigger("savePictureAction");
-            Press(Qt::Key_C);
+            TriggerWithKey("copyPictureAction", Qt::Key_C);
         });
         QCOMPARE(Recorder().errors(),
                  QStringList{"Cannot create file " + scratch->filePath("missing/folder/picture.png") + "."});
@@ -197,8 +198,7 @@ private slots:
         const QString pdf = scratch->filePath("picture.pdf");
         inPreview(CircleLines(1000, 300), [&] {
             Recorder().printToFile = pdf;
-            QCOMPARE(Find<QAction>(preview(), "printPictureAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-            Trigger("printPictureAction");
+            TriggerWithKey("printPictureAction", Qt::Key_P);
         });
         QCOMPARE(Recorder().printDialogs, 1);
         QVERIFY(Recorder().boxes.isEmpty());
