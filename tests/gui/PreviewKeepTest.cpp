@@ -13,13 +13,6 @@
 
 namespace {
 
-PreviewDialog* preview()
-{
-    PreviewDialog* running = RunningPreview();
-    if (!running)
-        qFatal("no preview dialog is running");
-    return running;
-}
 
 const Canvas& canvas() { return Find<PreviewImage>(preview(), "picture")->canvas(); }
 QScrollArea* pictureArea() { return Find<QScrollArea>(preview(), "pictureArea"); }

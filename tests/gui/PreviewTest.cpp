@@ -12,14 +12,6 @@
 
 namespace {
 
-// The preview dialog of the running show command; the tests below act only while it is shown.
-PreviewDialog* preview()
-{
-    PreviewDialog* running = RunningPreview();
-    if (!running)
-        qFatal("no preview dialog is running");
-    return running;
-}
 
 void click(const char* button) { QTest::mouseClick(Find<QPushButton>(preview(), button), Qt::LeftButton); }
 

@@ -70,6 +70,15 @@ inline PreviewDialog* RunningPreview()
     return previews.size() == 1 ? previews.first() : nullptr;
 }
 
+// The running preview, for tests that act only while it is shown.
+inline PreviewDialog* preview()
+{
+    PreviewDialog* running = RunningPreview();
+    if (!running)
+        qFatal("no preview dialog is running");
+    return running;
+}
+
 // Triggers a menu entry the way a click does: through the event loop, so an error thrown by its
 // handler reaches the application's error box instead of the test.
 inline void Activate(QAction* action)
