@@ -1,5 +1,5 @@
 // Speed of the windows with large lists, on Qt's offscreen platform: the main window's list taking
-// a million lines, the load command end to end (with its peak memory against the file's size), a
+// a million lines, "Obvod" and "Obsah" on them, the load command end to end (with its peak memory against the file's size), a
 // list with a 30 MB line loaded and repainted, and the show command's preview of 100,000 vertices.
 #include "BenchInputs.h"
 
@@ -13,6 +13,7 @@
 #include "support/RecordingPresenter.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 
@@ -50,7 +51,7 @@ void ListFill(benchmark::State& state, const MainWindow& window)
     const LineList& lines = BenchInputLines("random-1000000.txt");
     for (auto _ : state) {
         emptyList(state, list);
-        list->items().replaceAll(lines);
+        list->items().replaceAll(LineStore(lines.store()));
         settle(list);
     }
     if (list->items().count() != lines.count())
@@ -150,6 +151,24 @@ void LongLineRepaint(benchmark::State& state, MainWindow& window)
         return state.SkipWithError("the file did not load");
 }
 
+// "Obvod" or "Obsah" clicked on a list of a million vertices: the pipeline and the measure on the
+// worker thread, the window thread in its event loop, the answer in a message box.
+void MeasureCommand(benchmark::State& state, MainWindow& window, const char* button)
+{
+    VertexListBox* list = vertexList(window);
+    list->items().replaceAll(LineStore(BenchInputLines("random-1000000.txt").store()));
+    auto* clicked = window.centralWidget()->findChild<QPushButton*>(button);
+    if (!clicked)
+        return state.SkipWithError("no such button");
+    for (auto _ : state) {
+        recorder().boxes.clear();
+        clicked->click();
+    }
+    if (recorder().messages().size() != 1 || recorder().errors().size() != 0)
+        return state.SkipWithError("the command did not report one number");
+    list->items().clear();
+}
+
 // "Zobrazit" up to the moment its window appears: the list through the pipeline (numbers, ordering),
 // then the preview dialog sized and its picture drawn (background, a mark per vertex, outline).
 void PreviewShow(benchmark::State& state, MainWindow& window)
@@ -209,6 +228,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Gui/LongLine/Repaint", [&window](benchmark::State& state) {
         LongLineRepaint(state, window);
     })->Unit(ms);
+    for (const char* button : {"perimeterButton", "areaButton"})
+        benchmark::RegisterBenchmark(std::string("Gui/Command/") + button + "/1000000", [&window, button](benchmark::State& state) {
+            MeasureCommand(state, window, button);
+        })->Unit(ms);
     benchmark::RegisterBenchmark("Gui/PreviewShow/100000", [&window](benchmark::State& state) {
         PreviewShow(state, window);
     })->Unit(ms);

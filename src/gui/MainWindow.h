@@ -12,6 +12,7 @@
 //
 // Handlers read widgets, call the core and show what it returns: boxes, file dialogs and the shell
 // through the Presenter; an error a handler throws ends it in the error box (Handler.h).
+#include "geometry/KeepGoing.h"
 #include "geometry/polygon/PolygonPipeline.h"
 #include "geometry/polygon/PolygonVertices.h"
 
@@ -97,9 +98,14 @@ private:
     void changeList(std::unique_ptr<VertexListChange> change);
     // The edit dialog's "Ok": replaces the selected line with its texts, or says why they are refused.
     void applyVertexEdit();
-    // Nothing is reported when the measure was stopped.
-    void reportMeasure(const std::function<std::optional<float>(const PolygonVertices&)>& measure,
+    // The pipeline and `measure` run beside the windows under a progress report labelled `label`;
+    // nothing is reported when the user stopped them.
+    void reportMeasure(const QString& label,
+                       const std::function<std::optional<float>(const PolygonVertices&, const KeepGoing&)>& measure,
                        std::string (*message)(float, char));
+    // The list prepared beside the windows, as reportMeasure does; nothing when it was stopped.
+    std::optional<PreparedPolygon> prepareReported(const QString& label,
+                                                   const std::function<void(const Polygon&, const KeepGoing&)>& then = {});
     // "Zachovat pořadí zadání": the list's own order, or the four groups around the centre.
     VertexOrder measuringOrder() const;
 

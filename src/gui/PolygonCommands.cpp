@@ -1,6 +1,8 @@
 // The main window's polygon commands: "Zobrazit", "Obvod" and "Obsah". Each reads the list once
-// through the core pipeline; "Zobrazit" shows the result in a preview dialog of its own, the other
-// two only report a number ("Obsah": the area the outline winds around, EnclosedArea.h).
+// through the core pipeline on a worker thread (ReportedWork.h), so that a list of millions of
+// vertices keeps the windows drawn and can be stopped; "Zobrazit" shows the result in a preview
+// dialog of its own, the other two only report a number ("Obsah": the area the outline winds
+// around, EnclosedArea.h).
 #include "geometry/area/EnclosedArea.h"
 #include "geometry/polygon/Perimeter.h"
 #include "geometry/polygon/PolygonPipeline.h"
@@ -32,10 +34,30 @@ bool ready(Preparation preparation, std::optional<BusyCursor>& busy)
 
 }  // namespace
 
-void MainWindow::showPreview()
+std::optional<PreparedPolygon> MainWindow::prepareReported(const QString& label,
+                                                       const std::function<void(const Polygon&, const KeepGoing&)>& then)
 {
     const LineList& lines = vertexList->items();
-    const int count = lines.count();
+    const VertexOrder order = measuringOrder();
+    PreparedPolygon prepared;
+    bool stopped = false;
+    const std::unique_ptr<ProgressReport> progress = CurrentPresenter().startProgress(this, label);
+    RunReported(*progress, [&](const KeepGoing& keepGoing) {
+        prepared = PreparePolygon(lines, order);
+        // Reading and ordering a list ask nothing; the answer to this ask says whether to go on.
+        if (prepared.preparation == Preparation::Ready && !keepGoing(0, 1))
+            stopped = true;
+        else if (prepared.preparation == Preparation::Ready && then)
+            then(prepared.polygon, keepGoing);
+    });
+    if (stopped)
+        return std::nullopt;
+    return prepared;
+}
+
+void MainWindow::showPreview()
+{
+    const int count = vertexList->items().count();
     if (count == 1 || count == 2) {
         ShowMessage(QString("Plochar musí být definován nejméně třemi body !"));
         return;
@@ -45,26 +67,29 @@ void MainWindow::showPreview()
         return;
     }
     std::optional<BusyCursor> busy(std::in_place);
-    PreparedPolygon prepared = PreparePolygon(lines, measuringOrder());
-    if (!ready(prepared.preparation, busy))
+    std::optional<PreparedPolygon> prepared = prepareReported(QString("Připravuje se náhled…"));
+    if (!prepared || !ready(prepared->preparation, busy))
         return;
     const QSize screen = AvailableScreenSize();
-    const PreviewSize size = PreviewWindowSize(prepared.polygon.listExtents, screen.width(), screen.height());
+    const PreviewSize size = PreviewWindowSize(prepared->polygon.listExtents, screen.width(), screen.height());
     // Destroyed when the command ends, however it ends.
-    PreviewDialog preview(std::move(prepared.polygon), size, this);
+    PreviewDialog preview(std::move(prepared->polygon), size, this);
     busy.reset();
     preview.exec();
 }
 
-void MainWindow::reportMeasure(const std::function<std::optional<float>(const PolygonVertices&)>& measure,
+void MainWindow::reportMeasure(const QString& label,
+                               const std::function<std::optional<float>(const PolygonVertices&, const KeepGoing&)>& measure,
                                std::string (*message)(float, char))
 {
     std::optional<BusyCursor> busy(std::in_place);
-    const PreparedPolygon prepared = PreparePolygon(vertexList->items(), measuringOrder());
-    if (!ready(prepared.preparation, busy))
+    std::optional<float> value;
+    const std::optional<PreparedPolygon> prepared =
+        prepareReported(label, [&](const Polygon& polygon, const KeepGoing& keepGoing) {
+            value = measure(PolygonVertices(polygon.x, polygon.y), keepGoing);
+        });
+    if (!prepared || !ready(prepared->preparation, busy))
         return;
-    const Polygon& polygon = prepared.polygon;
-    const std::optional<float> value = measure(PolygonVertices(polygon.x, polygon.y));
     busy.reset();
     if (value)
         ShowMessage(message(*value, DecimalSeparator()));
@@ -77,21 +102,15 @@ VertexOrder MainWindow::measuringOrder() const
 
 void MainWindow::reportPerimeter()
 {
-    reportMeasure([](const PolygonVertices& outline) -> std::optional<float> { return Perimeter(outline); },
+    reportMeasure(QString("Počítá se obvod…"),
+                  [](const PolygonVertices& outline, const KeepGoing& keepGoing) { return Perimeter(outline, keepGoing); },
                   PerimeterMessage);
 }
 
 void MainWindow::reportArea()
 {
-    reportMeasure(
-        [this](const PolygonVertices& outline) {
-            // An outline that crosses itself very often takes a while: it runs beside the windows,
-            // which show how far it got and let the user stop it.
-            const std::unique_ptr<ProgressReport> progress =
-                CurrentPresenter().startProgress(this, QString("Počítá se obsah…"));
-            std::optional<float> area;
-            RunReported(*progress, [&](const KeepGoing& keepGoing) { area = EnclosedArea(outline, keepGoing); });
-            return area;
-        },
-        AreaMessage);
+    // An outline that crosses itself very often takes a while: the dialog shows how far it got.
+    reportMeasure(QString("Počítá se obsah…"),
+                  [](const PolygonVertices& outline, const KeepGoing& keepGoing) { return EnclosedArea(outline, keepGoing); },
+                  AreaMessage);
 }

@@ -31,6 +31,9 @@ public:
     // Told about every 20 ms between the asks of work that runs on another thread (RunReported), so
     // a dialog appears on time and stays responsive however long the work goes without asking.
     virtual void waiting() {}
+    // Whether the user's input may reach the windows now: only once a dialog of the report's own
+    // blocks the rest (RunReported leaves input queued otherwise).
+    virtual bool takesInput() const { return false; }
 };
 
 class Presenter {

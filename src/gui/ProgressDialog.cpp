@@ -3,19 +3,16 @@
 #include "gui/Layout.h"
 #include "gui/PlocharApplication.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
 
-// Events are handled at most this often while the dialog is up: often enough for a cancel to be
-// seen at once, seldom enough to cost the work nothing.
-constexpr int64_t kEventsEveryMs = 15;
 // The share is taken to stand still once it has not moved for this long...
 constexpr int64_t kStillAfterMs = 250;
 // ...and the bar then covers this share of what remains every second, ever less.
@@ -32,7 +29,7 @@ ProgressDialogReport::Clock SteadyClock()
 
 ProgressDialogReport::ProgressDialogReport(QWidget* parent, const QString& label, Clock clock)
     : clock_(clock ? std::move(clock) : SteadyClock()), dialog_(QString(), QString("Zrušit"), 0, kSteps, parent),
-      start_(clock_()), lastUpdate_(start_), lastEvents_(start_), lastDoneChange_(start_)
+      start_(clock_()), lastUpdate_(start_), lastDoneChange_(start_)
 {
     dialog_.setObjectName("progressDialog");
     // The label may name a file: shown as it is, never as markup.
@@ -51,6 +48,11 @@ ProgressDialogReport::ProgressDialogReport(QWidget* parent, const QString& label
     if (auto* bar = dialog_.findChild<QProgressBar*>())
         bar->setTextVisible(false);
     dialog_.setValue(0);
+    bar_ = dialog_.findChild<QProgressBar*>();
+    // The report shows the dialog on its own clock; the dialog's timer would show it a little early,
+    // while the windows' event loop runs.
+    for (QTimer* timer : dialog_.findChildren<QTimer*>())
+        timer->stop();
     // Esc rejects the dialog, which by itself would only hide it.
     QObject::connect(&dialog_, &QDialog::rejected, &dialog_, &QProgressDialog::cancel);
 }
@@ -85,34 +87,21 @@ void ProgressDialogReport::update(int64_t done, int64_t total)
     shown_ = std::max(shown_, share);
     lastUpdate_ = now;
 
-    // Nothing is shown, and no event handled, before the dialog is due.
-    if (now - start_ < kShowAfterMs)
+    // Nothing is shown before the dialog is due, and nothing once it is cancelled: the windows are
+    // still drawn while the work winds down, but take no input until the command has ended.
+    if (now - start_ < kShowAfterMs || dialog_.wasCanceled())
         return;
-    // Once cancelled the dialog is gone while the work winds down: the windows are still drawn, but
-    // take no input until the command has ended.
-    if (dialog_.wasCanceled()) {
-        handleEvents(now, QEventLoop::ExcludeUserInputEvents);
-        return;
-    }
-    if (!dialog_.isVisible()) {
-        // The work's wait cursor would say "Zrušit" cannot be clicked.
-        if (!cursorSet_)
-            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-        cursorSet_ = true;
+    if (!dialog_.isVisible())
         dialog_.show();
-        lastEvents_ = now - kEventsEveryMs;
-    }
-    // Full only when the work says so, never by moving on by itself.
+    // The work's wait cursor would say "Zrušit" cannot be clicked.
+    if (!cursorSet_)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    cursorSet_ = true;
+    // Full only when the work says so, never by moving on by itself. The bar is set directly: the
+    // dialog's own setValue would handle events, and those are the event loop's business.
     const int value = share >= 1 ? kSteps : std::min(static_cast<int>(shown_ * kSteps), kSteps - 1);
-    if (value != dialog_.value())
-        dialog_.setValue(value);
-    handleEvents(now, QEventLoop::AllEvents);
+    if (bar_ && value != bar_->value())
+        bar_->setValue(value);
 }
 
-void ProgressDialogReport::handleEvents(int64_t now, QEventLoop::ProcessEventsFlags flags)
-{
-    if (now - lastEvents_ < kEventsEveryMs)
-        return;
-    lastEvents_ = now;
-    QCoreApplication::processEvents(flags);
-}
+bool ProgressDialogReport::takesInput() const { return dialog_.isVisible() && !dialog_.wasCanceled(); }

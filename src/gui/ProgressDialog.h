@@ -8,7 +8,7 @@
 // itself, ever slower, over the part still to do: the user sees the work is alive.
 #include "gui/Presenter.h"
 
-#include <QEventLoop>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <functional>
 
@@ -27,21 +27,21 @@ public:
 
     bool keepGoing(int64_t done, int64_t total) override;
     void waiting() override;
+    bool takesInput() const override;
 
     QProgressDialog& dialog() { return dialog_; }
 
 private:
     void update(int64_t done, int64_t total);
-    void handleEvents(int64_t now, QEventLoop::ProcessEventsFlags flags);
 
     Clock clock_;
     QProgressDialog dialog_;
     int64_t start_;
     int64_t lastUpdate_;
-    int64_t lastEvents_;
     int64_t lastDone_ = -1;
     int64_t lastDoneChange_;
     int64_t total_ = 0;
     double shown_ = 0;  // the bar's share, 0 to 1
     bool cursorSet_ = false;
+    QProgressBar* bar_ = nullptr;
 };

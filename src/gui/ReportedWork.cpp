@@ -1,6 +1,10 @@
 #include "gui/ReportedWork.h"
 
-#include <chrono>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QObject>
+#include <QTimer>
+
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -8,14 +12,13 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds kWaitingEvery{20};
+constexpr int kWaitingEveryMs = 20;
 
 // What the two threads tell each other, under the mutex.
 struct Exchange {
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable answered;
     bool asking = false;    // the worker waits for an answer to (done, total)
-    bool answered = false;  // ...and this is it
     bool answer = true;
     bool stopping = false;  // every further ask is answered false at once
     bool finished = false;  // the work has returned or thrown
@@ -32,7 +35,7 @@ public:
             const std::lock_guard lock(exchange_.mutex);
             exchange_.stopping = true;
         }
-        exchange_.changed.notify_all();
+        exchange_.answered.notify_all();
         worker_.join();
     }
     StopAndJoin(const StopAndJoin&) = delete;
@@ -43,24 +46,122 @@ private:
     std::thread& worker_;
 };
 
+// The window thread's side: answers asks, keeps the report told, and ends the loop when the work
+// has ended or the report's wish for input has changed.
+class Serving {
+public:
+    Serving(ProgressReport& report, Exchange& exchange) : report_(report), exchange_(exchange) {}
+
+    // Runs event loops until the work has ended; an error of the report is thrown here after that.
+    void run()
+    {
+        QTimer waiting;
+        QObject::connect(&waiting, &QTimer::timeout, &waiting, [this] { tick(); });
+        waiting.start(kWaitingEveryMs);
+        while (!finished()) {
+            takesInput_ = !reportError_ && report_.takesInput();
+            loop_.exec(takesInput_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        }
+        if (reportError_)
+            std::rethrow_exception(reportError_);
+    }
+
+    // Called on the window thread for every post of the worker.
+    void serve()
+    {
+        std::unique_lock lock(exchange_.mutex);
+        if (exchange_.asking) {
+            const int64_t done = exchange_.done, total = exchange_.total;
+            lock.unlock();
+            const bool goOn = ask([&] { return report_.keepGoing(done, total); });
+            lock.lock();
+            exchange_.answer = goOn;
+            exchange_.asking = false;
+            if (reportError_)
+                exchange_.stopping = true;
+            exchange_.answered.notify_all();
+        }
+        lock.unlock();
+        settle();
+    }
+
+    QObject& mailbox() { return mailbox_; }
+
+private:
+    bool finished()
+    {
+        const std::lock_guard lock(exchange_.mutex);
+        return exchange_.finished;
+    }
+
+    void tick()
+    {
+        bool asking;
+        {
+            const std::lock_guard lock(exchange_.mutex);
+            asking = exchange_.asking;
+        }
+        if (!asking)
+            ask([&] {
+                report_.waiting();
+                return true;
+            });
+        settle();
+    }
+
+    // The report's answer; an error it throws stops the work and is kept for the caller.
+    template <typename Call>
+    bool ask(const Call& call)
+    {
+        if (reportError_)
+            return false;
+        try {
+            return call();
+        } catch (...) {
+            reportError_ = std::current_exception();
+            const std::lock_guard lock(exchange_.mutex);
+            exchange_.stopping = true;
+            exchange_.answered.notify_all();
+            return false;
+        }
+    }
+
+    // The loop ends when the work has, or to start again with or without the user's input.
+    void settle()
+    {
+        if (finished() || takesInput_ != (!reportError_ && report_.takesInput()))
+            loop_.quit();
+    }
+
+    ProgressReport& report_;
+    Exchange& exchange_;
+    QEventLoop loop_;
+    QObject mailbox_;  // lives on the window thread: the worker's posts run there
+    bool takesInput_ = false;
+    std::exception_ptr reportError_;
+};
+
 }  // namespace
 
 void RunReported(ProgressReport& report, const std::function<void(const KeepGoing&)>& work)
 {
     Exchange exchange;
+    Serving serving(report, exchange);
+    // Posted events for the mailbox that are still queued go with it, after the worker has ended.
+    const auto post = [&serving] { QMetaObject::invokeMethod(&serving.mailbox(), [&serving] { serving.serve(); }, Qt::QueuedConnection); };
     std::exception_ptr workError;
-    const KeepGoing ask = [&exchange](int64_t done, int64_t total) {
+    const KeepGoing ask = [&](int64_t done, int64_t total) {
         std::unique_lock lock(exchange.mutex);
         if (exchange.stopping)
             return false;
         exchange.done = done;
         exchange.total = total;
         exchange.asking = true;
-        exchange.answered = false;
-        exchange.changed.notify_all();
-        exchange.changed.wait(lock, [&] { return exchange.answered || exchange.stopping; });
+        post();
+        exchange.answered.wait(lock, [&] { return !exchange.asking || exchange.stopping; });
+        const bool goOn = !exchange.asking && exchange.answer && !exchange.stopping;
         exchange.asking = false;
-        return exchange.answered && exchange.answer;
+        return goOn;
     };
     std::thread worker([&] {
         try {
@@ -70,28 +171,11 @@ void RunReported(ProgressReport& report, const std::function<void(const KeepGoin
         }
         const std::lock_guard lock(exchange.mutex);
         exchange.finished = true;
-        exchange.changed.notify_all();
+        post();
     });
     {
         const StopAndJoin stopAndJoin(exchange, worker);
-        std::unique_lock lock(exchange.mutex);
-        const auto askPending = [&] { return exchange.asking && !exchange.answered; };
-        const auto somethingToDo = [&] { return exchange.finished || askPending(); };
-        while (!exchange.finished) {
-            if (askPending()) {
-                const int64_t done = exchange.done, total = exchange.total;
-                lock.unlock();
-                const bool goOn = report.keepGoing(done, total);
-                lock.lock();
-                exchange.answer = goOn;
-                exchange.answered = true;
-                exchange.changed.notify_all();
-            } else if (!exchange.changed.wait_for(lock, kWaitingEvery, somethingToDo)) {
-                lock.unlock();
-                report.waiting();
-                lock.lock();
-            }
-        }
+        serving.run();
     }
     if (workError)
         std::rethrow_exception(workError);

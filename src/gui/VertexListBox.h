@@ -55,6 +55,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    LineList items_{LineList::Kind::ListBox};
+    LineList items_;
     VertexListModel model_{items_};
 };

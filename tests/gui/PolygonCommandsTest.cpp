@@ -99,6 +99,44 @@ private slots:
         QCOMPARE(run("areaButton", lines), QStringList{"Rozpětí souřadnic je příliš velké !"});
         QCOMPARE(PreviewDialogsAlive(), 0);
     }
+
+    // Each command runs under a progress report, which may stop it before it measures or, for a
+    // long perimeter, between its stretches of edges: then nothing is reported and nothing opens.
+    void everyCommandRunsUnderAReportThatCanStopIt_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("vertices");
+        QTest::addColumn<int>("stopAtReport");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Obvod, before measuring") << "perimeterButton" << 4 << 1 << "Počítá se obvod…";
+        QTest::newRow("Obvod, between stretches") << "perimeterButton" << 300'000 << 2 << "Počítá se obvod…";
+        QTest::newRow("Obsah, before measuring") << "areaButton" << 4 << 1 << "Počítá se obsah…";
+        QTest::newRow("Zobrazit, before the window") << "showButton" << 4 << 1 << "Připravuje se náhled…";
+    }
+    void everyCommandRunsUnderAReportThatCanStopIt()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, vertices);
+        QFETCH(int, stopAtReport);
+        QFETCH(QString, label);
+        Lines lines;
+        for (int i = 0; i < vertices; ++i)
+            lines.push_back("[" + std::to_string(i % 1000) + ";" + std::to_string(i / 1000) + "]");
+        Recorder().reset();
+        listLines().replaceAll(LineStore(lines));
+        Recorder().cancelAfterReports = stopAtReport;
+        QTest::mouseClick(button(command.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(Recorder().messages(), QStringList{});
+        QCOMPARE(Recorder().progressReports, stopAtReport);
+        QCOMPARE(Recorder().progressLabels, QStringList{label});
+        QVERIFY(Recorder().errors().isEmpty());
+        QCOMPARE(PreviewDialogsAlive(), 0);
+        QCOMPARE(listLines().count(), vertices);
+
+        // Not stopped, the same command answers.
+        if (command != "showButton")
+            QCOMPARE(run(command.toLatin1().constData(), lines).size(), 1);
+    }
 };
 
 PLOCHAR_GUI_TEST_MAIN(PolygonCommandsTest)

@@ -302,7 +302,8 @@ private slots:
         QCOMPARE(reportsOfTheStopped, 1);
         QVERIFY(!axesAfterStopped);
         QVERIFY(before == after);
-        QCOMPARE(Recorder().progressLabels.size(), 1);
+        QCOMPARE(Recorder().progressLabels,
+                 QStringList({"Připravuje se náhled…", "Zjišťuje se, zda je plochar konvexní…"}));
         QVERIFY(Recorder().messages().isEmpty());
     }
 
@@ -320,9 +321,10 @@ private slots:
         QList<qsizetype> testsRun;
         QList<bool> axes, fan;
         WhenPreviewShown([&] {
+            const qsizetype before = Recorder().progressLabels.size();  // "Zobrazit"'s own
             const auto press = [&](const char* name) {
                 click(name);
-                testsRun.append(Recorder().progressLabels.size());
+                testsRun.append(Recorder().progressLabels.size() - before);
                 axes.append(preview()->showAxes());
                 fan.append(preview()->showFan());
             };

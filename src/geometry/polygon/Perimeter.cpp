@@ -1,5 +1,6 @@
 #include "geometry/polygon/Perimeter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,11 +16,19 @@ long double EdgeLength(const PolygonVertices& vertices, size_t from, size_t to)
 
 }  // namespace
 
-float Perimeter(const PolygonVertices& ordered)
+float Perimeter(const PolygonVertices& ordered) { return *Perimeter(ordered, KeepGoing()); }
+
+std::optional<float> Perimeter(const PolygonVertices& ordered, const KeepGoing& keepGoing)
 {
+    constexpr size_t kAskEvery = size_t{1} << 18;
     const size_t n = ordered.x.size();
     float sum = 0;
-    for (size_t i = 0; i + 1 < n; ++i)
-        sum = static_cast<float>(EdgeLength(ordered, i, i + 1) + sum);
+    for (size_t start = 0; start + 1 < n; start += kAskEvery) {
+        if (keepGoing && !keepGoing(static_cast<int64_t>(start), static_cast<int64_t>(n)))
+            return std::nullopt;
+        const size_t end = std::min(start + kAskEvery, n - 1);
+        for (size_t i = start; i < end; ++i)
+            sum = static_cast<float>(EdgeLength(ordered, i, i + 1) + sum);
+    }
     return static_cast<float>(EdgeLength(ordered, n - 1, 0) + sum);
 }
