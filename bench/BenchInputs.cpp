@@ -32,8 +32,8 @@ const LineList& BenchInputLines(const std::string& name)
     static std::map<std::string, std::unique_ptr<LineList>> loaded;
     std::unique_ptr<LineList>& lines = loaded[name];
     if (!lines) {
-        lines = std::make_unique<LineList>(LineList::Kind::HiddenText);
-        LoadVertexFile(BenchInputPath(name), *lines);
+        lines = std::make_unique<LineList>();
+        lines->replaceAll(LineStore::FromText(ReadFileBuffer(BenchInputPath(name)).release()));
     }
     return *lines;
 }

@@ -78,7 +78,7 @@ float ShoelaceArea(const std::vector<Point>& p)
 
 void Pipeline(const std::vector<std::string>& lines)
 {
-    const PreparedPolygon prepared = PreparePolygon(LineList(LineList::Kind::ListBox, lines));
+    const PreparedPolygon prepared = PreparePolygon(LineList(lines));
     if (prepared.preparation != Preparation::Ready)
         return;
     const Polygon& polygon = prepared.polygon;

@@ -7,6 +7,7 @@
 #include "platform/PlocharError.h"
 #include "geometry/polygon/VertexTable.h"
 #include "vertices/SegmentText.h"
+#include "support/TextList.h"
 #include "vertices/VertexText.h"
 
 #include <cstdint>
@@ -16,8 +17,8 @@
 namespace {
 
 // The list readers on a list of this one line.
-std::string OneLineX(std::string_view line) { return VertexX(LineList(LineList::Kind::HiddenText, {std::string(line)}), 0); }
-std::string OneLineY(std::string_view line) { return VertexY(LineList(LineList::Kind::HiddenText, {std::string(line)}), 0); }
+std::string OneLineX(std::string_view line) { return VertexX(LineList({std::string(line)}), 0); }
+std::string OneLineY(std::string_view line) { return VertexY(LineList({std::string(line)}), 0); }
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -78,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (bytes.size() > 4096)
         return 0;
-    for (const LineList::Kind kind : {LineList::Kind::ListBox, LineList::Kind::HiddenText}) {
-        LineList lines(kind);
+    for (const TextList::Kind kind : {TextList::Kind::ListBox, TextList::Kind::HiddenText}) {
+        TextList lines(kind);
         lines.setText(bytes);
         // One index past each end as well: a list box fails there, a hidden text reads "".
         for (int i = -1; i <= lines.count(); ++i) {
@@ -101,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view y = cut == std::string_view::npos ? std::string_view() : bytes.substr(cut + 1);
     if (x.find(';') == std::string_view::npos && y.find(']') == std::string_view::npos) {
         const std::string line = VertexLine(x, y);
-        const LineList written(LineList::Kind::HiddenText, {line});
+        const LineList written({line});
         FUZZ_CHECK(VertexX(written, 0) == x);
         FUZZ_CHECK(VertexY(written, 0) == y);
     }
@@ -109,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (TryStrToInt(x, a) && TryStrToInt(y, b)) {
         c = a ^ b;
         d = static_cast<int32_t>(static_cast<uint32_t>(b) - static_cast<uint32_t>(a / 2));
-        const LineList segment(LineList::Kind::HiddenText, {SegmentLine(a, b, c, d)});
+        const TextList segment(TextList::Kind::HiddenText, {SegmentLine(a, b, c, d)});
         FUZZ_CHECK(SegmentX(segment, 0, 0) == a && SegmentY(segment, 0, 0) == b);
         FUZZ_CHECK(SegmentX(segment, 0, 1) == c && SegmentY(segment, 0, 1) == d);
     }

@@ -9,6 +9,7 @@
 #include "files/VertexFileIO.h"
 #include "files/VertexFileScan.h"
 #include "platform/PlocharError.h"
+#include "support/TextList.h"
 #include "vertices/VertexText.h"
 
 #include <algorithm>
@@ -18,12 +19,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    LineList lines(LineList::Kind::HiddenText);
+    TextList lines;
     lines.setText(bytes);
 
-    LineList reloaded(LineList::Kind::HiddenText);
-    reloaded.setText(VertexFileBytes(lines));
-    FUZZ_CHECK(std::equal(reloaded.begin(), reloaded.end(), lines.begin(), lines.end()));
+    TextList reloaded;
+    reloaded.setText(VertexFileBytes(ProgramLines(lines)));
+    FUZZ_CHECK(reloaded.lines() == lines.lines());
 
     // The scan meets the same range error as the check, or gives the same verdict.
     std::string scanError = "none";
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string message = verdict.message();
         if (verdict.accepted()) {
             FUZZ_CHECK(message.empty());
-            for (const std::string_view line : lines) {
+            for (const std::string_view line : lines.lines()) {
                 // Validated lines are "[", X, ";", Y, "]": the readers find both without an error.
                 const std::string line2 = VertexLine(VertexXText(line).value(), VertexYText(line).value());
                 FUZZ_CHECK(line2 == line);

@@ -53,13 +53,6 @@ FileBytes ReadFileBuffer(const std::string& path)
     return file;
 }
 
-std::string ReadFileBytes(const std::string& path) { return std::string(ReadFileBuffer(path).view()); }
-
-void LoadVertexFile(const std::string& path, LineList& into)
-{
-    into.replaceAll(LineStore::FromText(ReadFileBuffer(path).release()));
-}
-
 std::string VertexFileBytes(const LineList& lines)
 {
     std::string bytes;

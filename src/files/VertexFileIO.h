@@ -32,12 +32,6 @@ private:
 // read to its end (missing, a directory, no permission, a read error).
 FileBytes ReadFileBuffer(const std::string& path);
 
-// The same bytes as a string.
-std::string ReadFileBytes(const std::string& path);
-
-// ReadFileBytes, then the bytes become lines at CR LF or LF (LineList::setText).
-void LoadVertexFile(const std::string& path, LineList& into);
-
 // Every line byte for byte, each followed by CR LF.
 std::string VertexFileBytes(const LineList& lines);
 

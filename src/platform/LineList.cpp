@@ -11,11 +11,9 @@ void LineList::failOutside(int index) const
 
 std::string_view LineList::get(int index) const
 {
-    if (index >= 0 && index < count())
-        return store_.get(static_cast<size_t>(index));
-    if (kind_ == Kind::ListBox)
+    if (index < 0 || index >= count())
         failOutside(index);
-    return {};
+    return store_.get(static_cast<size_t>(index));
 }
 
 void LineList::add(std::string_view line) { insert(count(), line); }
@@ -80,14 +78,6 @@ void LineList::append(const LineStore& lines)
         observer_->inserted();
 }
 
-void LineList::appendAll(const LineList& other) { append(other.store_); }
-
-void LineList::replaceAll(const LineList& other)
-{
-    if (&other != this)
-        replaceAll(LineStore(other.store_));
-}
-
 void LineList::replaceAll(LineStore lines) { exchange(std::move(lines)); }
 
 LineStore LineList::exchange(LineStore lines)
@@ -112,12 +102,4 @@ LineStore LineList::takeLast(int count)
     if (observer_)
         observer_->deleted();
     return last;
-}
-
-void LineList::setText(std::string_view text)
-{
-    ByteBuffer bytes;
-    bytes.reserve(text.size());
-    bytes.insert(0, text);
-    replaceAll(LineStore::FromText(std::move(bytes)));
 }

@@ -1,10 +1,7 @@
 #pragma once
-// An ordered list of text lines, indexed from 0, compared by exact text, kept compactly
-// (LineStore). Two kinds hold the program's lists and differ only at their edges:
-//  - ListBox (the visible vertex list): fetching or moving outside the list throws
-//    "List index out of bounds (%d)"; deleting at an index outside removes nothing.
-//  - HiddenText (every other working list): fetching outside gives an empty line, and a text that
-//    ends in a line break has no empty line after it (setText).
+// The visible vertex list's lines, indexed from 0, compared by exact text, kept compactly
+// (LineStore). Fetching or moving outside the list throws "List index out of bounds (%d)";
+// deleting at an index outside removes nothing.
 #include "platform/LineStore.h"
 
 #include <string>
@@ -15,11 +12,9 @@ class LineListObserver;
 
 class LineList {
 public:
-    enum class Kind { ListBox, HiddenText };
-
-    explicit LineList(Kind kind = Kind::HiddenText) : kind_(kind) {}
-    LineList(Kind kind, const std::vector<std::string>& lines) : kind_(kind), store_(lines) {}
-    LineList(const LineList& other) : kind_(other.kind_), store_(other.store_) {}
+    LineList() = default;
+    explicit LineList(const std::vector<std::string>& lines) : store_(lines) {}
+    LineList(const LineList& other) : store_(other.store_) {}
     LineList& operator=(const LineList&) = delete;
 
     int count() const { return static_cast<int>(store_.count()); }
@@ -35,8 +30,6 @@ public:
     void deleteAt(int index);
     void move(int from, int to);
     void clear();
-    void appendAll(const LineList& other);
-    void replaceAll(const LineList& other);
     void replaceAll(LineStore lines);
     // replaceAll that hands back the lines the list held, moved out rather than copied (undo keeps them).
     LineStore exchange(LineStore lines);
@@ -44,16 +37,12 @@ public:
     LineStore takeLast(int count);
     void append(const LineStore& lines);
 
-    // The hidden text box's text, split as platform/TextLines.h says.
-    void setText(std::string_view text);
-
     // One observer at a time (the visible list's view); it hears every change as it happens.
     void setObserver(LineListObserver* observer) { observer_ = observer; }
 
 private:
     void failOutside(int index) const;
 
-    Kind kind_;
     LineStore store_;
     LineListObserver* observer_ = nullptr;
 };

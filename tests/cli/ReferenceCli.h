@@ -25,14 +25,14 @@ inline std::string Describe(const CliAnswer& answer)
 
 inline CliAnswer ReferenceCliSteps(const std::string& command, const std::string& bytes)
 {
-    LineList staging(LineList::Kind::HiddenText);
+    TextList staging(TextList::Kind::HiddenText);
     staging.setText(bytes);
     const VertexFileVerdict verdict = ValidateVertexFile(staging);
     if (!verdict.accepted())
         return {1, "", verdict.message() + "\n"};
     if (command == "check")
         return {0, "", ""};
-    const LineList LIST(LineList::Kind::ListBox, LinesOf(staging));
+    const TextList LIST(TextList::Kind::ListBox, LinesOf(staging));
     const reference::PreparedLists prepared = reference::PreparePolygon(LIST);
     switch (prepared.preparation) {
     case Preparation::TooFewVertices:
@@ -42,7 +42,7 @@ inline CliAnswer ReferenceCliSteps(const std::string& command, const std::string
     case Preparation::Ready:
         break;
     }
-    const LineList& ordered = prepared.ordered;
+    const TextList& ordered = prepared.ordered;
     std::string out;
     if (command == "order") {
         for (const std::string& line : LinesOf(ordered))

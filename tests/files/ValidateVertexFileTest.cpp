@@ -1,6 +1,7 @@
 #include "files/ValidateVertexFile.h"
 #include "files/ValidateLines.h"
 
+#include "support/TextList.h"
 #include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ std::string verdictOf(Check&& check)
 // The verdict on a file's bytes.
 std::string verdictOn(const std::string& bytes)
 {
-    LineList lines(LineList::Kind::HiddenText);
+    TextList lines;
     lines.setText(bytes);
     return verdictOf([&] { return ValidateVertexFile(lines); });
 }
@@ -139,7 +140,7 @@ TEST(ValidateVertexFile, MessagesNameTheLineAndCharacter)
         {"accepted", "[1;2]\r\n", ""},
     };
     for (const auto& row : rows) {
-        LineList lines(LineList::Kind::HiddenText);
+        TextList lines;
         lines.setText(row.bytes);
         EXPECT_EQ(ValidateVertexFile(lines).message(), row.message) << row.tag;
     }

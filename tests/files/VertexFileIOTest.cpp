@@ -27,6 +27,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A file's lines as loading takes them: read whole, then taken apart inside its own buffer.
+void LoadLines(const std::string& path, LineList& into) { into.replaceAll(LineStore::FromText(ReadFileBuffer(path).release())); }
 const char* const kOldBytesForLinks = "[5;5]\r\n";
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
@@ -100,7 +103,7 @@ TEST(VertexFileBytes, EveryLineByteForByteWithCrLf)
         {"lone CR and non-ASCII bytes", {"[1;2]\r", "\xEF\xBB\xBF[\0;\xFF]"s}, "[1;2]\r\r\n\xEF\xBB\xBF[\0;\xFF]\r\n"s},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(VertexFileBytes(LineList(LineList::Kind::ListBox, row.lines)), row.bytes) << row.tag;
+        EXPECT_EQ(VertexFileBytes(LineList(row.lines)), row.bytes) << row.tag;
 }
 
 using SaveAndLoad = TemporaryDirectory;
@@ -115,11 +118,11 @@ TEST_F(SaveAndLoad, SavedListLoadsBackLineForLine)
     };
     for (const auto& row : rows) {
         const std::string file = path("vertices.txt");
-        SaveVertexFile(file, LineList(LineList::Kind::ListBox, row.lines));
+        SaveVertexFile(file, LineList(row.lines));
         EXPECT_EQ(readRaw(file), row.bytes) << row.tag;
 
-        LineList loaded(LineList::Kind::HiddenText, {"[9;9]"});
-        LoadVertexFile(file, loaded);
+        LineList loaded({"[9;9]"});
+        LoadLines(file, loaded);
         EXPECT_EQ(LinesOf(loaded), row.lines) << row.tag;
         EXPECT_TRUE(ValidateVertexFile(loaded).accepted()) << row.tag;
     }
@@ -132,9 +135,9 @@ TEST_F(SaveAndLoad, ALargeListLoadsBackWhole)
     for (int i = 0; i < 200000; ++i)
         lines.push_back("[" + std::to_string(i) + ";-" + std::to_string(i % 977) + "]");
     const std::string file = path("large.txt");
-    SaveVertexFile(file, LineList(LineList::Kind::ListBox, lines));
+    SaveVertexFile(file, LineList(lines));
     LineList loaded;
-    LoadVertexFile(file, loaded);
+    LoadLines(file, loaded);
     EXPECT_EQ(loaded.count(), 200000);
     EXPECT_TRUE(LinesOf(loaded) == lines);
 }
@@ -144,7 +147,7 @@ TEST_F(SaveAndLoad, LoadingTakesTheBytesAsTheyStand)
     const std::string file = path("raw.txt");
     writeRaw(file, "[1;2]\n[3;\r4]\r\n\0x\xEF\r\n\r\n"s);
     LineList loaded;
-    LoadVertexFile(file, loaded);
+    LoadLines(file, loaded);
     EXPECT_EQ(LinesOf(loaded), (Lines{"[1;2]", "[3;\r4]", "\0x\xEF"s, ""}));
 }
 
@@ -155,7 +158,7 @@ TEST_F(SaveAndLoad, ReadingAFileOfUnknownSizeGetsAllOfIt)
         const std::string expected = readRaw(file);
         if (expected.size() <= 4096)
             continue;
-        EXPECT_TRUE(ReadFileBytes(file) == expected) << file;
+        EXPECT_TRUE(std::string(ReadFileBuffer(file).view()) == expected) << file;
         return;
     }
     GTEST_SKIP() << "no /proc file larger than one read here";
@@ -170,8 +173,8 @@ TEST_F(SaveAndLoad, OnlyRegularFilesAreReadAndNothingWaitsForAWriter)
     ASSERT_EQ(::pipe(ends), 0);
     const std::string pipe = "/proc/self/fd/" + std::to_string(ends[0]);
     for (const std::string& file : {fifo, pipe, std::string("/dev/zero"), std::string("/dev/null")}) {
-        LineList loaded(LineList::Kind::HiddenText, {"kept"});
-        EXPECT_EQ(ErrorOf([&] { LoadVertexFile(file, loaded); }), "Cannot open file " + file) << file;
+        LineList loaded({"kept"});
+        EXPECT_EQ(ErrorOf([&] { LoadLines(file, loaded); }), "Cannot open file " + file) << file;
         EXPECT_EQ(LinesOf(loaded), Lines{"kept"}) << file;
     }
     ::close(ends[0]);
@@ -184,8 +187,8 @@ TEST_F(SaveAndLoad, FilesTooLargeToHoldAreRefusedWithTheirName)
     const std::string huge = path("huge.txt");
     writeRaw(huge, "[1;2]\r\n");
     ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kMaxVertexFileBytes) + 1), 0);
-    LineList loaded(LineList::Kind::HiddenText, {"kept"});
-    EXPECT_EQ(ErrorOf([&] { LoadVertexFile(huge, loaded); }), "Soubor " + huge + " je příliš velký.");
+    LineList loaded({"kept"});
+    EXPECT_EQ(ErrorOf([&] { LoadLines(huge, loaded); }), "Soubor " + huge + " je příliš velký.");
     EXPECT_EQ(LinesOf(loaded), Lines{"kept"});
 }
 
@@ -194,7 +197,7 @@ TEST_F(SaveAndLoad, SavingReplacesAnExistingFileWholeAndKeepsItsPermissions)
     const std::string file = path("old.txt");
     writeRaw(file, std::string(5000, 'x') + "\r\n");
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
-    SaveVertexFile(file, LineList(LineList::Kind::ListBox, {"[1;2]"}));
+    SaveVertexFile(file, LineList({"[1;2]"}));
     EXPECT_EQ(readRaw(file), "[1;2]\r\n");
     EXPECT_EQ(permissionsOf(file), 0640u);
     EXPECT_EQ(listing(), Lines{file});
@@ -210,7 +213,7 @@ TEST_F(SaveAndLoad, ANewFileGetsTheDefaultPermissionsLessTheUmask)
     };
     fs::current_path(dir_);
     for (const auto& row : rows) {
-        SaveVertexFile(row.given, LineList(LineList::Kind::ListBox, {"[3;4]"}));
+        SaveVertexFile(row.given, LineList({"[3;4]"}));
         EXPECT_EQ(readRaw(row.created), "[3;4]\r\n") << row.tag;
         EXPECT_EQ(permissionsOf(row.created), 0640u) << row.tag;
     }
@@ -232,7 +235,7 @@ TEST_F(SaveAndLoad, SavingThroughASymlinkWritesTheFileItNamesAndKeepsTheLink)
             writeRaw(row.target, "[9;9]\r\n");
         const std::string link = path(std::string("link-") + row.target.substr(row.target.size() - 5));
         ASSERT_EQ(::symlink(row.linkText.c_str(), link.c_str()), 0) << row.tag;
-        SaveVertexFile(link, LineList(LineList::Kind::ListBox, {"[1;2]"}));
+        SaveVertexFile(link, LineList({"[1;2]"}));
         EXPECT_EQ(readRaw(row.target), "[1;2]\r\n") << row.tag;
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << row.tag;
         EXPECT_EQ(fs::read_symlink(link).string(), row.linkText) << row.tag;
@@ -245,7 +248,7 @@ TEST_F(SaveAndLoad, SavingAHardLinkedFileKeepsTheLink)
     const std::string first = path("first.txt"), second = path("second.txt");
     writeRaw(first, kOldBytesForLinks);
     ASSERT_EQ(::link(first.c_str(), second.c_str()), 0);
-    SaveVertexFile(first, LineList(LineList::Kind::ListBox, {"[1;2]"}));
+    SaveVertexFile(first, LineList({"[1;2]"}));
     EXPECT_EQ(readRaw(first), "[1;2]\r\n");
     EXPECT_EQ(readRaw(second), "[1;2]\r\n");
     EXPECT_TRUE(fs::equivalent(first, second));
@@ -259,7 +262,7 @@ TEST_F(SaveAndLoad, AWritableFileInAReadOnlyDirectoryIsWrittenInPlace)
     ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
     const Lines before = listing();
-    EXPECT_EQ(AsOrdinaryUser([&] { return ErrorOf([&] { SaveVertexFile(file, LineList(LineList::Kind::ListBox, {"[1;2]"})); }); }),
+    EXPECT_EQ(AsOrdinaryUser([&] { return ErrorOf([&] { SaveVertexFile(file, LineList({"[1;2]"})); }); }),
               "(no error)");
     EXPECT_EQ(readRaw(file), "[1;2]\r\n");
     EXPECT_EQ(listing(), before);
@@ -273,7 +276,7 @@ TEST_F(SaveAndLoad, AnotherUsersFileKeepsItsOwnerGroupAndMode)
     writeRaw(file, kOldBytesForLinks);
     ASSERT_EQ(::chown(file.c_str(), kNobody, kNoGroup), 0);
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
-    SaveVertexFile(file, LineList(LineList::Kind::ListBox, {"[1;2]"}));
+    SaveVertexFile(file, LineList({"[1;2]"}));
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, kNobody);
@@ -287,7 +290,7 @@ TEST_F(SaveAndLoad, ASaveKilledPartWayLeavesTheOldOrTheNewFileAndNothingElse)
 {
     const std::string file = path("big.txt");
     writeRaw(file, kOldBytesForLinks);
-    const LineList lines(LineList::Kind::ListBox, Lines(300'000, "[123456;-654321]"));
+    const LineList lines(Lines(300'000, "[123456;-654321]"));
     const std::string saved = VertexFileBytes(lines);
     for (const int delayMicroseconds : {0, 2'000, 5'000, 10'000, 20'000, 40'000}) {
         const pid_t child = ::fork();
@@ -311,7 +314,7 @@ TEST_F(SaveAndLoad, AnythingButARegularFileIsRefusedAsATarget)
     const std::string fifo = path("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& target : {fifo, std::string("/dev/null")}) {
-        EXPECT_EQ(ErrorOf([&] { SaveVertexFile(target, LineList(LineList::Kind::ListBox, {"[1;2]"})); }),
+        EXPECT_EQ(ErrorOf([&] { SaveVertexFile(target, LineList({"[1;2]"})); }),
                   "Cannot create file " + target);
     }
     struct stat info {};
@@ -342,7 +345,7 @@ TEST_P(FailedSave, KeepsTheOldFileAndLeavesNoTemporaryFile)
     const Lines before = listing();
 
     const auto save = [&] {
-        return ErrorOf([&] { SaveVertexFile(target, LineList(LineList::Kind::ListBox, {"[1;2]", "[3;4]"})); });
+        return ErrorOf([&] { SaveVertexFile(target, LineList({"[1;2]", "[3;4]"})); });
     };
     EXPECT_EQ(GetParam().asOrdinaryUser ? AsOrdinaryUser(save) : save(), "Cannot create file " + target);
     EXPECT_EQ(listing(), before);
@@ -403,7 +406,7 @@ TEST_F(SaveAndLoad, AWriteThatFailsPartWayKeepsTheOldFile)
     small.rlim_cur = 100;
     const auto startHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string error = ErrorOf([&] { SaveVertexFile(file, LineList(LineList::Kind::ListBox, lines)); });
+    const std::string error = ErrorOf([&] { SaveVertexFile(file, LineList(lines)); });
     ::setrlimit(RLIMIT_FSIZE, &start);
     std::signal(SIGXFSZ, startHandler);
 
@@ -427,15 +430,15 @@ TEST_P(FailedLoad, ThrowsTheOpenErrorAndLeavesTheListAsItWas)
 {
     const std::string source = GetParam().prepare(dir_);
     const auto load = [&] {
-        LineList into(LineList::Kind::HiddenText, {"[7;7]"});
-        const std::string error = ErrorOf([&] { LoadVertexFile(source, into); });
+        LineList into({"[7;7]"});
+        const std::string error = ErrorOf([&] { LoadLines(source, into); });
         return error + " / " + std::string(into.get(0));
     };
     EXPECT_EQ(GetParam().asOrdinaryUser ? AsOrdinaryUser(load) : load(), "Cannot open file " + source + " / [7;7]");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    LoadVertexFile, FailedLoad,
+    Loading, FailedLoad,
     ::testing::Values(
         LoadFailure{"MissingFile", [](const std::string& dir) { return dir + "/missing.txt"; }, false},
         LoadFailure{"Directory", [](const std::string& dir) { return dir; }, false},

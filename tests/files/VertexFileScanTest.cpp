@@ -3,6 +3,7 @@
 #include "RandomVertexFiles.h"
 #include "files/ValidateLines.h"
 #include "geometry/Outcome.h"
+#include "support/TextList.h"
 #include "support/LinesOf.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ std::string VerdictText(const VertexFileVerdict& verdict)
 }
 
 // The load command's way: a hidden text list takes the bytes, the check judges its lines.
-std::string LoadCommandVerdict(const std::string& bytes, LineList& lines)
+std::string LoadCommandVerdict(const std::string& bytes, TextList& lines)
 {
     lines.setText(bytes);
     return VerdictText(ValidateVertexFile(lines));
@@ -23,7 +24,7 @@ std::string LoadCommandVerdict(const std::string& bytes, LineList& lines)
 
 void ExpectSameAsTheLoadCommand(const std::string& bytes)
 {
-    LineList lines(LineList::Kind::HiddenText);
+    TextList lines;
     const std::string expected = Outcome([&] { return LoadCommandVerdict(bytes, lines); });
     ScannedVertexFile file;
     ASSERT_EQ(Outcome([&] {
@@ -36,7 +37,7 @@ void ExpectSameAsTheLoadCommand(const std::string& bytes)
         return;
     const std::vector<std::string_view> split = SplitLines(bytes);
     ASSERT_EQ(std::vector<std::string>(split.begin(), split.end()), LinesOf(lines)) << bytes;
-    const VertexTable table = ReadVertexTable(lines);
+    const VertexTable table = ReadVertexTable(ProgramLines(lines));
     ASSERT_EQ(file.table.x, table.x) << bytes;
     ASSERT_EQ(file.table.y, table.y) << bytes;
     ASSERT_EQ(file.table.firstUnreadX, table.firstUnreadX) << bytes;

@@ -33,7 +33,7 @@ std::string CommandOutcome(const LineList& LIST, Answer&& answer)
     });
 }
 
-// `answer` takes the ordered list (LineList) and gives a text.
+// `answer` takes the ordered list (TextList) and gives a text.
 template <typename Answer>
 std::string PlainCommandOutcome(const LineList& LIST, Answer&& answer)
 {

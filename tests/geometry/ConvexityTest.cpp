@@ -128,7 +128,7 @@ TEST(IsConvex, MatchesCountingEveryCrossingOnRandomPolygons)
             ++asTheyStand;
         } else {
             const auto fast = [](const PolygonVertices& ordered) { return std::to_string(IsConvex(ordered).value()); };
-            const auto plain = [](const LineList& ordered) { return std::to_string(reference::IsConvex(ordered)); };
+            const auto plain = [](const TextList& ordered) { return std::to_string(reference::IsConvex(ordered)); };
             expected = PlainCommandOutcome(list, plain);
             ASSERT_EQ(CommandOutcome(list, fast), expected) << Joined(list);
         }

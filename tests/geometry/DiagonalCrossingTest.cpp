@@ -43,7 +43,7 @@ TEST(CrossingParameters, PositionsAlongBothDiagonalsAsSingles)
         {"a difference of 2^32 - 1 keeps its size", "[-2147483648;0],[2147483647;1]", "[0;-5],[0;5]", 0.5f, 11.0f / 20},
     };
     for (const auto& row : rows) {
-        const LineList diagonals = Hidden({row.P, row.Q});
+        const TextList diagonals = Hidden({row.P, row.Q});
         const CrossingPosition position =
             CrossingParameters(TermsOf(reference::ReadSegment(diagonals, 0)), TermsOf(reference::ReadSegment(diagonals, 1)));
         EXPECT_EQ(position.t, row.t) << row.tag;
@@ -54,7 +54,7 @@ TEST(CrossingParameters, PositionsAlongBothDiagonalsAsSingles)
 // For each diagonal in listing order, how many others it crosses.
 std::string CrossingCounts(const LineList& ordered)
 {
-    const LineList diagonals = reference::Diagonals(ordered);
+    const TextList diagonals = reference::Diagonals(ordered);
     std::string counts;
     for (int p = 0; p < diagonals.count(); ++p) {
         int count = 0;

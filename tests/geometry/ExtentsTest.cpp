@@ -74,8 +74,7 @@ TEST(Extents, MatchReadingEveryLineOnRandomLists)
     int failed = 0;
     for (int round = 0; round < 4000; ++round) {
         const int n = random.uniform(1, 8);
-        const LineList list(round % 2 ? LineList::Kind::ListBox : LineList::Kind::HiddenText,
-                            random.vertexLines(n, random.scale(), round % 3 == 0 ? 12 : 0));
+        const LineList list(random.vertexLines(n, random.scale(), round % 3 == 0 ? 12 : 0));
         const auto describe = [](int32_t minX, int32_t maxX, int32_t minY, int32_t maxY, const Centre& c) {
             return std::to_string(minX) + " " + std::to_string(maxX) + " " + std::to_string(minY) + " " +
                    std::to_string(maxY) + " " + Bits(c.cx) + " " + Bits(c.cy);

@@ -89,7 +89,7 @@ namespace {
 struct Measure {
     const char* name;
     float (*fast)(const PolygonVertices& ordered);
-    float (*plain)(const LineList& ordered);
+    float (*plain)(const TextList& ordered);
     int fewestVertices;  // the perimeter needs one
     uint32_t numbersSeed, commandSeed;
 };
@@ -126,7 +126,7 @@ TEST_P(RandomLists, ThroughThePipelineMatchThePlainSteps)
         const LineList LIST = ListBox(random.vertexLines(n, random.scale(), round % 3 == 0 ? 10 : 0));
         const std::string outcome =
             CommandOutcome(LIST, [&](const PolygonVertices& ordered) { return Bits(measure.fast(ordered)); });
-        const auto plain = [&](const LineList& ordered) { return Bits(measure.plain(ordered)); };
+        const auto plain = [&](const TextList& ordered) { return Bits(measure.plain(ordered)); };
         ASSERT_EQ(outcome, PlainCommandOutcome(LIST, plain)) << Joined(LIST);
         answered += outcome.find_first_not_of("0123456789") == std::string::npos;  // the bits of a number
         failed += outcome.starts_with("error");

@@ -27,7 +27,7 @@ std::vector<std::string> OrderingStep(const LineList& workingCopy)
 // as the ordering step does.
 std::string Ordered(const std::vector<std::string>& workingCopy)
 {
-    const LineList list = Hidden(workingCopy);
+    const LineList list(workingCopy);
     const std::vector<std::string> lines = OrderingStep(list);
     if (workingCopy.size() >= 3) {
         EXPECT_EQ(LinesOf(OrderedLines(PolygonFrom(list), list)), lines) << Joined(workingCopy);
@@ -124,7 +124,7 @@ std::string CompareWithThePlainSteps(const LineList& LIST)
     const Vertices ordered = NumbersOf(plain->ordered);
     EXPECT_EQ(polygon.x, ordered.x) << Joined(LIST);
     EXPECT_EQ(polygon.y, ordered.y) << Joined(LIST);
-    const LineList& workingCopy = plain->workingCopy;
+    const TextList& workingCopy = plain->workingCopy;
     const Centre c = reference::BoxCentre(workingCopy);
     const auto axes = [](int32_t minX, int32_t maxX, int32_t minY, int32_t maxY, const Centre& centre) {
         return std::to_string(minX) + " " + std::to_string(maxX) + " " + std::to_string(minY) + " " + std::to_string(maxY) +

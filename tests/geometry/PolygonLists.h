@@ -8,6 +8,7 @@
 #include "vertices/SegmentText.h"
 #include "vertices/VertexText.h"
 #include "support/LinesOf.h"
+#include "support/TextList.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,11 @@ inline LineList VertexList(const Points& points)
     std::vector<std::string> lines;
     for (const auto& [x, y] : points)
         lines.push_back("[" + std::to_string(x) + ";" + std::to_string(y) + "]");
-    return LineList(LineList::Kind::ListBox, std::move(lines));
+    return LineList(std::move(lines));
 }
 
-inline LineList ListBox(std::vector<std::string> lines) { return LineList(LineList::Kind::ListBox, std::move(lines)); }
-inline LineList Hidden(std::vector<std::string> lines) { return LineList(LineList::Kind::HiddenText, std::move(lines)); }
+inline LineList ListBox(std::vector<std::string> lines) { return LineList(std::move(lines)); }
+inline TextList Hidden(std::vector<std::string> lines) { return TextList(TextList::Kind::HiddenText, std::move(lines)); }
 
 // The lines joined by single spaces: one string to compare a whole list with.
 inline std::string Joined(const std::vector<std::string>& lines)
@@ -41,15 +42,16 @@ inline std::string Joined(const std::vector<std::string>& lines)
 }
 
 inline std::string Joined(const LineList& list) { return Joined(LinesOf(list)); }
+inline std::string Joined(const TextList& list) { return Joined(LinesOf(list)); }
 
 // The pipeline's entry points on lines given as strings, through a list like LIST.
 inline VertexTable ReadVertexTable(const std::vector<std::string>& lines)
 {
-    return ReadVertexTable(LineList(LineList::Kind::ListBox, lines));
+    return ReadVertexTable(LineList(lines));
 }
 inline PreparedPolygon PreparePolygon(const std::vector<std::string>& lines, VertexOrder order = VertexOrder::Automatic)
 {
-    return PreparePolygon(LineList(LineList::Kind::ListBox, lines), order);
+    return PreparePolygon(LineList(lines), order);
 }
 
 // Whether every coordinate of the table read.
@@ -71,6 +73,7 @@ inline Vertices NumbersOf(const std::vector<std::string>& lines)
 }
 
 inline Vertices NumbersOf(const LineList& list) { return NumbersOf(LinesOf(list)); }
+inline Vertices NumbersOf(const TextList& list) { return NumbersOf(LinesOf(list)); }
 
 // LIST prepared as the polygon commands prepare it; the test fails unless that is ready to measure.
 inline Polygon PolygonFrom(const LineList& LIST)
@@ -94,7 +97,7 @@ inline LineList OrderedLines(const Polygon& polygon, const LineList& LIST)
         AppendOrderedLine(line, LIST.get(static_cast<int>(polygon.order[position])), polygon, position);
         lines.push_back(std::move(line));
     }
-    return LineList(LineList::Kind::ListBox, std::move(lines));
+    return LineList(std::move(lines));
 }
 
 // The working copy's lines in list order: each ordered line put back where its vertex stands in LIST.
@@ -104,7 +107,7 @@ inline LineList WorkingCopyLines(const Polygon& polygon, const LineList& LIST)
     std::vector<std::string> lines(static_cast<size_t>(ordered.count()));
     for (size_t position = 0; position < polygon.order.size(); ++position)
         lines[polygon.order[position]] = ordered.get(static_cast<int>(position));
-    return LineList(LineList::Kind::HiddenText, std::move(lines));
+    return LineList(lines);
 }
 
 // The listed diagonals in pass order, from DiagonalListing's pair-by-pair decisions: pass i meets

@@ -207,7 +207,7 @@ TEST(Translation, MatchesThePlainStepsOnRandomLists)
         });
         ASSERT_EQ(fits, Outcome([&] { return std::to_string(reference::TranslationFits(LIST)); })) << Joined(LIST);
         tooLarge += fits == "0";
-        LineList plain;
+        TextList plain;
         const std::string outcome = Outcome([&] {
             reference::TranslateToPositive(LIST, plain);
             return std::string("translated");

@@ -16,7 +16,7 @@
 namespace reference {
 
 // Line `index` of a diagonal list as a segment: x0, y0, x1, y1 read from the line in that order.
-inline Segment ReadSegment(const LineList& diagonals, int index)
+inline Segment ReadSegment(const TextList& diagonals, int index)
 {
     Segment s{};
     s.x0 = SegmentX(diagonals, index, 0);
@@ -27,14 +27,14 @@ inline Segment ReadSegment(const LineList& diagonals, int index)
 }
 
 // The crossing test (DiagonalCrossing.h) of lines p and q of a diagonal list, both read at the call.
-inline CrossingPosition CrossingParameters(const LineList& diagonals, int p, int q)
+inline CrossingPosition CrossingParameters(const TextList& diagonals, int p, int q)
 {
     const Segment P = ReadSegment(diagonals, p);
     const Segment Q = ReadSegment(diagonals, q);
     return ::CrossingParameters(TermsOf(P), TermsOf(Q));
 }
 
-inline bool DiagonalsCross(const LineList& diagonals, int p, int q) { return Cross(CrossingParameters(diagonals, p, q)); }
+inline bool DiagonalsCross(const TextList& diagonals, int p, int q) { return Cross(CrossingParameters(diagonals, p, q)); }
 
 // False for b = a, b = a + 1, b = a - 1, and for a = 0 with b = n - 1; true otherwise, so the
 // wrap-around pair (n - 1, 0) counts as non-adjacent: pass n-1 may list it.
@@ -48,7 +48,7 @@ inline bool AreNonAdjacent(int a, int b, int n)
 
 // Every pass i = 0 ... n-1 once at most, each looking at every k = 0 ... n-1, stopping before a pass
 // once the target n(n-3)/2 is reached.
-inline LineList Diagonals(const LineList& ordered, LineList& UHLOBUFFER)
+inline TextList Diagonals(const TextList& ordered, TextList& UHLOBUFFER)
 {
     UHLOBUFFER.clear();
     const int n = ordered.count();
@@ -76,16 +76,16 @@ inline LineList Diagonals(const LineList& ordered, LineList& UHLOBUFFER)
     return UHLOBUFFER;
 }
 
-inline LineList Diagonals(const LineList& ordered)
+inline TextList Diagonals(const TextList& ordered)
 {
-    LineList UHLOBUFFER;
+    TextList UHLOBUFFER;
     return Diagonals(ordered, UHLOBUFFER);
 }
 
 // False at the first diagonal, in listing order, that crosses no other.
-inline bool IsConvex(const LineList& ordered)
+inline bool IsConvex(const TextList& ordered)
 {
-    const LineList UHLOBUFFER = Diagonals(ordered);
+    const TextList UHLOBUFFER = Diagonals(ordered);
     for (int p = 0; p < UHLOBUFFER.count(); ++p) {
         int count = 0;
         for (int q = 0; q < UHLOBUFFER.count(); ++q)

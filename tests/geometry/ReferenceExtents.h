@@ -2,7 +2,7 @@
 // The extents written the plain way: every coordinate read from its line at every use.
 #include "geometry/polygon/Extents.h"
 #include "platform/Conversions.h"
-#include "platform/LineList.h"
+#include "support/TextList.h"
 #include "vertices/VertexText.h"
 
 #include <cstdint>
@@ -10,13 +10,13 @@
 
 namespace reference {
 
-inline int32_t X(const LineList& list, int i) { return StrToInt(VertexX(list, i)); }
-inline int32_t Y(const LineList& list, int i) { return StrToInt(VertexY(list, i)); }
+inline int32_t X(const TextList& list, int i) { return StrToInt(VertexX(list, i)); }
+inline int32_t Y(const TextList& list, int i) { return StrToInt(VertexY(list, i)); }
 
-inline int32_t Coordinate(const LineList& list, int i, char axis) { return axis == 'x' ? X(list, i) : Y(list, i); }
+inline int32_t Coordinate(const TextList& list, int i, char axis) { return axis == 'x' ? X(list, i) : Y(list, i); }
 
 // From line 0, then every line in order.
-inline int32_t Min(const LineList& list, char axis)
+inline int32_t Min(const TextList& list, char axis)
 {
     int32_t current = Coordinate(list, 0, axis);
     for (int i = 0; i < list.count(); ++i)
@@ -26,7 +26,7 @@ inline int32_t Min(const LineList& list, char axis)
 }
 
 // From 0, then every line in order.
-inline int32_t Max(const LineList& list, char axis)
+inline int32_t Max(const TextList& list, char axis)
 {
     int32_t current = 0;
     for (int i = 0; i < list.count(); ++i)
@@ -36,7 +36,7 @@ inline int32_t Max(const LineList& list, char axis)
 }
 
 // Every x in list order, then every y: the first read that fails raises its error.
-inline void ReadEveryXThenY(const LineList& list, std::vector<int32_t>& xs, std::vector<int32_t>& ys)
+inline void ReadEveryXThenY(const TextList& list, std::vector<int32_t>& xs, std::vector<int32_t>& ys)
 {
     xs.clear();
     ys.clear();
@@ -47,7 +47,7 @@ inline void ReadEveryXThenY(const LineList& list, std::vector<int32_t>& xs, std:
 }
 
 // The plain largest of an axis, from line 0 (Max starts from 0 instead).
-inline int32_t PlainMax(const LineList& list, char axis)
+inline int32_t PlainMax(const TextList& list, char axis)
 {
     int32_t current = Coordinate(list, 0, axis);
     for (int i = 0; i < list.count(); ++i)
@@ -57,7 +57,7 @@ inline int32_t PlainMax(const LineList& list, char axis)
 }
 
 // (hi - lo) div 2 + lo on each axis, x first; the span taken in 64 bits.
-inline Centre BoxCentre(const LineList& list)
+inline Centre BoxCentre(const TextList& list)
 {
     const int32_t loX = Min(list, 'x'), hiX = Max(list, 'x');
     const int32_t loY = Min(list, 'y'), hiY = Max(list, 'y');

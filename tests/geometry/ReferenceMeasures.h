@@ -9,7 +9,7 @@ namespace reference {
 
 // The edge from `from` to `to`: x(to), x(from), y(to), y(from) read in that order; the exact sum of
 // the squares rounded to double, its root taken in extended precision.
-inline long double EdgeLength(const LineList& list, int from, int to)
+inline long double EdgeLength(const TextList& list, int from, int to)
 {
     const int64_t xTo = X(list, to);
     const int64_t xFrom = X(list, from);
@@ -19,7 +19,7 @@ inline long double EdgeLength(const LineList& list, int from, int to)
     return std::sqrt(static_cast<long double>(static_cast<double>(dx * dx + dy * dy)));
 }
 
-inline float Perimeter(const LineList& ordered)
+inline float Perimeter(const TextList& ordered)
 {
     const int n = ordered.count();
     float sum = 0;
@@ -30,7 +30,7 @@ inline float Perimeter(const LineList& ordered)
 
 // |sum of x(i)*y(j) - x(j)*y(i)| / 2, j = i + 1 and then 0, reading x(i), y(j), x(j), y(i); the sum
 // exact, rounded to single once.
-inline float OutlineArea(const LineList& ordered)
+inline float OutlineArea(const TextList& ordered)
 {
     const int n = ordered.count();
     __int128 twice = 0;

@@ -8,7 +8,7 @@ namespace reference {
 class Ordering {
 public:
     // Leaves the ordered lines in BUFFER (the preview's list-box list), as far as it got.
-    void order(const LineList& workingCopy, LineList& BUFFER)
+    void order(const TextList& workingCopy, TextList& BUFFER)
     {
         BUFFER_ = &BUFFER;
         BUFFER.clear();
@@ -41,9 +41,9 @@ public:
         BUFFER.appendAll(BUFFERL);
     }
 
-    LineList order(const LineList& workingCopy)
+    TextList order(const TextList& workingCopy)
     {
-        LineList BUFFER(LineList::Kind::ListBox);
+        TextList BUFFER(TextList::Kind::ListBox);
         order(workingCopy, BUFFER);
         return BUFFER;
     }
@@ -51,7 +51,7 @@ public:
 private:
     void split(float cy)
     {
-        LineList& BUFFER = *BUFFER_;
+        TextList& BUFFER = *BUFFER_;
         BUFFERU.clear();
         BUFFERD.clear();
         for (int i = 0; i < BUFFER.count(); ++i) {
@@ -67,9 +67,9 @@ private:
         return ascending ? now < before : now > before;
     }
 
-    void sort(const LineList& L, char axis, bool ascending)
+    void sort(const TextList& L, char axis, bool ascending)
     {
-        LineList& BUFFER = *BUFFER_;
+        TextList& BUFFER = *BUFFER_;
         BUFFER.clear();
         BUFFER.appendAll(L);
         for (;;) {
@@ -84,8 +84,8 @@ private:
         }
     }
 
-    LineList* BUFFER_ = nullptr;
-    LineList BUFFERR, BUFFERL, BUFFERU, BUFFERD;
+    TextList* BUFFER_ = nullptr;
+    TextList BUFFERR, BUFFERL, BUFFERU, BUFFERD;
 };
 
 }  // namespace reference

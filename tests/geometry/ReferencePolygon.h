@@ -9,14 +9,14 @@ namespace reference {
 
 struct PreparedLists {
     Preparation preparation;
-    LineList workingCopy;  // refreshed from LIST, translated when ready
-    LineList ordered;      // the preview's ordered list; empty unless ready
+    TextList workingCopy;  // refreshed from LIST, translated when ready
+    TextList ordered;      // the preview's ordered list; empty unless ready
 };
 
-inline PreparedLists PreparePolygon(const LineList& LIST)
+inline PreparedLists PreparePolygon(const TextList& LIST)
 {
-    PreparedLists prepared{Preparation::TooFewVertices, LineList(LineList::Kind::HiddenText),
-                           LineList(LineList::Kind::ListBox)};
+    PreparedLists prepared{Preparation::TooFewVertices, TextList(TextList::Kind::HiddenText),
+                           TextList(TextList::Kind::ListBox)};
     prepared.preparation = reference::PrepareWorkingCopy(LIST, prepared.workingCopy);
     if (prepared.preparation == Preparation::Ready)
         Ordering().order(prepared.workingCopy, prepared.ordered);

@@ -10,7 +10,7 @@
 
 namespace reference {
 
-inline void TranslateToPositive(const LineList& LIST, LineList& workingCopy)
+inline void TranslateToPositive(const TextList& LIST, TextList& workingCopy)
 {
     const int32_t minX = Min(LIST, 'x');
     const int32_t minY = Min(LIST, 'y');
@@ -27,7 +27,7 @@ inline void TranslateToPositive(const LineList& LIST, LineList& workingCopy)
 }
 
 // Every x, then every y: an axis with a negative minimum must span at most 2147483647.
-inline bool TranslationFits(const LineList& LIST)
+inline bool TranslationFits(const TextList& LIST)
 {
     bool fits = true;
     for (const char axis : {'x', 'y'}) {
@@ -43,7 +43,7 @@ inline bool TranslationFits(const LineList& LIST)
     return fits;
 }
 
-inline Preparation PrepareWorkingCopy(const LineList& LIST, LineList& workingCopy)
+inline Preparation PrepareWorkingCopy(const TextList& LIST, TextList& workingCopy)
 {
     workingCopy.clear();
     workingCopy.appendAll(LIST);

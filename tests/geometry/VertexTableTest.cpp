@@ -18,7 +18,8 @@ struct Read {
     std::string error;
 };
 
-template <typename Reader>
+using Reader = std::string (*)(const LineList&, int);
+
 Read ReadByReaders(const LineList& list, int i, Reader reader)
 {
     try {

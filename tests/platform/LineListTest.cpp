@@ -22,7 +22,7 @@ std::string errorOf(const std::function<void()>& action)
 
 TEST(LineList, EditsKeepTheOrderOfTheOtherLines)
 {
-    LineList list(LineList::Kind::ListBox);
+    LineList list;
     list.add("a");
     list.add("b");
     list.add("c");
@@ -35,53 +35,25 @@ TEST(LineList, EditsKeepTheOrderOfTheOtherLines)
     list.deleteAt(2);
     EXPECT_EQ(LinesOf(list), (Lines{"x", "a", "c"}));
 
-    LineList other(LineList::Kind::HiddenText, {"p", "q"});
-    list.appendAll(other);
+    const LineList other({"p", "q"});
+    list.append(other.store());
     EXPECT_EQ(LinesOf(list), (Lines{"x", "a", "c", "p", "q"}));
-    list.appendAll(list);
+    list.append(list.store());
     EXPECT_EQ(list.count(), 10);
-    list.replaceAll(other);
+    list.replaceAll(LineStore(other.store()));
     EXPECT_EQ(LinesOf(list), (Lines{"p", "q"}));
     list.clear();
     EXPECT_EQ(list.count(), 0);
 }
 
-TEST(LineList, ListBoxKindFailsOutsideAndIgnoresDeletingAtTheCount)
+TEST(LineList, FailsOutsideAndIgnoresDeletingAtTheCount)
 {
-    LineList list(LineList::Kind::ListBox, {"a", "b"});
+    LineList list({"a", "b"});
     EXPECT_EQ(errorOf([&] { list.get(2); }), "List index out of bounds (2)");
     EXPECT_EQ(errorOf([&] { list.get(-1); }), "List index out of bounds (-1)");
     EXPECT_EQ(errorOf([&] { list.move(0, 2); }), "List index out of bounds (2)");
     list.deleteAt(2);
     EXPECT_EQ(LinesOf(list), (Lines{"a", "b"}));
-}
-
-TEST(LineList, HiddenTextKindGivesAnEmptyLineOutside)
-{
-    LineList list(LineList::Kind::HiddenText, {"a"});
-    EXPECT_EQ(list.get(1), "");
-    EXPECT_EQ(list.get(-1), "");
-    EXPECT_EQ(list.get(0), "a");
-}
-
-TEST(LineList, HiddenTextCountsNoEmptyLineAfterAFinalLineBreak)
-{
-    const struct { const char* tag; std::string text; Lines lines; } rows[] = {
-        {"empty text", "", {}},
-        {"one line without break", "[1;2]", {"[1;2]"}},
-        {"final CR LF", "[1;2]\r\n", {"[1;2]"}},
-        {"extra CR LF", "[1;2]\r\n\r\n", {"[1;2]", ""}},
-        {"only CR LF", "\r\n", {""}},
-        {"LF alone ends a line", "a\nb\n", {"a", "b"}},
-        {"lone CR stays in its line", "a\rb\r\n", {"a\rb"}},
-        {"CR before CR LF stays", "a\r\r\n", {"a\r"}},
-        {"empty lines inside count", "a\r\n\r\nb", {"a", "", "b"}},
-    };
-    for (const auto& row : rows) {
-        LineList list;
-        list.setText(row.text);
-        EXPECT_EQ(LinesOf(list), row.lines) << row.tag;
-    }
 }
 
 TEST(LineList, ExchangeHandsBackTheHeldLinesWithoutCopyingThem)
@@ -98,7 +70,7 @@ TEST(LineList, ExchangeHandsBackTheHeldLinesWithoutCopyingThem)
         void reset() override { ++after; }
     } resets;
     const std::string longLine(100, '7');  // longer than any small-string buffer
-    LineList list(LineList::Kind::ListBox, {longLine, "b"});
+    LineList list({longLine, "b"});
     const char* const held = list.get(0).data();
     list.setObserver(&resets);
     const LineStore previous = list.exchange(LineStore(Lines{"x"}));

@@ -10,7 +10,7 @@ namespace reference {
 // y grows upwards in the picture: a vertex (x, y) sits at column x, row H - y.
 inline int64_t Row(const Canvas& canvas, int64_t y) { return canvas.height() - y; }
 
-inline void DrawPreview(Canvas& canvas, const LineList& workingCopy, const LineList& ordered, bool axes, bool fan)
+inline void DrawPreview(Canvas& canvas, const TextList& workingCopy, const TextList& ordered, bool axes, bool fan)
 {
     canvas.rectangle(0, 0, canvas.width(), canvas.height());
     for (int i = 0; i < workingCopy.count(); ++i) {

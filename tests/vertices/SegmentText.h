@@ -4,7 +4,7 @@
 // of a line because the delimiter it looks for is missing throws "Range check error"; no reader looks
 // at the characters it steps over.
 #include "platform/Conversions.h"
-#include "platform/LineList.h"
+#include "support/TextList.h"
 #include "platform/PlocharError.h"
 #include "vertices/VertexLineForm.h"
 
@@ -53,13 +53,13 @@ inline std::string SegmentLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 }
 
 // Endpoint 1 when endpoint is 1, endpoint 0 for any other value; converted with StrToInt.
-inline int32_t SegmentX(const LineList& list, int index, int endpoint)
+inline int32_t SegmentX(const TextList& list, int index, int endpoint)
 {
     const std::string_view line = list.get(index);
     return StrToInt(segment_text::CollectUpTo(line, segment_text::SegmentStart(line, endpoint), ';'));
 }
 
-inline int32_t SegmentY(const LineList& list, int index, int endpoint)
+inline int32_t SegmentY(const TextList& list, int index, int endpoint)
 {
     const std::string_view line = list.get(index);
     const size_t semicolon = segment_text::FindFrom(line, segment_text::SegmentStart(line, endpoint), ';');

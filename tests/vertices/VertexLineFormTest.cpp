@@ -17,8 +17,8 @@ const char* const kPast = "(past the end)";
 std::string Text(const std::optional<std::string_view>& text) { return text ? std::string(*text) : kPast; }
 
 // The list readers of VertexText.h on a list of one line.
-std::string VertexXOf(const std::string& line) { return VertexX(LineList(LineList::Kind::HiddenText, {line}), 0); }
-std::string VertexYOf(const std::string& line) { return VertexY(LineList(LineList::Kind::HiddenText, {line}), 0); }
+std::string VertexXOf(const std::string& line) { return VertexX(LineList({line}), 0); }
+std::string VertexYOf(const std::string& line) { return VertexY(LineList({line}), 0); }
 
 // What a throwing reader of VertexText.h gives: the text, or kPast where it steps past the end.
 template <typename Reader>

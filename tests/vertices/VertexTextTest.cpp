@@ -1,5 +1,6 @@
 #include "vertices/SegmentText.h"
 #include "vertices/VertexText.h"
+#include "support/TextList.h"
 
 #include "support/ErrorOf.h"
 
@@ -11,7 +12,7 @@ const char* const kRange = "Range check error";
 
 std::string readX(const std::string& line)
 {
-    const LineList list(LineList::Kind::ListBox, {line});
+    const LineList list({line});
     std::string result;
     const std::string error = ErrorOf([&] { result = VertexX(list, 0); });
     return error == "(no error)" ? result : error;
@@ -19,7 +20,7 @@ std::string readX(const std::string& line)
 
 std::string readY(const std::string& line)
 {
-    const LineList list(LineList::Kind::ListBox, {line});
+    const LineList list({line});
     std::string result;
     const std::string error = ErrorOf([&] { result = VertexY(list, 0); });
     return error == "(no error)" ? result : error;
@@ -48,15 +49,15 @@ TEST(VertexReaders, ExamplesOfTheLineForm)
 
 TEST(VertexReaders, OutsideTheListEachKindFailsItsOwnWay)
 {
-    const LineList listBox(LineList::Kind::ListBox, {"[1;2]"});
+    const LineList listBox({"[1;2]"});
     EXPECT_EQ(ErrorOf([&] { VertexX(listBox, 1); }), "List index out of bounds (1)");
-    const LineList hidden(LineList::Kind::HiddenText, {"[1;2]"});
+    const TextList hidden(TextList::Kind::HiddenText, {"[1;2]"});
     EXPECT_EQ(ErrorOf([&] { VertexY(hidden, 1); }), kRange);
 }
 
 TEST(SegmentReaders, ReadBothEndpointsAndConvert)
 {
-    const LineList list(LineList::Kind::HiddenText, {"[3;0],[10;8]", "[3;0]", "[-0;007],[2147483647;-2147483648]",
+    const TextList list(TextList::Kind::HiddenText, {"[3;0],[10;8]", "[3;0]", "[-0;007],[2147483647;-2147483648]",
                                                       "[;5],[1;2]", "[99999999999;1],[1;2]", "[3;4;5],[1;2]"});
     EXPECT_EQ(SegmentX(list, 0, 0), 3);
     EXPECT_EQ(SegmentY(list, 0, 0), 0);
