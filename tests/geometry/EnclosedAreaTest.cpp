@@ -392,6 +392,7 @@ TEST(EnclosedArea, CollinearRunsMatchTheReference)
         {"square whose base runs back beyond its corner", {{0, 0}, {10, 0}, {-5, 0}, {15, 0}, {10, 0}, {10, 10}, {0, 10}}, "100"},
         {"square whose slanted side is traced three times", {{0, 0}, {6, 0}, {6, 6}, {0, 0}, {6, 6}, {0, 0}, {0, 6}, {6, 6}, {0, 0}}, "36"},
         {"run longer than the edge that started it", {{0, 0}, {4, 0}, {2, 0}, {9, 0}, {9, 4}, {5, 2}}, "17"},
+        {"run grown by a longer edge, crossed beyond the first one's end", {{0, 0}, {4, 0}, {2, 0}, {9, 0}, {9, 4}, {6, -4}}, "18"},
         {"run ending where another starts on its line", {{0, 0}, {6, 0}, {0, 0}, {6, 0}, {12, 0}, {6, 6}}, "36"},
         {"run crossed by an edge inside it", {{0, 0}, {10, 0}, {3, 0}, {7, 0}, {5, 4}, {5, -4}, {2, 0}}, "10"},
         {"run crossed by an upright edge", {{0, 0}, {10, 0}, {2, 0}, {8, 0}, {8, 5}, {5, 5}, {5, -5}, {0, -5}}, "40"},
