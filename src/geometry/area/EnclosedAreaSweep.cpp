@@ -204,7 +204,7 @@ private:
     void endPieces(Sum& sum);
     void leaveBundles();
     void orderAfter(Node under);
-    void joinOnOneLine();
+    void addStarting();
     void rewrite(const Run& run);
     void scheduleAround(const Run& run);
     template <typename Sum>
@@ -232,7 +232,7 @@ private:
 
     // Scratch for one point.
     std::vector<Node> before_;
-    std::vector<Entry> going_, starting_, after_;
+    std::vector<Entry> starting_, merged_, after_;
     std::vector<uint32_t> startingEdges_, endingEdges_;
     struct Upright {
         int64_t top;
@@ -484,28 +484,17 @@ void OutlineSweep::State::leaveBundles()
 void OutlineSweep::State::orderAfter(Node under)
 {
     // The bundles that go on through p and the edges that start there, bottom to top just after
-    // it: ascending slopes, a bundle before the edges starting on its line.
+    // it: ascending slopes.
     const RationalPoint& q = current_.exact;
-    going_.clear();
+    after_.clear();
     for (const Node& it : before_)
         if (edgesIn_[it->id] > 0) {
-            going_.push_back(*it);
+            after_.push_back(*it);
             simple = false;  // an edge passes through p
         }
-    starting_.clear();
-    for (const uint32_t e : startingEdges_) {
-        starting_.push_back({segmentOf(e), {}, e, 0, direction(e)});
-        bundle_[e] = e;
-        edgesIn_[e] = 1;
-    }
-    std::sort(going_.begin(), going_.end(), BySlope);  // no two on one line
-    std::sort(starting_.begin(), starting_.end(), [](const Entry& a, const Entry& b) {
-        const Int128 turn = SlopeDifference(a.segment, b.segment);
-        return turn != 0 ? turn > 0 : a.id < b.id;
-    });
-    after_.clear();
-    std::merge(going_.begin(), going_.end(), starting_.begin(), starting_.end(), std::back_inserter(after_), BySlope);
-    joinOnOneLine();
+    std::sort(after_.begin(), after_.end(), BySlope);  // no two on one line
+    if (!startingEdges_.empty())
+        addStarting();
 
     int32_t winding = under == status_.end() ? 0 : under->windingBelow + under->direction;
     for (Entry& entry : after_) {
@@ -515,16 +504,29 @@ void OutlineSweep::State::orderAfter(Node under)
     }
 }
 
-void OutlineSweep::State::joinOnOneLine()
+void OutlineSweep::State::addStarting()
 {
-    // An edge starting on the line of the bundle before it joins that bundle.
-    size_t kept = 0;
-    for (const Entry& entry : after_) {
-        if (kept == 0 || SlopeDifference(after_[kept - 1].segment, entry.segment) != 0) {
-            after_[kept++] = entry;
+    // Each starting edge, its slope's place among the bundles going on: a bundle before the edges
+    // starting on its line, which join it, or else the first of them, which the others join.
+    starting_.clear();
+    for (const uint32_t e : startingEdges_) {
+        starting_.push_back({segmentOf(e), {}, e, 0, direction(e)});
+        bundle_[e] = e;
+        edgesIn_[e] = 1;
+    }
+    std::sort(starting_.begin(), starting_.end(), [](const Entry& a, const Entry& b) {
+        const Int128 turn = SlopeDifference(a.segment, b.segment);
+        return turn != 0 ? turn > 0 : a.id < b.id;
+    });
+    merged_.clear();
+    std::merge(after_.begin(), after_.end(), starting_.begin(), starting_.end(), std::back_inserter(merged_), BySlope);
+    after_.clear();
+    for (const Entry& entry : merged_) {
+        if (after_.empty() || SlopeDifference(after_.back().segment, entry.segment) != 0) {
+            after_.push_back(entry);
             continue;
         }
-        Entry& bundle = after_[kept - 1];
+        Entry& bundle = after_.back();
         bundle.direction += entry.direction;
         if (entry.segment.x1 > bundle.segment.x1) {
             bundle.segment.x1 = entry.segment.x1;
@@ -534,7 +536,6 @@ void OutlineSweep::State::joinOnOneLine()
         edgesIn_[entry.id] = 0;
         ++edgesIn_[bundle.id];
     }
-    after_.erase(after_.begin() + static_cast<std::ptrdiff_t>(kept), after_.end());
 }
 
 void OutlineSweep::State::rewrite(const Run& run)
