@@ -30,11 +30,11 @@ Int128 SlopeDifference(const Segment& a, const Segment& b) { return CrossProduct
 // The edges crossing the sweep line along one line, with what the sweep keeps of them while they
 // do. Edges on one line that cross the sweep line at once overlap there, so they form one entry (a
 // bundle): the sweep meets the bundle once at each point of it, however many edges it holds, and
-// its boundary count is that of its edges together (the sweep counts them aside). The entry keeps the line as a segment from a
-// point behind the sweep to the furthest right end of its edges (searches read it here rather than
-// from a table elsewhere in memory), the winding number just below it and the last point where the
-// sweep met it. The entry of a node may be replaced in place when the order of the bundles through
-// a point is rewritten; the set stays ordered.
+// its boundary count is that of its edges together (how many there are is kept aside). The entry
+// keeps the line as a segment from a point behind the sweep to the furthest right end of its edges
+// (searches read it here rather than from a table elsewhere in memory), the winding number just
+// below it and the last point where the sweep met it. The entry of a node may be replaced in place
+// when the order of the bundles through a point is rewritten; the set stays ordered.
 struct Entry {
     mutable Segment segment;
     mutable RationalPoint lastMet;
@@ -393,7 +393,10 @@ void OutlineSweep::State::meetVertices(const std::vector<uint32_t>& byPoint, siz
         for (const size_t e : {v == 0 ? n_ - 1 : size_t{v} - 1, size_t{v}}) {
             const Segment s = segmentOf(e);
             if (s.x0 != s.x1) {
-                (s.x0 == px && s.y0 == py ? startingEdges_ : endingEdges_).push_back(static_cast<uint32_t>(e));
+                if (s.x0 == px && s.y0 == py)
+                    startingEdges_.push_back(static_cast<uint32_t>(e));
+                else
+                    endingEdges_.push_back(static_cast<uint32_t>(e));
             } else if (s.y0 != s.y1 && s.y0 == py) {
                 // Crossing an upright edge rightwards changes the winding by 1 where it goes
                 // down, by -1 where it goes up.
