@@ -171,10 +171,10 @@ void SimpleStarOutlineArea(benchmark::State& state)
 void CollinearRun(benchmark::State& state, const std::string& shape)
 {
     const int n = static_cast<int>(state.range(0));
-    const Outline outline = shape == "slanted"          ? SlantedRun(n, false)
-                            : shape == "slanted-apex"   ? SlantedRun(n, true)
-                            : shape == "nested"         ? NestedBackAndForth(n, false)
-                                                        : NestedBackAndForth(n, true);
+    const Outline outline = shape == "slanted"        ? SlantedRun(n, false)
+                            : shape == "slanted-apex" ? SlantedRun(n, true)
+                            : shape == "nested"       ? NestedBackAndForth(n, false)
+                                                      : NestedBackAndForth(n, true);
     const float expected = shape == "slanted-apex" ? OutlineArea(outline.view()) : 0.0f;
     float area = -1;
     for (auto _ : state) {
