@@ -1,8 +1,11 @@
 // The polygon pipeline on small vertex lists decoded from the input, through the same calls as the
 // polygon commands: preparation, perimeter, area, convexity, and the preview's size and picture. Coordinates come small (so
-// vertices repeat), anywhere in int32, near its ends, or as texts the conversion refuses. Besides
-// crashes it checks: the ordering permutes the working copy, the area is the exact shoelace area
-// rounded once, the perimeter is a number >= 0, the diagonal count, and the preview size limits.
+// vertices repeat), anywhere in int32, near its ends, or as texts the conversion refuses; or the
+// vertices, all or some, lie on a few lines, so that edges overlap along them there and back.
+// Besides crashes it checks: the ordering permutes the working copy, the area is the exact
+// shoelace area rounded once for a simple outline, the slab reference's area for a short one and
+// nothing for one along a line, the perimeter is a number >= 0, the diagonal count, and the
+// preview size limits.
 //
 // FUZZ_SHOW_INPUT=1 prints the decoded vertex lines, for turning a finding into a test.
 #include "FuzzCheck.h"
@@ -10,6 +13,7 @@
 #include "geometry/convexity/Convexity.h"
 #include "geometry/convexity/DiagonalListing.h"
 #include "geometry/area/EnclosedArea.h"
+#include "geometry/ReferenceEnclosedArea.h"
 #include "geometry/SweepAlone.h"
 #include "geometry/area/OutlineArea.h"
 #include "geometry/polygon/Perimeter.h"
@@ -35,6 +39,8 @@ namespace {
 
 // Few enough vertices that the quadratic parts of the convexity test stay fast.
 constexpr int kMaxVertices = 40;
+// Few enough that the slab reference of the area, cubic and in rationals, stays fast.
+constexpr int kMaxVerticesForReference = 16;
 
 std::string Coordinate(FuzzedDataProvider& in)
 {
@@ -60,6 +66,55 @@ std::string Coordinate(FuzzedDataProvider& in)
 }
 
 using Point = std::pair<int64_t, int64_t>;
+
+// Up to three lines, each drawn from the input when first needed; a point is a whole multiple of a
+// line's step from its base. Bases within 2^30 and steps of at most 7 * 2^20, taken at most 60
+// times, stay within int32.
+class FewLines {
+public:
+    Point point(FuzzedDataProvider& in)
+    {
+        if (lines_.empty() || (lines_.size() < 3 && in.ConsumeIntegralInRange(0, 3) == 0))
+            lines_.push_back(line(in));
+        const Line& on = lines_[in.ConsumeIntegralInRange<size_t>(0, lines_.size() - 1)];
+        const int64_t t = in.ConsumeIntegralInRange(-60, 60);
+        return {on.x + t * on.dx, on.y + t * on.dy};
+    }
+
+private:
+    struct Line {
+        int64_t x, y, dx, dy;
+    };
+
+    static Line line(FuzzedDataProvider& in)
+    {
+        const bool far = in.ConsumeBool();
+        const int64_t reach = far ? int64_t{1} << 30 : 2000;
+        Line l{in.ConsumeIntegralInRange(-reach, reach), in.ConsumeIntegralInRange(-reach, reach), in.ConsumeIntegralInRange(-7, 7),
+               in.ConsumeIntegralInRange(-7, 7)};
+        if (l.dx == 0 && l.dy == 0)
+            l.dx = 1;
+        const int scale = far ? in.ConsumeIntegralInRange(0, 20) : 0;
+        l.dx *= int64_t{1} << scale;
+        l.dy *= int64_t{1} << scale;
+        return l;
+    }
+
+    std::vector<Line> lines_;
+};
+
+bool AllOnOneLine(const std::vector<Point>& p)
+{
+    for (size_t i = 1; i < p.size(); ++i)
+        if (p[i] != p[0]) {
+            for (const Point& q : p)
+                if (static_cast<__int128>(p[i].first - p[0].first) * (q.second - p[0].second) !=
+                    static_cast<__int128>(p[i].second - p[0].second) * (q.first - p[0].first))
+                    return false;
+            return true;
+        }
+    return true;
+}
 
 // |sum of x(i)*y(i+1) - x(i+1)*y(i)| / 2, exactly, rounded once to single.
 float ShoelaceArea(const std::vector<Point>& p)
@@ -108,6 +163,16 @@ void Pipeline(const std::vector<std::string>& lines)
     FUZZ_CHECK(enclosed.has_value() && std::isfinite(*enclosed) && *enclosed >= 0);
     if (sweep_alone::OutlineIsSimple(ordered))
         FUZZ_CHECK(*enclosed == OutlineArea(ordered));
+    if (AllOnOneLine(points))
+        FUZZ_CHECK(*enclosed == 0);
+    if (n <= kMaxVerticesForReference) {
+        reference::Outline outline;
+        for (const auto& [x, y] : points) {
+            outline.x.push_back(x);
+            outline.y.push_back(y);
+        }
+        FUZZ_CHECK(*enclosed == reference::EnclosedArea(outline));
+    }
 
     const bool distinct = std::set<Point>(points.begin(), points.end()).size() == points.size();
     const DiagonalListing listing(ordered);
@@ -133,8 +198,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzedDataProvider in(data, size);
     const int n = in.ConsumeIntegralInRange(0, kMaxVertices);
+    // 0: no vertex on the lines, 1: every one, 2: each one as the input says.
+    const int onLines = in.ConsumeIntegralInRange(0, 2);
+    FewLines few;
     std::vector<std::string> lines;
     while (static_cast<int>(lines.size()) < n && in.remaining_bytes() > 0) {
+        if (onLines == 1 || (onLines == 2 && in.ConsumeBool())) {
+            const auto [x, y] = few.point(in);
+            lines.push_back(VertexLine(IntToStr(x), IntToStr(y)));
+            continue;
+        }
         std::string x = Coordinate(in);
         lines.push_back(VertexLine(x, Coordinate(in)));
     }

@@ -239,6 +239,33 @@ public:
         return points;
     }
 
+    // n points snapped onto one to three lines (flat, upright or slanted, through grid points),
+    // visited in random order so that edges along a line overlap there and back; with `loose`, each
+    // point also has one chance in four to lie anywhere on the grid, making edges that cross the runs.
+    Points onLines(int n, int64_t size, bool loose)
+    {
+        static const std::pair<int64_t, int64_t> directions[] = {{1, 0}, {0, 1}, {1, 1}, {3, 5}, {-2, 1}, {5, -3}};
+        struct Line {
+            int64_t x, y, dx, dy;
+        };
+        std::vector<Line> lines(static_cast<size_t>(uniform(1, 3)));
+        for (Line& line : lines) {
+            const auto [dx, dy] = directions[uniform(0, 5)];
+            line = {uniform(0, size), uniform(0, size), dx, dy};
+        }
+        Points points;
+        for (int i = 0; i < n; ++i) {
+            if (loose && uniform(0, 3) == 0) {
+                points.emplace_back(uniform(-size, 2 * size), uniform(-size, 2 * size));
+                continue;
+            }
+            const Line& line = lines[static_cast<size_t>(uniform(0, static_cast<int64_t>(lines.size()) - 1))];
+            const int64_t t = uniform(-size, size);
+            points.emplace_back(line.x + t * line.dx, line.y + t * line.dy);
+        }
+        return points;
+    }
+
     // A star-shaped outline around (0, 0): angles sorted, radii random. Simple unless the
     // rounding to whole coordinates makes two vertices meet; the reference tells.
     Points star(int n, double radius)
@@ -344,6 +371,96 @@ TEST(EnclosedArea, OutlinesTracedBackEncloseNothing)
         for (size_t i = points.size() - 1; i-- > 1;)
             points.push_back(points[i]);
         EXPECT_EQ(Bits(Area(points)), Bits(0.0f)) << Text(points);
+    }
+}
+
+// Edges that overlap along a line are swept as one bundle: runs there and back, runs that grow,
+// shrink, end where another starts, wind twice, and runs crossed by other edges or by other runs.
+TEST(EnclosedArea, CollinearRunsMatchTheReference)
+{
+    const struct {
+        const char* name;
+        Points points;
+        const char* text;  // FloatToStr of the area
+    } rows[] = {
+        {"slanted run there and back", {{0, 0}, {3, 5}, {9, 15}, {6, 10}}, "0"},
+        {"slanted run shuffled", {{9, 15}, {0, 0}, {21, 35}, {6, 10}, {15, 25}, {3, 5}, {18, 30}, {12, 20}}, "0"},
+        {"flat run nested back and forth", {{0, 0}, {8, 0}, {1, 0}, {7, 0}, {2, 0}, {6, 0}, {3, 0}, {5, 0}}, "0"},
+        {"upright run nested back and forth", {{0, 0}, {0, 8}, {0, 1}, {0, 7}, {0, 2}, {0, 6}}, "0"},
+        {"slanted run shuffled under an apex", {{9, 15}, {0, 0}, {21, 35}, {6, 10}, {15, 25}, {3, 5}, {18, 30}, {12, 20}, {0, 40}}, "60"},
+        {"square whose base runs there and back", {{0, 0}, {8, 0}, {2, 0}, {10, 0}, {10, 10}, {0, 10}}, "100"},
+        {"square whose base runs back beyond its corner", {{0, 0}, {10, 0}, {-5, 0}, {15, 0}, {10, 0}, {10, 10}, {0, 10}}, "100"},
+        {"square whose slanted side is traced three times", {{0, 0}, {6, 0}, {6, 6}, {0, 0}, {6, 6}, {0, 0}, {0, 6}, {6, 6}, {0, 0}}, "36"},
+        {"run longer than the edge that started it", {{0, 0}, {4, 0}, {2, 0}, {9, 0}, {9, 4}, {5, 2}}, "17"},
+        {"run grown by a longer edge, crossed beyond the first one's end", {{0, 0}, {4, 0}, {2, 0}, {9, 0}, {9, 4}, {6, -4}}, "18"},
+        {"run ending where another starts on its line", {{0, 0}, {6, 0}, {0, 0}, {6, 0}, {12, 0}, {6, 6}}, "36"},
+        {"run crossed by an edge inside it", {{0, 0}, {10, 0}, {3, 0}, {7, 0}, {5, 4}, {5, -4}, {2, 0}}, "10"},
+        {"run crossed by an upright edge", {{0, 0}, {10, 0}, {2, 0}, {8, 0}, {8, 5}, {5, 5}, {5, -5}, {0, -5}}, "40"},
+        {"upright run crossed by a flat run", {{5, -5}, {5, 5}, {5, -3}, {5, 3}, {0, 3}, {10, 3}, {0, 3}, {0, -5}}, "40"},
+        {"two slanted runs crossing at a point inside both", {{0, 0}, {6, 6}, {2, 2}, {8, 8}, {8, 0}, {0, 8}, {6, 2}, {2, 6}}, "24"},
+        {"two runs crossing at a vertex of each, both traced back", {{0, 0}, {8, 8}, {4, 4}, {8, 0}, {0, 8}, {4, 4}}, "0"},
+        {"run along the closing edge", {{10, 0}, {10, 10}, {0, 10}, {0, 0}, {7, 0}, {3, 0}}, "100"},
+        {"run wound twice under a triangle", {{0, 0}, {12, 0}, {6, 6}, {0, 0}, {12, 0}, {6, 6}}, "36"},
+        {"runs on parallel lines", {{0, 0}, {9, 3}, {3, 1}, {6, 2}, {6, 5}, {0, 3}, {9, 6}, {3, 4}}, "13.5"},
+    };
+    std::set<std::string> names;
+    for (const auto& row : rows) {
+        ASSERT_TRUE(names.insert(row.name).second) << row.name;
+        const Vertices v = VerticesOf(row.points);
+        const float expected = reference::EnclosedArea(OutlineOf(row.points));
+        EXPECT_EQ(FloatToStr(expected), row.text) << row.name;
+        EXPECT_EQ(Bits(Area(row.points)), Bits(expected)) << row.name;
+        EXPECT_EQ(Bits(sweep_alone::ExactEnclosedArea(v.view())), Bits(expected)) << row.name;
+        EXPECT_EQ(sweep_alone::OutlineIsSimple(v.view()), reference::IsSimple(OutlineOf(row.points))) << row.name;
+    }
+}
+
+TEST(EnclosedArea, PointsOnFewLinesMatchTheReference)
+{
+    RandomOutlines random(40);
+    int crossing = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int64_t size = round % 3 == 0 ? 3 : round % 3 == 1 ? 20 : 1000;
+        const Points points = random.onLines(static_cast<int>(random.uniform(3, 16)), size, round % 2 == 1);
+        ExpectMatchesReference(points);
+        const Vertices v = VerticesOf(points);
+        const float expected = reference::EnclosedArea(OutlineOf(points));
+        crossing += expected != 0;
+        ASSERT_EQ(Bits(sweep_alone::ExactEnclosedArea(v.view())), Bits(expected)) << Text(points);
+        if (const std::optional<float> fixed = sweep_alone::FixedPointEnclosedArea(v.view(), 512)) {
+            ASSERT_EQ(Bits(*fixed), Bits(expected)) << Text(points);
+        }
+    }
+    EXPECT_GT(crossing, 1000) << "the loose points should enclose something often";
+}
+
+TEST(EnclosedArea, MediumOutlinesOnFewLinesMatchTheReference)
+{
+    RandomOutlines random(41);
+    for (int round = 0; round < 12; ++round)
+        ExpectMatchesReference(random.onLines(static_cast<int>(random.uniform(40, 80)), round % 2 ? 30 : 100000, round % 3 != 0));
+}
+
+TEST(EnclosedArea, LongShuffledRunsEncloseOnlyTheirApex)
+{
+    // Too long for the reference: along one line nothing is enclosed, and with one vertex off the
+    // line the triangle over the run, which the signed sum gives exactly.
+    std::mt19937_64 engine(42);
+    for (const int n : {2000, 20000}) {
+        std::vector<int32_t> a(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            a[static_cast<size_t>(i)] = i;
+        std::shuffle(a.begin(), a.end(), engine);
+        Vertices v;
+        for (const int32_t t : a) {
+            v.x.push_back(3 * t);
+            v.y.push_back(5 * t);
+        }
+        EXPECT_EQ(Bits(*EnclosedArea(v.view())), Bits(0.0f)) << n;
+        v.x.push_back(0);
+        v.y.push_back(5 * n);
+        EXPECT_EQ(Bits(*EnclosedArea(v.view())), Bits(OutlineArea(v.view()))) << n;
+        EXPECT_GT(OutlineArea(v.view()), 0) << n;
     }
 }
 

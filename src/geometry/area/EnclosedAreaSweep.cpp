@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory_resource>
 #include <set>
@@ -26,39 +27,44 @@ Int128 Side(const Segment& s, int64_t px, int64_t py) { return Orientation(s.x0,
 // > 0 when b rises more steeply than a.
 Int128 SlopeDifference(const Segment& a, const Segment& b) { return CrossProduct(a.dx(), a.dy(), b.dx(), b.dy()); }
 
-bool Collinear(const Segment& a, const Segment& b) { return SlopeDifference(a, b) == 0 && Side(b, a.x0, a.y0) == 0; }
-
-// An edge crossing the sweep line, with what the sweep keeps of it while it does: its ends
-// (searches read them here rather than from a table elsewhere in memory), the winding number just
-// below it, and the last point where the sweep met it. The entry of a node may be replaced in place
-// when the order of the edges through a point is rewritten; the set stays ordered.
+// The edges crossing the sweep line along one line, with what the sweep keeps of them while they
+// do. Edges on one line that cross the sweep line at once overlap there, so they form one entry (a
+// bundle): the sweep meets the bundle once at each point of it, however many edges it holds, and
+// its boundary count is that of its edges together (how many there are is kept aside). The entry
+// keeps the line as a segment from a point behind the sweep to the furthest right end of its edges
+// (searches read it here rather than from a table elsewhere in memory), the winding number just
+// below it and the last point where the sweep met it. The entry of a node may be replaced in place
+// when the order of the bundles through a point is rewritten; the set stays ordered.
 struct Entry {
     mutable Segment segment;
     mutable RationalPoint lastMet;
-    mutable uint32_t edge;
+    mutable uint32_t id;  // the first of its edges, which names it while it lasts
     mutable int32_t windingBelow;
-    mutable int32_t direction;  // +1 rightwards, -1 leftwards
+    mutable int32_t direction;  // of its edges together: each +1 rightwards, -1 leftwards
 };
+
+// Slopes ascending: the order of edges through a point just right of it.
+bool BySlope(const Entry& a, const Entry& b) { return SlopeDifference(a.segment, b.segment) > 0; }
 
 struct WholeKey {
     int64_t x, y;
 };
 
-// The crossings ahead, at most one for each edge (with the edge above it), earliest first: a
+// The crossings ahead, at most one for each bundle (with the bundle above it), earliest first: a
 // binary heap of the points' doubles, their exact values kept aside in slots that are read only
-// when the doubles are too close to tell.
+// when the doubles are too close to tell. Bundles go by their ids, which are edge numbers.
 class CrossingQueue {
 public:
     explicit CrossingQueue(size_t edges) : place_(edges, kNone) {}
 
     bool empty() const { return heap_.empty(); }
-    uint32_t firstEdge() const { return heap_[0].edge; }
+    uint32_t firstId() const { return heap_[0].id; }
     SweepPoint first() const { return {exact_[heap_[0].slot], heap_[0].x, heap_[0].y}; }
 
-    // The edge's crossing, replacing the one it had.
-    void set(uint32_t edge, const SweepPoint& p)
+    // The bundle's crossing, replacing the one it had.
+    void set(uint32_t id, const SweepPoint& p)
     {
-        uint32_t at = place_[edge];
+        uint32_t at = place_[id];
         if (at == kNone) {
             uint32_t slot;
             if (freeSlots_.empty()) {
@@ -70,7 +76,7 @@ public:
                 exact_[slot] = p.exact;
             }
             at = static_cast<uint32_t>(heap_.size());
-            heap_.push_back({p.x, p.y, edge, slot});
+            heap_.push_back({p.x, p.y, id, slot});
             siftUp(at);
             return;
         }
@@ -85,27 +91,27 @@ public:
             siftDown(at);
     }
 
-    void clear(uint32_t edge)
+    void clear(uint32_t id)
     {
-        const uint32_t at = place_[edge];
+        const uint32_t at = place_[id];
         if (at == kNone)
             return;
-        place_[edge] = kNone;
+        place_[id] = kNone;
         freeSlots_.push_back(heap_[at].slot);
         const Item last = heap_.back();
         heap_.pop_back();
         if (at == heap_.size())
             return;
         heap_[at] = last;
-        place_[last.edge] = at;
+        place_[last.id] = at;
         siftUp(at);
-        siftDown(place_[last.edge]);
+        siftDown(place_[last.id]);
     }
 
 private:
     struct Item {
         double x, y;
-        uint32_t edge, slot;
+        uint32_t id, slot;
     };
 
     bool earlier(const Item& a, const Item& b) const
@@ -117,7 +123,7 @@ private:
     void put(size_t at, const Item& item)
     {
         heap_[at] = item;
-        place_[item.edge] = static_cast<uint32_t>(at);
+        place_[item.id] = static_cast<uint32_t>(at);
     }
 
     void siftUp(size_t at)
@@ -160,9 +166,9 @@ public:
     bool simple = true;
 
 private:
-    // The order of the edges crossing the sweep line, bottom to top, just after the point being
-    // swept; ties (collinear edges) by index. Whole entries are compared only while a vertex is
-    // being swept (insertions happen only there), and points are located only at vertices.
+    // The order of the bundles crossing the sweep line, bottom to top, just after the point being
+    // swept; no two lie on one line. Whole entries are compared only while a vertex is being swept
+    // (insertions happen only there), and points are located only at vertices.
     struct Order {
         using is_transparent = void;
         const State* state;
@@ -180,8 +186,8 @@ private:
     bool contains(const Entry& entry, const SweepPoint& p) const;
     int64_t boundaryCount(const Entry& entry) const;
 
-    // The edges in the status through the current point: from `first` up to (not including) `last`,
-    // with `under` the edge just below them (or the end).
+    // The bundles in the status through the current point: from `first` up to (not including)
+    // `last`, with `under` the bundle just below them (or the end).
     struct Run {
         Node first, last, under;
     };
@@ -196,7 +202,9 @@ private:
     Run runThrough(uint32_t anchor);
     template <typename Sum>
     void endPieces(Sum& sum);
+    void leaveBundles();
     void orderAfter(Node under);
+    void addStarting();
     void rewrite(const Run& run);
     void scheduleAround(const Run& run);
     template <typename Sum>
@@ -208,7 +216,10 @@ private:
 
     size_t n_;
     std::vector<int64_t> x_, y_;
+    // The bundle of each edge in the status, by id; and by bundle id, its node and its edges.
+    std::vector<uint32_t> bundle_;
     std::vector<Node> node_;
+    std::vector<uint32_t> edgesIn_;
     CrossingQueue queue_;
 
     std::pmr::unsynchronized_pool_resource pool_;
@@ -220,9 +231,9 @@ private:
     int64_t uprightX_ = 0, uprightTop_ = 0;
 
     // Scratch for one point.
-    std::vector<Node> before_, crossing_;
-    std::vector<Entry> after_;
-    std::vector<uint32_t> starting_;
+    std::vector<Node> before_;
+    std::vector<Entry> starting_, merged_, after_;
+    std::vector<uint32_t> startingEdges_, endingEdges_;
     struct Upright {
         int64_t top;
         int32_t windingChange;
@@ -240,7 +251,9 @@ OutlineSweep::State::State(const PolygonVertices& outline, const Extents& extent
         x_[i] = int64_t{outline.x[i]} - loX;
         y_[i] = int64_t{outline.y[i]} - loY;
     }
+    bundle_.resize(n_);
     node_.resize(n_);
+    edgesIn_.resize(n_);
 }
 
 Segment OutlineSweep::State::segmentOf(size_t e) const
@@ -270,7 +283,7 @@ bool OutlineSweep::State::below(const Entry& a, const Entry& b) const
     const Int128 turn = SlopeDifference(s, t);
     if (turn != 0)
         return turn > 0;
-    return a.edge < b.edge;
+    return a.id < b.id;
 }
 
 bool OutlineSweep::State::contains(const Entry& entry, const SweepPoint& p) const
@@ -291,6 +304,8 @@ bool OutlineSweep::State::contains(const Entry& entry, const SweepPoint& p) cons
 
 int64_t OutlineSweep::State::boundaryCount(const Entry& entry) const
 {
+    // The edges of a bundle lie one above another with the windings between them; only the
+    // lowest and the highest winding decide whether the bundle bounds the region.
     const int32_t under = entry.windingBelow, over = under + entry.direction;
     return int64_t{under != 0} - int64_t{over != 0};
 }
@@ -306,17 +321,17 @@ void OutlineSweep::State::schedule(const Entry& a, const Entry& b)
         const Int128 tn = Int128{ey} * t.dx() - Int128{ex} * t.dy();
         const Int128 un = Int128{ey} * s.dx() - Int128{ex} * s.dy();
         denominator = -denominator;
-        // Only a meeting inside both: a right end is a vertex, swept anyway, and every edge
+        // Only a meeting inside both: a right end is a vertex, swept anyway, and every bundle
         // through it is found there next to the one that ends.
         if (tn > 0 && tn < denominator && un > 0 && un < denominator) {
             const SweepPoint p = CrossingPoint(Int128{s.x0} * denominator + tn * s.dx(), Int128{s.y0} * denominator + tn * s.dy(), denominator);
             if (ComparePoints(p, current_) > 0) {
-                queue_.set(a.edge, p);
+                queue_.set(a.id, p);
                 return;
             }
         }
     }
-    queue_.clear(a.edge);
+    queue_.clear(a.id);
 }
 
 template <typename Sum>
@@ -338,7 +353,7 @@ SweepOutcome OutlineSweep::State::run(Sum& sum, SweepProgress& progress)
     size_t next = 0;
     while (next < n_ || !queue_.empty()) {
         // The next point: a vertex, a crossing, or both at once.
-        uint32_t anchor = kNone;  // an edge in the status through the point, if known
+        uint32_t anchor = kNone;  // a bundle in the status through the point, if known
         bool atVertex = next < n_;
         if (atVertex)
             current_ = WholePoint(x_[byPoint[next]], y_[byPoint[next]]);
@@ -346,19 +361,18 @@ SweepOutcome OutlineSweep::State::run(Sum& sum, SweepProgress& progress)
             const SweepPoint crossing = queue_.first();
             const int order = atVertex ? ComparePoints(current_, crossing) : 1;
             if (order >= 0)
-                anchor = queue_.firstEdge();
+                anchor = queue_.firstId();
             if (order > 0) {
                 atVertex = false;
                 current_ = crossing;
             }
         }
 
-        if (atVertex) {
+        startingEdges_.clear();
+        endingEdges_.clear();
+        uprights_.clear();
+        if (atVertex)
             meetVertices(byPoint, next, anchor);
-        } else {
-            starting_.clear();
-            uprights_.clear();
-        }
 
         sweepPoint(sum, anchor);
         if (!progress.step(static_cast<int64_t>(next)))
@@ -369,10 +383,8 @@ SweepOutcome OutlineSweep::State::run(Sum& sum, SweepProgress& progress)
 
 void OutlineSweep::State::meetVertices(const std::vector<uint32_t>& byPoint, size_t& next, uint32_t& anchor)
 {
-    // The vertices at the current point, and their edges: those that start here, one that ends here
-    // (in the status, so an anchor), and upright ones.
-    starting_.clear();
-    uprights_.clear();
+    // The vertices at the current point, and their edges: those that start here, those that end
+    // here (in the status, so their bundles are anchors), and upright ones.
     int vertices = 0;
     const int64_t px = static_cast<int64_t>(current_.exact.x), py = static_cast<int64_t>(current_.exact.y);
     while (next < n_ && x_[byPoint[next]] == px && y_[byPoint[next]] == py) {
@@ -382,9 +394,9 @@ void OutlineSweep::State::meetVertices(const std::vector<uint32_t>& byPoint, siz
             const Segment s = segmentOf(e);
             if (s.x0 != s.x1) {
                 if (s.x0 == px && s.y0 == py)
-                    starting_.push_back(static_cast<uint32_t>(e));
-                else if (anchor == kNone)
-                    anchor = static_cast<uint32_t>(e);  // ends here, so it is in the status
+                    startingEdges_.push_back(static_cast<uint32_t>(e));
+                else
+                    endingEdges_.push_back(static_cast<uint32_t>(e));
             } else if (s.y0 != s.y1 && s.y0 == py) {
                 // Crossing an upright edge rightwards changes the winding by 1 where it goes
                 // down, by -1 where it goes up.
@@ -395,6 +407,8 @@ void OutlineSweep::State::meetVertices(const std::vector<uint32_t>& byPoint, siz
     }
     if (vertices > 1)
         simple = false;  // a repeated vertex
+    if (anchor == kNone && !endingEdges_.empty())
+        anchor = bundle_[endingEdges_.front()];
 }
 
 template <typename Sum>
@@ -403,6 +417,7 @@ void OutlineSweep::State::sweepPoint(Sum& sum, uint32_t anchor)
     leaveUprightSpan();
     const Run run = runThrough(anchor);
     endPieces(sum);
+    leaveBundles();
     orderAfter(run.under);
     rewrite(run);
     scheduleAround(run);
@@ -423,7 +438,7 @@ void OutlineSweep::State::leaveUprightSpan()
 
 OutlineSweep::State::Run OutlineSweep::State::runThrough(uint32_t anchor)
 {
-    // The edges through p lie next to each other in the status.
+    // The bundles through p lie next to each other in the status.
     const SweepPoint& p = current_;
     const Node end = status_.end();
     Run run{end, end, end};
@@ -453,36 +468,37 @@ OutlineSweep::State::Run OutlineSweep::State::runThrough(uint32_t anchor)
 template <typename Sum>
 void OutlineSweep::State::endPieces(Sum& sum)
 {
-    // The pieces that end here; collinear neighbours share their last point and count together.
-    for (size_t i = 0; i < before_.size();) {
-        const Entry& entry = *before_[i];
-        int64_t net = boundaryCount(entry);
-        size_t j = i + 1;
-        for (; j < before_.size() && SlopeDifference(entry.segment, before_[j]->segment) == 0; ++j)
-            net += boundaryCount(*before_[j]);
-        if (net != 0)
-            sum.piece(net, entry.lastMet, current_.exact);
-        i = j;
+    // The pieces that end here.
+    for (const Node& it : before_)
+        if (const int64_t net = boundaryCount(*it))
+            sum.piece(net, it->lastMet, current_.exact);
+}
+
+void OutlineSweep::State::leaveBundles()
+{
+    // The edges that end here leave their bundles; a bundle they leave empty ends here.
+    for (const uint32_t e : endingEdges_) {
+        const uint32_t id = bundle_[e];
+        --edgesIn_[id];
+        node_[id]->direction -= direction(e);
     }
 }
 
 void OutlineSweep::State::orderAfter(Node under)
 {
-    // The edges that go on through p and those that start there, bottom to top just after it.
+    // The bundles that go on through p and the edges that start there, bottom to top just after
+    // it: ascending slopes.
     const RationalPoint& q = current_.exact;
     after_.clear();
     for (const Node& it : before_)
-        if (!(q.d == 1 && q.x == it->segment.x1 && q.y == it->segment.y1)) {
+        if (edgesIn_[it->id] > 0) {
             after_.push_back(*it);
             simple = false;  // an edge passes through p
         }
-    for (const uint32_t e : starting_)
-        after_.push_back({segmentOf(e), {}, e, 0, direction(e)});
-    if (after_.size() > 1)
-        std::sort(after_.begin(), after_.end(), [](const Entry& a, const Entry& b) {
-            const Int128 turn = SlopeDifference(a.segment, b.segment);
-            return turn != 0 ? turn > 0 : a.edge < b.edge;
-        });
+    std::sort(after_.begin(), after_.end(), BySlope);  // no two on one line
+    if (!startingEdges_.empty())
+        addStarting();
+
     int32_t winding = under == status_.end() ? 0 : under->windingBelow + under->direction;
     for (Entry& entry : after_) {
         entry.lastMet = q;
@@ -491,12 +507,46 @@ void OutlineSweep::State::orderAfter(Node under)
     }
 }
 
+void OutlineSweep::State::addStarting()
+{
+    // Each starting edge, its slope's place among the bundles going on: a bundle before the edges
+    // starting on its line, which join it, or else the first of them, which the others join.
+    starting_.clear();
+    for (const uint32_t e : startingEdges_) {
+        starting_.push_back({segmentOf(e), {}, e, 0, direction(e)});
+        bundle_[e] = e;
+        edgesIn_[e] = 1;
+    }
+    std::sort(starting_.begin(), starting_.end(), [](const Entry& a, const Entry& b) {
+        const Int128 turn = SlopeDifference(a.segment, b.segment);
+        return turn != 0 ? turn > 0 : a.id < b.id;
+    });
+    merged_.clear();
+    std::merge(after_.begin(), after_.end(), starting_.begin(), starting_.end(), std::back_inserter(merged_), BySlope);
+    after_.clear();
+    for (const Entry& entry : merged_) {
+        if (after_.empty() || SlopeDifference(after_.back().segment, entry.segment) != 0) {
+            after_.push_back(entry);
+            continue;
+        }
+        Entry& bundle = after_.back();
+        bundle.direction += entry.direction;
+        if (entry.segment.x1 > bundle.segment.x1) {
+            bundle.segment.x1 = entry.segment.x1;
+            bundle.segment.y1 = entry.segment.y1;
+        }
+        bundle_[entry.id] = bundle.id;
+        edgesIn_[entry.id] = 0;
+        ++edgesIn_[bundle.id];
+    }
+}
+
 void OutlineSweep::State::rewrite(const Run& run)
 {
-    // Every edge of the run loses its crossing but the new top one, which gets a new one below.
+    // Every bundle of the run loses its crossing but the new top one, which gets a new one below.
     for (const Node& it : before_)
-        if (after_.empty() || it->edge != after_.back().edge)
-            queue_.clear(it->edge);
+        if (after_.empty() || it->id != after_.back().id)
+            queue_.clear(it->id);
 
     // Rewrite the run of nodes in the new order, reusing nodes where it can.
     const size_t kept = std::min(before_.size(), after_.size());
@@ -504,63 +554,52 @@ void OutlineSweep::State::rewrite(const Run& run)
         const Entry& entry = *before_[i];
         entry.segment = after_[i].segment;
         entry.lastMet = after_[i].lastMet;
-        entry.edge = after_[i].edge;
+        entry.id = after_[i].id;
         entry.windingBelow = after_[i].windingBelow;
         entry.direction = after_[i].direction;
-        node_[after_[i].edge] = before_[i];
+        node_[after_[i].id] = before_[i];
     }
     for (size_t i = kept; i < before_.size(); ++i)
         status_.erase(before_[i]);
     for (size_t i = kept; i < after_.size(); ++i)
-        node_[after_[i].edge] = status_.insert(run.last, after_[i]);
+        node_[after_[i].id] = status_.insert(run.last, after_[i]);
 }
 
 void OutlineSweep::State::scheduleAround(const Run& run)
 {
     const Node end = status_.end();
     if (run.under != end) {
-        const Node above = after_.empty() ? run.last : node_[after_.front().edge];
+        const Node above = after_.empty() ? run.last : node_[after_.front().id];
         if (above != end)
             schedule(*run.under, *above);
         else
-            queue_.clear(run.under->edge);
+            queue_.clear(run.under->id);
     }
     if (!after_.empty()) {
         if (run.last != end)
-            schedule(*node_[after_.back().edge], *run.last);
+            schedule(*node_[after_.back().id], *run.last);
         else
-            queue_.clear(after_.back().edge);
+            queue_.clear(after_.back().id);
     }
 }
 
 template <typename Sum>
 void OutlineSweep::State::crossUprights(Sum& sum, Node above)
 {
-    // Upright edges starting here. The edges crossing one strictly inside its span change their
+    // Upright edges starting here. The bundles crossing one strictly inside its span change their
     // windings there: their pieces end on it and new ones start, all at once, before the sweep
     // moves up this x (nothing up there reads their windings before that). Anything crossing
     // the span makes the outline not simple.
     const auto x = static_cast<int64_t>(current_.exact.x);
     for (const Upright& upright : uprights_) {
-        crossing_.clear();
-        for (Node it = above; it != status_.end() && Side(it->segment, x, upright.top) > 0; ++it)
-            crossing_.push_back(it);
-        if (!crossing_.empty())
+        for (Node it = above; it != status_.end() && Side(it->segment, x, upright.top) > 0; ++it) {
             simple = false;
-        for (size_t i = 0; i < crossing_.size();) {
-            const Entry& entry = *crossing_[i];
-            const Segment& s = entry.segment;
+            const Segment& s = it->segment;
             const RationalPoint there = CrossingPoint(Int128{x} * s.dx(), Int128{s.y0} * s.dx() + Int128{x - s.x0} * s.dy(), s.dx()).exact;
-            int64_t net = 0;
-            size_t j = i;
-            for (; j < crossing_.size() && Collinear(s, crossing_[j]->segment); ++j)
-                net += boundaryCount(*crossing_[j]);
-            if (net != 0)
-                sum.piece(net, entry.lastMet, there);
-            for (; i < j; ++i) {
-                crossing_[i]->windingBelow += upright.windingChange;
-                crossing_[i]->lastMet = there;
-            }
+            if (const int64_t net = boundaryCount(*it))
+                sum.piece(net, it->lastMet, there);
+            it->windingBelow += upright.windingChange;
+            it->lastMet = there;
         }
         if (!uprightOpen_) {
             uprightOpen_ = true;

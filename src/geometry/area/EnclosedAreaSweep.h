@@ -8,8 +8,11 @@
 // edges left to right: upright edges add nothing to it, they only change the winding numbers of
 // the edges that cross them (and make the outline not simple). Between two points where the sweep
 // meets it, an edge keeps the winding numbers on its two sides; the piece counts +1 when only the
-// side below winds, -1 when only the side above does. Overlapping pieces of collinear edges are
-// counted together, so an edge and its reverse cancel exactly.
+// side below winds, -1 when only the side above does. Edges along one line that cross the sweep
+// line at once overlap there and are kept as one entry, counted together: an edge and its reverse
+// cancel exactly, and a run of overlapping edges costs a step where it changes, not one for each
+// edge through every point of it. So the sweep takes O((n + k) log n) for n vertices and k points
+// where edges of different lines cross or touch, and O(n) memory.
 #include "geometry/area/EnclosedArea.h"
 #include "geometry/area/EnclosedAreaNumbers.h"
 #include "geometry/polygon/Extents.h"
