@@ -1,6 +1,7 @@
 // The vertex and segment readers and the integer conversion on arbitrary lines, in both kinds of
 // list and at indices inside and outside them. Only PlocharError may come out, with one of the
 // readers' messages; a number that converts writes back to a text that converts to it again.
+#include "support/StrToInt.h"
 #include "FuzzCheck.h"
 
 #include "platform/Conversions.h"

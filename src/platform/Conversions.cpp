@@ -29,14 +29,6 @@ bool TryStrToInt(std::string_view text, int32_t& value)
     return true;
 }
 
-int32_t StrToInt(std::string_view text)
-{
-    int32_t value = 0;
-    if (!TryStrToInt(text, value))
-        throw PlocharError(ErrorText::InvalidInteger(std::string(text)));
-    return value;
-}
-
 std::string IntToStr(long long value) { return std::to_string(value); }
 
 std::string FloatToStr(float value, char decimalSeparator)

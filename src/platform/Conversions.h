@@ -5,10 +5,7 @@
 #include <string_view>
 
 // An optional "-" and one or more decimal digits whose value fits int32; leading zeros are fine and
-// "-0" is 0. Anything else throws PlocharError("'TEXT' is not a valid integer value").
-int32_t StrToInt(std::string_view text);
-
-// Like StrToInt, without the throw: false for every text StrToInt rejects.
+// "-0" is 0. Anything else gives false; the caller reports ErrorText::InvalidInteger(text).
 bool TryStrToInt(std::string_view text, int32_t& value);
 
 // The canonical decimal form: no leading zeros, "-" when negative, "0" for zero.

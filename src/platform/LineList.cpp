@@ -16,8 +16,6 @@ std::string_view LineList::get(int index) const
     return store_.get(static_cast<size_t>(index));
 }
 
-void LineList::add(std::string_view line) { insert(count(), line); }
-
 // Each edit takes its room before the view hears of it, so an allocation that fails leaves both the
 // list and the view as they were.
 void LineList::insert(int index, std::string_view line)

@@ -25,7 +25,6 @@ public:
     LineStore::const_iterator begin() const { return store_.begin(); }
     LineStore::const_iterator end() const { return store_.end(); }
 
-    void add(std::string_view line);
     void insert(int index, std::string_view line);
     void deleteAt(int index);
     void move(int from, int to);

@@ -1,5 +1,6 @@
 #pragma once
 // The extents written the plain way: every coordinate read from its line at every use.
+#include "support/StrToInt.h"
 #include "geometry/polygon/Extents.h"
 #include "platform/Conversions.h"
 #include "support/TextList.h"

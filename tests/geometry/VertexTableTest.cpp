@@ -1,3 +1,4 @@
+#include "support/StrToInt.h"
 #include "geometry/polygon/VertexTable.h"
 
 #include "PolygonLists.h"

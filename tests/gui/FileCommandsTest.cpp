@@ -120,7 +120,7 @@ private slots:
     void saveThenLoadKeepsEveryLineByteForByte()
     {
         load(write("odd.txt", "[;5]\r\n[-;-]\r\n"));
-        listLines().add("[007;-0]");
+        listLines().insert(listLines().count(), "[007;-0]");
         const QString path = write("target.txt", "old contents that are longer than the new ones\r\n");
         save(path);
         QCOMPARE(read(path), QByteArray("[;5]\r\n[-;-]\r\n[007;-0]\r\n"));

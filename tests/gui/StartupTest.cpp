@@ -43,7 +43,7 @@ private slots:
     void anErrorInAHandlerShowsOneErrorBoxAndTheProgramGoesOn()
     {
         // A line without ";" cannot be typed or loaded; the reader then fails while editing it.
-        listLines().add("BUFFER");
+        listLines().insert(listLines().count(), "BUFFER");
         vertexList()->setItemIndex(0);
         vertexList()->setFocus();
         QTest::keyClick(vertexList(), Qt::Key_Return);
@@ -60,7 +60,7 @@ private slots:
         // A coordinate of a million digits passes the entry check; converting it then fails.
         const QString digits(1'000'000, '7');
         for (const QString& line : {QString("[0;0]"), QString("[5;0]")})
-            listLines().add(line.toStdString());
+            listLines().insert(listLines().count(), line.toStdString());
         entryX()->setText(digits);
         entryY()->setText("1");
         QTest::mouseClick(button("addButton"), Qt::LeftButton);

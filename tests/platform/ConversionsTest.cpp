@@ -1,3 +1,4 @@
+#include "support/StrToInt.h"
 #include "platform/Conversions.h"
 #include "platform/PlocharError.h"
 

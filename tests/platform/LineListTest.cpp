@@ -23,9 +23,9 @@ std::string errorOf(const std::function<void()>& action)
 TEST(LineList, EditsKeepTheOrderOfTheOtherLines)
 {
     LineList list;
-    list.add("a");
-    list.add("b");
-    list.add("c");
+    list.insert(0, "a");
+    list.insert(1, "c");
+    list.insert(1, "b");
     list.insert(1, "x");
     EXPECT_EQ(LinesOf(list), (Lines{"a", "x", "b", "c"}));
     list.move(0, 3);

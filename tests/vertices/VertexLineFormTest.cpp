@@ -1,3 +1,4 @@
+#include "support/StrToInt.h"
 #include "vertices/VertexLineForm.h"
 
 #include "geometry/RandomVertexText.h"
