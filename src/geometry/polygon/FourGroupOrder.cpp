@@ -117,7 +117,12 @@ std::vector<uint32_t> FourGroupOrder(const std::vector<int32_t>& x, const std::v
     std::array<bool, 4> packed{};
     for (size_t g = 0; g < 4; ++g)
         packed[g] = keys[g].bits() + indexBits <= 64;
-    const std::unique_ptr<uint64_t[]> items = Room<uint64_t>(n), spare = Room<uint64_t>(n);
+    // The groups are sorted one after another, so they share scratch room of the largest one's size,
+    // which stays in the cache from one to the next.
+    size_t largest = 0;
+    for (size_t g = 0; g < 4; ++g)
+        largest = std::max(largest, packed[g] ? boxes[g].size : 0);
+    const std::unique_ptr<uint64_t[]> items = Room<uint64_t>(n), spare = Room<uint64_t>(largest);
     std::array<size_t, 4> next = {offset[0], offset[1], offset[2], offset[3]};
     for (size_t i = 0; i < n; ++i) {
         const auto g = static_cast<size_t>(GroupOf(x[i], y[i], centre));
@@ -132,7 +137,7 @@ std::vector<uint32_t> FourGroupOrder(const std::vector<int32_t>& x, const std::v
     for (size_t g = 0; g < 4; ++g) {
         if (packed[g]) {
             const std::span<uint64_t> group(items.get() + offset[g], boxes[g].size);
-            StableSortByKey(group, indexBits, keys[g].bits(), {spare.get() + offset[g], group.size()});
+            StableSortByKey(group, indexBits, keys[g].bits(), {spare.get(), group.size()});
             for (const uint64_t item : group)
                 order.push_back(static_cast<uint32_t>(item & indexMask));
             continue;
