@@ -8,9 +8,11 @@
 
 namespace {
 
-constexpr int kDigitBits = 11;
-constexpr size_t kBuckets = size_t{1} << kDigitBits;
-constexpr int kMostDigits = (64 + kDigitBits - 1) / kDigitBits;
+// Digits of at most 11 bits: their counts stay in the nearest cache. A key is cut into as few digits
+// as that allows, all of the same width, so 40 bits are four passes of 10 rather than 11, 11, 11, 7.
+constexpr int kMostDigitBits = 11;
+constexpr size_t kMostBuckets = size_t{1} << kMostDigitBits;
+constexpr int kMostDigits = (64 + kMostDigitBits - 1) / kMostDigitBits;
 
 // Bits [firstBit, lastBit) of keyOf(item), digit by digit from the lowest; each pass moves the items
 // stably by one digit, skipping a digit that every item shares. Every digit is counted in one pass
@@ -22,23 +24,27 @@ void RadixSort(std::span<Item> items, int firstBit, int lastBit, std::span<Item>
     if (n < 2 || lastBit <= firstBit)
         return;
     assert(spare.size() >= n);
-    const int digits = (lastBit - firstBit + kDigitBits - 1) / kDigitBits;
+    const int digits = (lastBit - firstBit + kMostDigitBits - 1) / kMostDigitBits;
+    const int digitBits = (lastBit - firstBit + digits - 1) / digits;
+    const size_t buckets = size_t{1} << digitBits;
     const auto digitOf = [&](const Item& item, int digit) {
-        return static_cast<size_t>(keyOf(item) >> (firstBit + digit * kDigitBits)) & (kBuckets - 1);
+        return static_cast<size_t>(keyOf(item) >> (firstBit + digit * digitBits)) & (buckets - 1);
     };
-    std::array<std::array<size_t, kBuckets>, kMostDigits> start{};
+    std::array<std::array<size_t, kMostBuckets>, kMostDigits> start;
+    for (int digit = 0; digit < digits; ++digit)
+        std::fill_n(start[static_cast<size_t>(digit)].begin(), buckets, 0);
     for (size_t i = 0; i < n; ++i)
         for (int digit = 0; digit < digits; ++digit)
             ++start[static_cast<size_t>(digit)][digitOf(items[i], digit)];
     Item* from = items.data();
     Item* to = spare.data();
     for (int digit = 0; digit < digits; ++digit) {
-        std::array<size_t, kBuckets>& next = start[static_cast<size_t>(digit)];
+        std::array<size_t, kMostBuckets>& next = start[static_cast<size_t>(digit)];
         if (next[digitOf(from[0], digit)] == n)
             continue;
         size_t sum = 0;
-        for (size_t& count : next)
-            sum += std::exchange(count, sum);
+        for (size_t bucket = 0; bucket < buckets; ++bucket)
+            sum += std::exchange(next[bucket], sum);
         for (size_t i = 0; i < n; ++i)
             to[next[digitOf(from[i], digit)]++] = from[i];
         std::swap(from, to);
