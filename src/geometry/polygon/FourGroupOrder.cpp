@@ -34,14 +34,14 @@ uint32_t KeyOf(int32_t value, bool ascending)
     return ascending ? biased : ~biased;
 }
 
-// A group's lines and what their keys need: the smallest and largest coordinate of each axis.
+// A group's lines and what their keys need: a box around them.
 struct GroupBox {
     size_t size = 0;
     int32_t minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
 };
 
 // A group's sort key of (x, y) in its directions, each axis taken relative to its smallest key in the
-// group so that the two fit next to each other in as few bits as they need.
+// group's box so that the two fit next to each other in as few bits as the box needs.
 class GroupKey {
 public:
     GroupKey(const GroupBox& box, const Directions& directions)
@@ -95,15 +95,25 @@ CentreAxes AxesOf(const Extents& extents)
 std::vector<uint32_t> FourGroupOrder(const std::vector<int32_t>& x, const std::vector<int32_t>& y, const Centre& centre)
 {
     const size_t n = x.size();
-    std::array<GroupBox, 4> boxes{};
+    // The groups' sizes and one box around them all, in registers: the keys of every group are
+    // taken relative to that box, at most a bit wider on each axis than the group's own would be.
+    size_t right = 0, upper = 0, rightUpper = 0;
+    GroupBox all;
     for (size_t i = 0; i < n; ++i) {
-        GroupBox& box = boxes[static_cast<size_t>(GroupOf(x[i], y[i], centre))];
-        ++box.size;
-        box.minX = std::min(box.minX, x[i]);
-        box.maxX = std::max(box.maxX, x[i]);
-        box.minY = std::min(box.minY, y[i]);
-        box.maxY = std::max(box.maxY, y[i]);
+        const bool r = Beyond(x[i], centre.cx), u = Beyond(y[i], centre.cy);
+        right += r;
+        upper += u;
+        rightUpper += r && u;
+        all.minX = std::min(all.minX, x[i]);
+        all.maxX = std::max(all.maxX, x[i]);
+        all.minY = std::min(all.minY, y[i]);
+        all.maxY = std::max(all.maxY, y[i]);
     }
+    std::array<GroupBox, 4> boxes = {all, all, all, all};
+    boxes[0].size = right - rightUpper;
+    boxes[1].size = rightUpper;
+    boxes[2].size = upper - rightUpper;
+    boxes[3].size = n - right - upper + rightUpper;
     std::array<GroupKey, 4> keys = {GroupKey(boxes[0], kGroupDirections[0]), GroupKey(boxes[1], kGroupDirections[1]),
                                     GroupKey(boxes[2], kGroupDirections[2]), GroupKey(boxes[3], kGroupDirections[3])};
     std::array<size_t, 5> offset{};
