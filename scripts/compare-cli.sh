@@ -7,6 +7,8 @@
 #
 #   scripts/compare-cli.sh                 RUNS=7, build in build-bench (Release, -O2)
 #   RUNS=15 BENCH_DIR=/tmp/b scripts/compare-cli.sh
+#   PERF_STAT=1 scripts/compare-cli.sh     also `perf stat` of the two plochar-cli commands: CPU time,
+#                                          page faults, context switches (where perf is installed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -110,3 +112,14 @@ for i in "${usable[@]}"; do
   printf '| %-40s | %10s | %10s | %10s |\n' "${names[$i]}" "$(median_ms <"$work/times-$i")" \
     "$(sort -n "$work/times-$i" | head -1 | xargs printf '%.1f')" "$(sort -n "$work/times-$i" | tail -1 | xargs printf '%.1f')"
 done
+
+if [ "${PERF_STAT:-}" = 1 ] && command -v perf >/dev/null; then
+  echo
+  echo "perf stat, $runs runs each:"
+  for i in 0 1; do
+    [[ " ${usable[*]} " == *" $i "* ]] || continue
+    echo "  ${names[$i]}:"
+    eval "perf stat -r $runs -e task-clock,page-faults,context-switches,cpu-migrations ${commands[$i]}" 2>&1 >/dev/null |
+      grep -E 'task-clock|page-faults|context-switches|cpu-migrations|elapsed' | sed 's/^ */    /'
+  done
+fi

@@ -34,6 +34,12 @@ std::string ReadAll(std::istream& in)
     return bytes;
 }
 
+void Answering(const CliWatch& watch)
+{
+    if (watch.answering)
+        watch.answering();
+}
+
 char Separator(const CliRequest& request) { return request.useLocale ? EnvironmentDecimalSeparator() : '.'; }
 
 // The ordered working list, a line each: the file's line as it stands, or rebuilt where the copy is
@@ -52,10 +58,11 @@ void WriteOrderedLines(std::string_view bytes, const Polygon& polygon, std::ostr
 
 // The preview's picture of the polygon, as the window shows it at that scale with those toggles, written
 // to the picture file. The toggles ask the convexity test first, as the preview's buttons do.
-int Draw(const CliRequest& request, const Polygon& polygon, std::ostream& err)
+int Draw(const CliRequest& request, const Polygon& polygon, std::ostream& err, const CliWatch& watch)
 {
     const bool toggled = request.toggles.axes || request.toggles.fan;
-    if (toggled && !*IsConvex(PolygonVertices(polygon.x, polygon.y))) {
+    if (toggled && !*IsConvex(PolygonVertices(polygon.x, polygon.y), watch.progress)) {
+        Answering(watch);
         err << kOnlyConvexToggles << '\n';
         return 1;
     }
@@ -70,34 +77,41 @@ int Draw(const CliRequest& request, const Polygon& polygon, std::ostream& err)
         DrawPreview(canvas, polygon, request.toggles, request.scale);
         bytes = EncodePng(canvas);
     }
+    Answering(watch);
     SaveFileCarefully(request.picture, bytes);
     return 0;
 }
 
-void Answer(const CliRequest& request, std::string_view bytes, const Polygon& polygon, std::ostream& out)
+// The answer of a polygon command, worked out before any of it is written. The area and the
+// convexity test report how far they have got to the watcher; it never stops them.
+void Answer(const CliRequest& request, std::string_view bytes, const Polygon& polygon, std::ostream& out,
+            const CliWatch& watch)
 {
     const PolygonVertices ordered(polygon.x, polygon.y);
+    std::string answer;
     switch (request.command) {
     case CliCommand::Check:
-        break;
-    case CliCommand::Order:
-        WriteOrderedLines(bytes, polygon, out);
-        break;
-    case CliCommand::Convex:
-        out << (*IsConvex(ordered) ? "true" : "false") << '\n';
-        break;
-    case CliCommand::Area:
-        out << FloatToStr(*EnclosedArea(ordered), Separator(request)) << '\n';
-        break;
-    case CliCommand::Perimeter:
-        out << FloatToStr(Perimeter(ordered), Separator(request)) << '\n';
-        break;
     case CliCommand::Draw:
         break;
+    case CliCommand::Order:
+        Answering(watch);
+        WriteOrderedLines(bytes, polygon, out);
+        return;
+    case CliCommand::Convex:
+        answer = *IsConvex(ordered, watch.progress) ? "true" : "false";
+        break;
+    case CliCommand::Area:
+        answer = FloatToStr(*EnclosedArea(ordered, watch.progress), Separator(request));
+        break;
+    case CliCommand::Perimeter:
+        answer = FloatToStr(Perimeter(ordered), Separator(request));
+        break;
     }
+    Answering(watch);
+    out << answer << '\n';
 }
 
-int Run(const CliRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
+int Run(const CliRequest& request, std::istream& in, std::ostream& out, std::ostream& err, const CliWatch& watch)
 {
     // As the load command: only a file that passes the check becomes the vertex list.
     std::string piped;
@@ -112,6 +126,7 @@ int Run(const CliRequest& request, std::istream& in, std::ostream& out, std::ost
     }
     ScannedVertexFile file = ScanVertexFile(bytes);
     if (!file.verdict.accepted()) {
+        Answering(watch);
         err << file.verdict.message() << '\n';
         return 1;
     }
@@ -119,12 +134,13 @@ int Run(const CliRequest& request, std::istream& in, std::ostream& out, std::ost
         return 0;
     const PreparedPolygon prepared = PreparePolygon(std::move(file.table), request.order);
     if (const char* notReady = NotReadyMessage(prepared.preparation)) {
+        Answering(watch);
         err << notReady << '\n';
         return 1;
     }
     if (request.command == CliCommand::Draw)
-        return Draw(request, prepared.polygon, err);
-    Answer(request, bytes, prepared.polygon, out);
+        return Draw(request, prepared.polygon, err, watch);
+    Answer(request, bytes, prepared.polygon, out, watch);
     return 0;
 }
 
@@ -135,7 +151,7 @@ bool Delivered(std::ostream& out)
     return !out.fail();
 }
 
-int Respond(const CliRequest& request, std::istream& in, std::ostream& out, std::ostream& err)
+int Respond(const CliRequest& request, std::istream& in, std::ostream& out, std::ostream& err, const CliWatch& watch)
 {
     switch (request.action) {
     case CliAction::ShowUsage:
@@ -148,11 +164,13 @@ int Respond(const CliRequest& request, std::istream& in, std::ostream& out, std:
         break;
     }
     try {
-        return Run(request, in, out, err);
+        return Run(request, in, out, err, watch);
     } catch (const std::bad_alloc&) {
+        Answering(watch);
         err << ExceptionDisplayText(ErrorText::OutOfMemory) << '\n';
         return 1;
     } catch (const std::exception& error) {
+        Answering(watch);
         err << ExceptionDisplayText(error.what()) << '\n';
         return 1;
     }
@@ -160,14 +178,15 @@ int Respond(const CliRequest& request, std::istream& in, std::ostream& out, std:
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+           const CliWatch& watch)
 {
     const std::optional<CliRequest> request = ParseCliArguments(args);
     if (!request) {
         err << kCliUsage;
         return 2;
     }
-    const int code = Respond(*request, in, out, err);
+    const int code = Respond(*request, in, out, err, watch);
     // A full disk or a closed pipe must not pass for an answer.
     if (!Delivered(out)) {
         err << kCannotWriteOutput << '\n';

@@ -7,11 +7,24 @@
 //      "Nedostatek paměti." when memory runs out, or kCannotWriteOutput when `out` failed a write or
 //      its final flush
 //   2  usage (on `err`)
+#include "geometry/KeepGoing.h"
+
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 inline constexpr const char* kCannotWriteOutput = "Cannot write to standard output.";
 
+// Whoever watches the command from outside (the program's progress line and its Ctrl+C): `progress`
+// goes to the long computations (the area, the convexity test), and `answering` is called when the
+// work is done, right before the answer, a message or the picture is written (a second call changes
+// nothing).
+struct CliWatch {
+    KeepGoing progress;
+    std::function<void()> answering;
+};
+
 // `args` are the arguments after the program name.
-int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+           const CliWatch& watch = {});

@@ -1,5 +1,8 @@
 #include "vertices/VertexLineForm.h"
 
+#include <bit>
+#include <cstring>
+
 namespace {
 
 // The text from index `from` up to the first `delimiter` at `from` or later.
@@ -15,6 +18,26 @@ std::optional<std::string_view> TextUpTo(std::string_view line, size_t from, cha
 
 bool IsDigit(char c) { return static_cast<unsigned>(c - '0') <= 9; }
 
+// The value of eight decimal digits in a little-endian word, the first digit in the lowest byte; a
+// zero byte counts as a zero digit. Three multiplications combine neighbours pairwise.
+uint64_t EightDigitsValue(uint64_t word)
+{
+    word = (word & 0x0F0F0F0F0F0F0F0F) * 2561 >> 8;
+    word = (word & 0x00FF00FF00FF00FF) * 6553601 >> 16;
+    return (word & 0x0000FFFF0000FFFF) * 42949672960001 >> 32;
+}
+
+// How many of the eight bytes of a little-endian word, from the lowest, are decimal digits before
+// the first that is not: 8 when all are.
+int LeadingDigits(uint64_t word)
+{
+    // A byte is a digit when its high nibble is 3 and stays 3 with 6 added; a carry out of a byte
+    // only disturbs the bytes after a non-digit.
+    const uint64_t high = 0xF0F0F0F0F0F0F0F0, threes = 0x3030303030303030;
+    const uint64_t nonDigits = ((word & high) ^ threes) | (((word + 0x0606060606060606) & high) ^ threes);
+    return nonDigits ? std::countr_zero(nonDigits) / 8 : 8;
+}
+
 // A signed run of one to ten digits at `p` within int32, ended by `end`: the number and the
 // position of `end`; nothing for any other text.
 const char* ShortNumber(const char* p, const char* last, char end, int32_t& value)
@@ -23,6 +46,17 @@ const char* ShortNumber(const char* p, const char* last, char end, int32_t& valu
     p += negative;
     const char* const first = p;
     uint64_t magnitude = 0;
+    // A run shorter than eight digits is read from one word where the text holds eight bytes; a
+    // longer one, and the end of a text, digit by digit.
+    if (std::endian::native == std::endian::little && last - p >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const int digits = LeadingDigits(word);
+        if (digits > 0 && digits < 8) {
+            magnitude = EightDigitsValue(word << (8 * (8 - digits)));
+            p += digits;
+        }
+    }
     while (p < last && IsDigit(*p))
         magnitude = magnitude * 10 + static_cast<unsigned>(*p++ - '0');
     const uint64_t limit = negative ? 2147483648ULL : 2147483647ULL;
@@ -90,12 +124,19 @@ VertexLineWalk WalkVertexLine(std::string_view line)
     return {};
 }
 
+const char* ReadPlainVertex(const char* p, const char* last, int32_t& x, int32_t& y)
+{
+    if (last - p < 5 || *p != '[')
+        return nullptr;
+    p = ShortNumber(p + 1, last, ';', x);
+    p = p ? ShortNumber(p + 1, last, ']', y) : nullptr;
+    return p ? p + 1 : nullptr;
+}
+
 bool ReadPlainVertexLine(std::string_view line, int32_t& x, int32_t& y)
 {
-    if (line.size() < 5 || line[0] != '[')
-        return false;
     const char* const last = line.data() + line.size();
-    const char* p = ShortNumber(line.data() + 1, last, ';', x);
-    p = p ? ShortNumber(p + 1, last, ']', y) : nullptr;
-    return p && p + 1 == last;
+    // An empty view may have no data at all: nullptr would pass for its end.
+    const char* const end = ReadPlainVertex(line.data(), last, x, y);
+    return end && end == last;
 }

@@ -46,3 +46,9 @@ VertexLineWalk WalkVertexLine(std::string_view line);
 // int32 (a part of the plain form, read without a walk); false for any other line, which the
 // readers then take up.
 bool ReadPlainVertexLine(std::string_view line, int32_t& x, int32_t& y);
+
+// The same reading at the start of a text [p, last) that goes on past the line: the position right
+// after the "]" that ends the reading (ReadPlainVertexLine reads a line starting at p exactly when
+// the line ends there), or nullptr when it reads no line starting at p. The file scan reads whole
+// files this way, without splitting them first.
+const char* ReadPlainVertex(const char* p, const char* last, int32_t& x, int32_t& y);

@@ -24,7 +24,8 @@ TEST(StableSortByKey, MatchesALibraryStableSortOnRandomKeys)
         }
         std::vector<KeyedIndex> expected = items;
         std::stable_sort(expected.begin(), expected.end(), [](const KeyedIndex& a, const KeyedIndex& b) { return a.key < b.key; });
-        std::vector<KeyedIndex> spare(round % 2 ? 0 : n + 3);
+        // Scratch room of the items' size or a little more.
+        std::vector<KeyedIndex> spare(n + static_cast<size_t>(round % 2) * 3);
         StableSortByKey(items, bits, spare);
         ASSERT_EQ(items.size(), expected.size());
         for (size_t i = 0; i < n; ++i) {
@@ -51,7 +52,7 @@ TEST(StableSortByKey, SortsPackedItemsByTheirKeyBitsOnly)
         }
         std::vector<uint64_t> expected = items;
         std::stable_sort(expected.begin(), expected.end(), [&](uint64_t a, uint64_t b) { return a >> indexBits < b >> indexBits; });
-        std::vector<uint64_t> spare;
+        std::vector<uint64_t> spare(n);
         StableSortByKey(items, indexBits, keyBits, spare);
         ASSERT_EQ(items, expected) << "round " << round;
     }

@@ -109,6 +109,9 @@ TEST(VertexLineForm, TheFastReaderTakesShortNumbersOnly)
             EXPECT_EQ(y, row.numbers->second) << row.line;
         }
     }
+    // An empty line as a view without any data behind it, as an empty list line may be.
+    int32_t x = 0, y = 0;
+    EXPECT_FALSE(ReadPlainVertexLine(std::string_view(), x, y));
 }
 
 // Random lines of every kind: the readers' texts agree with the throwing readers, the plain form with
@@ -149,6 +152,56 @@ TEST(VertexLineForm, AgreesWithTheReadersOnRandomLines)
         fast += read;
     }
     EXPECT_GT(fast, 10000) << "most generated vertex lines should take the fast way";
+}
+
+// The reader of a line inside a longer text, as the file scan uses it: whatever follows the line, it
+// reads the line exactly when the line alone reads, with the same numbers, and stops right after its
+// "]". Digit runs of every length from 0 to 12, so that runs shorter and longer than a machine word
+// meet every kind of byte after them.
+TEST(VertexLineForm, ReadsALineInsideALongerTextAsTheLineAlone)
+{
+    RandomVertexText random(31);
+    const std::string alphabet = "0123456789];-\r\nx[";
+    const auto digits = [&](int count) {
+        std::string run;
+        for (int i = 0; i < count; ++i)
+            run += static_cast<char>('0' + random.uniform(0, 9));
+        return run;
+    };
+    const auto junk = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += alphabet[static_cast<size_t>(random.uniform(0, static_cast<int>(alphabet.size()) - 1))];
+        return text;
+    };
+    int read = 0;
+    for (int round = 0; round < 60000; ++round) {
+        std::string line = "[";
+        line += random.chance(30) ? "-" : "";
+        line += digits(random.uniform(0, 12));
+        line += random.chance(95) ? ";" : junk(1);
+        line += random.chance(30) ? "-" : "";
+        line += digits(random.uniform(0, 12));
+        line += random.chance(95) ? "]" : junk(1);
+        const std::string text = line + junk(random.uniform(0, 12));
+        int32_t x = 0, y = 0, lineX = 0, lineY = 0;
+        const char* const end = ReadPlainVertex(text.data(), text.data() + text.size(), x, y);
+        const bool lineRead = ReadPlainVertexLine(line, lineX, lineY);
+        ASSERT_EQ(end == text.data() + line.size(), lineRead) << text;
+        if (end) {
+            // Read up to a "]" inside the line: the line itself is not plain-read then.
+            ASSERT_TRUE(end == text.data() + line.size() || !lineRead) << text;
+            ASSERT_EQ(end[-1], ']') << text;
+        }
+        if (lineRead) {
+            ASSERT_EQ(x, lineX) << text;
+            ASSERT_EQ(y, lineY) << text;
+            ASSERT_EQ(x, StrToInt(*VertexXText(line))) << text;
+            ASSERT_EQ(y, StrToInt(*VertexYText(line))) << text;
+        }
+        read += lineRead;
+    }
+    EXPECT_GT(read, 10000) << "many generated lines should read";
 }
 
 }  // namespace
