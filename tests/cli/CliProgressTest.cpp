@@ -172,8 +172,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // The convexity test of a polygon of that many vertices (some seconds at 30000, some tens at
-    // 60000), standard output to a file and standard error to `errFd`.
+    // The convexity test of a polygon of that many vertices (its work grows with their square),
+    // standard output to a file and standard error to `errFd`.
     pid_t Start(int vertices, int errFd)
     {
         std::ofstream(file_, std::ios::binary) << ConvexBoundary(vertices);
@@ -209,30 +209,43 @@ protected:
     std::string file_;
 };
 
+// Interrupted long before its end: 2 * 10^10 diagonals, some seconds on the fastest machines. The
+// polygon's span stays below 2^24, where crossings are decided exactly.
+constexpr int kNeverDone = 200'000;
+
 bool ShowsTheBar(const std::string& bytes) { return bytes.find(" %  0:0") != std::string::npos; }
 
 TEST_F(CliProgressTest, ATerminalSeesTheBarAndThenItsClearingBeforeTheAnswer)
 {
-    Terminal terminal;
-    const pid_t child = Start(30'000, terminal.slave);
-    ::close(std::exchange(terminal.slave, -1));
-    const std::string shown = ReadUntil(terminal.master, 120s, [](const std::string& bytes) {
-        return bytes.ends_with(kClearLine);
-    });
-    const Finished finished = Wait(child);
-    EXPECT_EQ(finished.code, 0);
-    EXPECT_EQ(finished.out, "true\n");
-    ASSERT_TRUE(ShowsTheBar(shown)) << shown;
-    EXPECT_EQ(shown.substr(0, 2), "\r[") << "the first thing on the terminal is the bar";
-    EXPECT_TRUE(shown.ends_with(kClearLine)) << shown;
-    EXPECT_EQ(shown.find('\n'), std::string::npos) << "one line, redrawn in place";
-    EXPECT_EQ(ReadAvailable(terminal.master), "") << "nothing after the clearing";
+    // The test must outlast the bar's second and still end: a machine that settles the polygon
+    // sooner gets one twice the size, four times the work.
+    for (int vertices = 30'000;; vertices *= 2) {
+        Terminal terminal;
+        const pid_t child = Start(vertices, terminal.slave);
+        ::close(std::exchange(terminal.slave, -1));
+        const std::string shown = ReadUntil(terminal.master, 120s, [](const std::string& bytes) {
+            return bytes.ends_with(kClearLine);
+        });
+        const Finished finished = Wait(child);
+        EXPECT_EQ(finished.code, 0);
+        EXPECT_EQ(finished.out, "true\n");
+        if (!ShowsTheBar(shown) && vertices < kNeverDone / 2) {
+            EXPECT_EQ(shown, "") << "nothing at all within the first second";
+            continue;
+        }
+        ASSERT_TRUE(ShowsTheBar(shown)) << shown;
+        EXPECT_EQ(shown.substr(0, 2), "\r[") << "the first thing on the terminal is the bar";
+        EXPECT_TRUE(shown.ends_with(kClearLine)) << shown;
+        EXPECT_EQ(shown.find('\n'), std::string::npos) << "one line, redrawn in place";
+        EXPECT_EQ(ReadAvailable(terminal.master), "") << "nothing after the clearing";
+        return;
+    }
 }
 
 TEST_F(CliProgressTest, CtrlCEndsTheWorkAtOnceWithExitCode130AndNoAnswer)
 {
     Terminal terminal;
-    const pid_t child = Start(60'000, terminal.slave);
+    const pid_t child = Start(kNeverDone, terminal.slave);
     ::close(std::exchange(terminal.slave, -1));
     const std::string shown = ReadUntil(terminal.master, 60s, ShowsTheBar);
     ASSERT_TRUE(ShowsTheBar(shown)) << shown;
@@ -249,7 +262,7 @@ TEST_F(CliProgressTest, AFileAsStandardErrorGetsNothingOfTheBarNorOfTheInterrupt
     const std::string errPath = (dir_ / "err").string();
     const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(err, 0);
-    const pid_t child = Start(60'000, err);
+    const pid_t child = Start(kNeverDone, err);
     ::close(err);
     // Past the second after which a terminal would show the bar.
     std::this_thread::sleep_for(1500ms);
