@@ -2,13 +2,11 @@
 
 #include "geometry/convexity/CrosserSearch.h"
 
-#include "geometry/convexity/ExactCrossing.h"
-
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -20,16 +18,18 @@ namespace {
 constexpr int64_t kDiagonalsForTwoThreads = int64_t{1} << 20;
 
 // The coordinates as doubles, for the quick neighbour check, which needs exact crossings and every
-// non-neighbour pair listed.
+// non-neighbour pair listed; empty without it.
 struct QuickCoordinates {
     std::vector<double> x, y;
+    NeighbourLanes lanes = NeighbourLanes::Two;
 };
 
-// What the threads share: the next length to take, the diagonals decided, and whether to stop.
+// What the threads share: the next length to take, the diagonals decided, and whether to stop. The
+// counters that both threads write have a cache line each.
 struct SweepState {
-    std::atomic<int> nextLength{2};
-    std::atomic<int64_t> decided{0};
-    std::atomic<bool> stop{false};
+    alignas(64) std::atomic<int> nextLength{2};
+    alignas(64) std::atomic<int64_t> decided{0};
+    alignas(64) std::atomic<bool> stop{false};
     std::atomic<bool> uncrossedFound{false};
 };
 
@@ -41,14 +41,18 @@ public:
           search_(ordered, listing, checks.exact, checks.extents, progress_)
     {
         if (!quick_.x.empty())
-            crossedByNext_.resize(static_cast<size_t>(n_));
+            crossedByNext_.resize(kBlockPairs / 64);
     }
 
-    // Takes lengths until none is left or the sweep stops. ConvexityStopped leaves it at once.
+    // Takes lengths until none is left or the sweep stops: one at a time, or kLengthsTogether with
+    // the quick check. ConvexityStopped leaves it at once.
     void run()
     {
-        for (int d = state_.nextLength++; d <= n_ / 2 && !state_.stop; d = state_.nextLength++) {
-            if (!allCrossed(d)) {
+        const int taken = crossedByNext_.empty() ? 1 : kLengthsTogether;
+        for (int first = state_.nextLength.fetch_add(taken); first <= n_ / 2 && !state_.stop;
+             first = state_.nextLength.fetch_add(taken)) {
+            const int last = std::min(first + taken - 1, n_ / 2);
+            if (!(crossedByNext_.empty() ? allCrossed(first) : allCrossedQuickly(first, last))) {
                 state_.uncrossedFound = true;
                 state_.stop = true;
             }
@@ -56,14 +60,23 @@ public:
     }
 
 private:
+    // The quick check goes over a block of pairs of each of several lengths in turn, so that the
+    // points it reads stay in the first-level cache for all of them: 1024 pairs of 16 lengths read
+    // about 2 x 1040 points. Each block's bits then show which pairs are left open.
+    static constexpr int kLengthsTogether = 16;
+    static constexpr int kBlockPairs = 1024;
+
     // Pair i of length d is (i, i+d), or (i+d-n, i) from i = n-d on, where it wraps round. Every
     // pair counts as decided, however it is settled: the lengths' pairs add up to the total.
-    bool allCrossed(int d)
+    static int pairsOf(int d, int n)
     {
         // Half a round of pairs at the middle length meets every pair once.
-        const int pairs = 2 * d == n_ ? d : n_;
-        if (!crossedByNext_.empty())
-            checkNextPairs(d, pairs);
+        return 2 * d == n ? d : n;
+    }
+
+    bool allCrossed(int d)
+    {
+        const int pairs = pairsOf(d, n_);
         for (int i = 0; i < pairs; ++i) {
             if (!pairCrossed(i, d))
                 return false;
@@ -74,12 +87,57 @@ private:
         return true;
     }
 
+    bool allCrossedQuickly(int first, int last)
+    {
+        uint64_t lastCrossedNext[kLengthsTogether] = {};  // of each length's block before
+        for (int from = 0; from < n_; from += kBlockPairs) {
+            int64_t settled = 0;
+            for (int d = first; d <= last; ++d) {
+                const int to = std::min(pairsOf(d, n_), from + kBlockPairs);
+                if (from >= to)
+                    continue;
+                if (!blockCrossed(d, from, to, lastCrossedNext[d - first]))
+                    return false;
+                settled += to - from;
+            }
+            state_.decided += settled;
+            progress_.work(settled * ConvexityProgress::kQuickPair);
+        }
+        return true;
+    }
+
+    // Pairs from ... to-1 of length d. A pair that surely crosses the next one settles both (the
+    // test is symmetric), so only a pair whose neighbours on both sides leave it open goes the
+    // general way. The two places where the run wraps are left unmarked, for the general way.
+    bool blockCrossed(int d, int from, int to, uint64_t& lastCrossedNext)
+    {
+        const int pairs = pairsOf(d, n_), wraps = n_ - d;
+        // Pairs i = 0 ... wraps-2 are (i, i+d); pairs i = wraps ... pairs-2 are (i-wraps, i).
+        const NeighbourRun runs[] = {{0, std::min(wraps - 1, pairs - 1), 0, d}, {wraps, pairs - 1, -wraps, 0}};
+        uint64_t* crossed = crossedByNext_.data();
+        std::fill(crossedByNext_.begin(), crossedByNext_.end(), uint64_t{0});
+        for (const NeighbourRun& run : runs) {
+            const NeighbourRun part = {std::max(run.from, from), std::min(run.to, to), run.a, run.b};
+            if (part.from < part.to)
+                MarkSurelyCrossingNext(quick_.lanes, quick_.x.data(), quick_.y.data(), part, from, crossed);
+        }
+        const int words = (to - from + 63) / 64;
+        for (int w = 0; w < words; ++w) {
+            const uint64_t next = crossed[w];
+            uint64_t open = ~(next | next << 1 | lastCrossedNext);
+            lastCrossedNext = next >> 63;
+            if (const int beyond = to - from - 64 * w; beyond < 64)
+                open &= (uint64_t{1} << beyond) - 1;
+            for (; open != 0; open &= open - 1)
+                if (!pairCrossed(from + 64 * w + std::countr_zero(open), d))
+                    return false;
+        }
+        return true;
+    }
+
     // Whether pair i of length d is crossed by another listed diagonal, or is no listed diagonal.
     bool pairCrossed(int i, int d)
     {
-        const auto at = static_cast<size_t>(i);
-        if (!crossedByNext_.empty() && (crossedByNext_[at] || (i > 0 && crossedByNext_[at - 1])))
-            return true;
         const int j = i + d < n_ ? i + d : i + d - n_;
         if (listing_.hasTwins() && !listing_.listsPair(i, j))
             return true;
@@ -87,42 +145,6 @@ private:
         const int before = i == 0 ? n_ - 1 : i - 1, after = i + 1 == n_ ? 0 : i + 1;
         return crossedByANeighbour(p, after, j + 1 == n_ ? 0 : j + 1) || crossedByANeighbour(p, before, j == 0 ? n_ - 1 : j - 1)
                || search_.crossesAnother(p);
-    }
-
-    // crossedByNext_[i]: pair i of length d surely crosses pair i+1, which also crosses it (the test
-    // is symmetric). Left false at the two places where the run wraps, for the general check.
-    void checkNextPairs(int d, int pairs)
-    {
-        uint8_t* crossed = crossedByNext_.data();
-        std::fill(crossed, crossed + pairs, uint8_t{0});
-        const int wraps = n_ - d;
-        // Pairs i = 0 ... wraps-2 are (i, i+d); pairs i = wraps ... pairs-2 are (i-wraps, i).
-        checkRun(0, std::min(wraps - 1, pairs - 1), 0, d);
-        checkRun(wraps, pairs - 1, -wraps, 0);
-        progress_.work(pairs * ConvexityProgress::kSideCheck);
-    }
-
-    // Pairs i = from ... to-1 of the form (i+a, i+b) against (i+1+a, i+1+b), two at a time.
-    void checkRun(int from, int to, int a, int b)
-    {
-        using Doubles = double __attribute__((vector_size(16)));
-        const auto load = [](const double* at) {
-            Doubles lanes;
-            std::memcpy(&lanes, at, sizeof lanes);
-            return lanes;
-        };
-        const double* x = quick_.x.data();
-        const double* y = quick_.y.data();
-        uint8_t* crossed = crossedByNext_.data();
-        int i = from;
-        for (; i + 2 <= to; i += 2) {
-            const auto lanes = SurelyCross(load(x + i + a), load(y + i + a), load(x + i + b), load(y + i + b), load(x + i + 1 + a),
-                                           load(y + i + 1 + a), load(x + i + 1 + b), load(y + i + 1 + b));
-            for (int k = 0; k < 2; ++k)
-                crossed[i + k] = lanes[k] != 0;
-        }
-        for (; i < to; ++i)
-            crossed[i] = SurelyCross(x[i + a], y[i + a], x[i + b], y[i + b], x[i + 1 + a], y[i + 1 + a], x[i + 1 + b], y[i + 1 + b]);
     }
 
     bool crossedByANeighbour(const Diagonal& p, int a, int b)
@@ -134,7 +156,7 @@ private:
     int n_;
     const DiagonalListing& listing_;
     const QuickCoordinates& quick_;
-    std::vector<uint8_t> crossedByNext_;
+    std::vector<uint64_t> crossedByNext_;  // bit k: pair from+k of the block surely crosses the next
     SweepState& state_;
     ConvexityProgress progress_;
     CrosserSearch search_;
@@ -189,6 +211,7 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
     SweepState state;
     QuickCoordinates quick;
     if (checks.quickNeighbours) {
+        quick.lanes = *checks.quickNeighbours;
         quick.x.assign(ordered.x.begin(), ordered.x.end());
         quick.y.assign(ordered.y.begin(), ordered.y.end());
     }

@@ -6,6 +6,7 @@
 // only when neither does. On large polygons both cores take lengths in turn.
 #include "geometry/convexity/ConvexityProgress.h"
 #include "geometry/convexity/DiagonalListing.h"
+#include "geometry/convexity/NeighbourCheck.h"
 #include "geometry/polygon/Extents.h"
 #include "geometry/polygon/PolygonVertices.h"
 
@@ -14,7 +15,9 @@
 struct SweepChecks {
     Extents extents;         // of the ordered vertices
     bool exact;              // CrossingIsExact(extents): crossings decided in integers
-    bool quickNeighbours;    // neighbours checked two pairs at a time in doubles first (SurelyCross)
+    // Neighbours checked many pairs at a time in doubles first (NeighbourCheck.h), with these lanes;
+    // nothing for the general check of every pair.
+    std::optional<NeighbourLanes> quickNeighbours;
 };
 
 // True when every listed diagonal crosses another, false at one that does not, nothing when
