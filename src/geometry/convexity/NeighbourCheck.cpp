@@ -63,16 +63,16 @@ PLOCHAR_AVX2 inline __m256d Inside(__m256d r0, __m256d r1)
     return _mm256_and_pd(apart, _mm256_fmadd_pd(below, r1, half));
 }
 
-// The side of m from the line through a point with direction e, given c = e x that point:
-// e x m - c, exact (each product below 2^48, c below 2^49).
-PLOCHAR_AVX2 inline __m256d Side(__m256d ex, __m256d ey, __m256d c, __m256d mx, __m256d my)
+// Px Py' - Py Px', exact below 2^49 (each product below 2^48).
+PLOCHAR_AVX2 inline __m256d Cross(__m256d px, __m256d py, __m256d qx, __m256d qy)
 {
-    return _mm256_fmsub_pd(ex, my, _mm256_fmadd_pd(ey, mx, c));
+    return _mm256_fmsub_pd(px, qy, _mm256_mul_pd(py, qx));
 }
 
-// The sides written through the edges at both ends of p = (v, w): e from v to the next point v'
-// (q's start), f from w to w' (q's end). Then t0 = e x (w' - v), t1 = -(f x (v' - w)),
-// u0 = -(e x (w - v)), u1 = f x (v - w): each a side from an edge's line, one product pair a side.
+// SurelyCross's sides through p = (v, w), its vector d = w - v and the edges from its ends to q's:
+// e from v to the next point v' (q's start), f from w to w' (q's end). With a = e x d, b = d x f and
+// c = e x f: t0 = e x (w' - v) = a + c, t1 = -(f x (v' - w)) = -(b - c), u0 = -(e x (w - v)) = -a,
+// u1 = f x (v - w) = b, each exact. Three cross products instead of four sides.
 PLOCHAR_AVX2 void MarkFourAvx2(const double* x, const double* y, const NeighbourRun& run, int firstBit, uint64_t* bits)
 {
     int i = run.from;
@@ -89,9 +89,10 @@ PLOCHAR_AVX2 void MarkFourAvx2(const double* x, const double* y, const Neighbour
         const __m256d nextWx = _mm256_loadu_pd(xw + 1), nextWy = _mm256_loadu_pd(yw + 1);
         const __m256d ex = _mm256_sub_pd(nextVx, vx), ey = _mm256_sub_pd(nextVy, vy);
         const __m256d fx = _mm256_sub_pd(nextWx, wx), fy = _mm256_sub_pd(nextWy, wy);
-        const __m256d ce = _mm256_fmsub_pd(ex, vy, _mm256_mul_pd(ey, vx)), cf = _mm256_fmsub_pd(fx, wy, _mm256_mul_pd(fy, wx));
-        const __m256d t = Inside(Side(ex, ey, ce, nextWx, nextWy), Side(fx, fy, cf, nextVx, nextVy));
-        const __m256d u = Inside(Side(ex, ey, ce, wx, wy), Side(fx, fy, cf, vx, vy));
+        const __m256d dx = _mm256_sub_pd(wx, vx), dy = _mm256_sub_pd(wy, vy);
+        const __m256d a = Cross(ex, ey, dx, dy), b = Cross(dx, dy, fx, fy), c = Cross(ex, ey, fx, fy);
+        const __m256d t = Inside(_mm256_add_pd(a, c), _mm256_sub_pd(b, c));
+        const __m256d u = Inside(a, b);
         const auto mask = static_cast<uint64_t>(_mm256_movemask_pd(_mm256_and_pd(t, u)));
         const int k = i - firstBit;
         word |= mask << (k & 63);
