@@ -3,7 +3,9 @@
 // up to n/2 round the order, so a short diagonal that cuts off a few vertices, the likeliest to be
 // crossed by nothing, comes early. Each is first tried against its neighbours (i+1, i+d+1) and
 // (i-1, i+d-1), which cross it wherever the order follows a convex boundary, and searched in full
-// only when neither does. On large polygons both cores take lengths in turn.
+// only when neither does. Where crossings are exact the neighbours are checked many pairs at a time
+// first (NeighbourCheck.h), sixteen lengths together in blocks of pairs, and only what that leaves
+// open goes this way. On large polygons both cores take lengths in turn.
 #include "geometry/convexity/ConvexityProgress.h"
 #include "geometry/convexity/DiagonalListing.h"
 #include "geometry/convexity/NeighbourCheck.h"

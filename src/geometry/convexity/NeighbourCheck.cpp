@@ -33,14 +33,22 @@ void MarkTwo(const double* x, const double* y, const NeighbourRun& run, int firs
     for (; i < run.to && ((i - firstBit) & 1) != 0; ++i)
         if (NextSurelyCrosses(x, y, run, i))
             SetBit(bits, i - firstBit);
+    // The bits gather in a register: or-ing each step into memory would chain the steps through it.
+    uint64_t word = 0;
     for (; i + 2 <= run.to; i += 2) {
         const int p0 = i + run.a, p1 = i + run.b;
         const auto lanes = SurelyCross(load(x + p0), load(y + p0), load(x + p1), load(y + p1), load(x + p0 + 1), load(y + p0 + 1),
                                        load(x + p1 + 1), load(y + p1 + 1));
         const uint64_t mask = uint64_t{lanes[0] != 0} | uint64_t{lanes[1] != 0} << 1;
         const int k = i - firstBit;
-        bits[k >> 6] |= mask << (k & 63);
+        word |= mask << (k & 63);
+        if ((k & 63) == 62) {
+            bits[k >> 6] |= word;
+            word = 0;
+        }
     }
+    if (word != 0)
+        bits[(i - 2 - firstBit) >> 6] |= word;
     for (; i < run.to; ++i)
         if (NextSurelyCrosses(x, y, run, i))
             SetBit(bits, i - firstBit);
@@ -80,8 +88,7 @@ PLOCHAR_AVX2 void MarkFourAvx2(const double* x, const double* y, const Neighbour
     for (; i < run.to && ((i - firstBit) & 3) != 0; ++i)
         if (NextSurelyCrosses(x, y, run, i))
             SetBit(bits, i - firstBit);
-    // The bits gather in a register: or-ing each step into memory would chain the steps through it.
-    uint64_t word = 0;
+    uint64_t word = 0;  // as in MarkTwo
     for (; i + 4 <= run.to; i += 4) {
         const double *xv = x + i + run.a, *yv = y + i + run.a, *xw = x + i + run.b, *yw = y + i + run.b;
         const __m256d vx = _mm256_loadu_pd(xv), vy = _mm256_loadu_pd(yv), wx = _mm256_loadu_pd(xw), wy = _mm256_loadu_pd(yw);
@@ -103,6 +110,9 @@ PLOCHAR_AVX2 void MarkFourAvx2(const double* x, const double* y, const Neighbour
     }
     if (word != 0)
         bits[(i - 4 - firstBit) >> 6] |= word;
+    // The pairs left go through code without AVX, which runs slowly while the upper halves of the
+    // vector registers hold values, here and in whatever this thread runs next.
+    _mm256_zeroupper();
     for (; i < run.to; ++i)
         if (NextSurelyCrosses(x, y, run, i))
             SetBit(bits, i - firstBit);
