@@ -84,11 +84,11 @@ TEST(EveryDiagonalCrossed, FindsTheOneDiagonalCrossedByNothingWhereverItLies)
         {"the first pair of the first length", 0, 2},
         {"the last bit of a word", 63, 5},
         {"the first bit of a word", 64, 7},
-        {"the last pair of a block, in the first lengths taken together", 1023, 17},
-        {"the first pair of a block, in the second", 1024, 18},
+        {"the last pair of a block, of a length taken alone", 1023, 17},
+        {"the first pair of a block, in the first lengths taken together", 1024, 18},
         {"the last pair before the length wraps round", kVertices - 41, 40},
         {"the first pair that wraps round", kVertices - 40, 40},
-        {"the last pair of a length", kVertices - 1, 33},
+        {"the last pair of the last length taken with others", kVertices - 1, 33},
         {"a long diagonal", 777, 301},
     };
     for (const auto& row : rows) {

@@ -29,6 +29,7 @@ std::vector<Diagonal> LikelyUncrossed(const DiagonalListing& listing, int n)
 
 std::optional<bool> IsConvex(const PolygonVertices& ordered, const KeepGoing& keepGoing)
 {
+    // The quick neighbour check in the widest form this processor runs (the strategy below).
     return IsConvexWithLanes(ordered, keepGoing, WidestNeighbourLanes());
 }
 
@@ -49,10 +50,11 @@ std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const Keep
         // singles give (ExactCrossing.h); beyond it by the singles themselves, the searches skipping
         // only pairs that rounding cannot bring across (CrosserSearch.h). Where crossings are exact
         // and every non-neighbour pair is listed, step 3 checks neighbours many pairs at a time in
-        // doubles first (NeighbourCheck.h: four lanes with AVX2 where the processor has it, else two),
-        // which settles nearly all of a convex polygon's diagonals; only the pairs that quick form
-        // leaves open go the general way. (100,000 convex vertices on two cores: 12.4 s with two
-        // lanes and every pair looked at in turn, ... s so.)
+        // doubles first (NeighbourCheck.h), which settles nearly all of a convex polygon's diagonals;
+        // only the pairs that quick form leaves open go the general way. Its lanes are chosen in
+        // IsConvex above: four with AVX2 where the processor has them, else two. (100,000 convex vertices: about 5 s
+        // of processor time over both threads against 24 s with two lanes and every pair looked at
+        // in turn; 10,000: 25 ms on the calling thread against 114 ms, 78 ms in two lanes.)
         const DiagonalListing listing(ordered);
         if (listing.joinsAPlaceToItself())
             return false;

@@ -11,6 +11,8 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -24,10 +26,9 @@ struct QuickCoordinates {
     NeighbourLanes lanes = NeighbourLanes::Two;
 };
 
-// What the threads share: the next length to take, the diagonals decided, and whether to stop. The
-// counters that both threads write have a cache line each.
+// What the threads share: the diagonals decided, and whether to stop. The counter that both threads
+// write has a cache line of its own.
 struct SweepState {
-    alignas(64) std::atomic<int> nextLength{2};
     alignas(64) std::atomic<int64_t> decided{0};
     alignas(64) std::atomic<bool> stop{false};
     std::atomic<bool> uncrossedFound{false};
@@ -35,23 +36,20 @@ struct SweepState {
 
 class LengthWorker {
 public:
+    // This worker takes groups of lengths share, share + shares, share + 2 shares, ...
     LengthWorker(const PolygonVertices& ordered, const DiagonalListing& listing, const SweepChecks& checks,
-                 const QuickCoordinates& quick, SweepState& state, const KeepGoing& asked)
-        : n_(ordered.count()), listing_(listing), quick_(quick), state_(state), progress_(asked, DiagonalTarget(n_)),
-          search_(ordered, listing, checks.exact, checks.extents, progress_)
+                 const QuickCoordinates& quick, SweepState& state, const KeepGoing& asked, int share, int shares)
+        : n_(ordered.count()), listing_(listing), quick_(quick), nextGroup_(share), shares_(shares), state_(state),
+          progress_(asked, DiagonalTarget(n_)), search_(ordered, listing, checks.exact, checks.extents, progress_)
     {
         if (!quick_.x.empty())
             crossedByNext_.resize(kBlockPairs / 64);
     }
 
-    // Takes lengths until none is left or the sweep stops: one at a time, or kLengthsTogether with
-    // the quick check. ConvexityStopped leaves it at once.
+    // Takes lengths until none is left or the sweep stops. ConvexityStopped leaves it at once.
     void run()
     {
-        const int taken = crossedByNext_.empty() ? 1 : kLengthsTogether;
-        for (int first = state_.nextLength.fetch_add(taken); first <= n_ / 2 && !state_.stop;
-             first = state_.nextLength.fetch_add(taken)) {
-            const int last = std::min(first + taken - 1, n_ / 2);
+        for (auto [first, last] = take(); first <= n_ / 2 && !state_.stop; std::tie(first, last) = take()) {
             if (!(crossedByNext_.empty() ? allCrossed(first) : allCrossedQuickly(first, last))) {
                 state_.uncrossedFound = true;
                 state_.stop = true;
@@ -60,6 +58,24 @@ public:
     }
 
 private:
+    // The first and last length of this worker's next group. With the quick check a group holds
+    // kLengthsTogether lengths, but for the shortest, which cut off the fewest vertices and are the
+    // likeliest to be crossed by nothing: those come one a group, so that such a diagonal is met
+    // before the general way has gone over longer ones. The threads take every other group, each
+    // about half of the work however the two are scheduled, so the one that asks keepGoing asks
+    // as often as its own work says.
+    std::pair<int, int> take()
+    {
+        const int group = nextGroup_;
+        nextGroup_ += shares_;
+        if (crossedByNext_.empty() || group < kLengthsTogether)
+            return {2 + group, 2 + group};
+        const int64_t first = 2 + kLengthsTogether + int64_t{group - kLengthsTogether} * kLengthsTogether;
+        if (first > n_ / 2)
+            return {n_ / 2 + 1, n_ / 2 + 1};
+        return {static_cast<int>(first), static_cast<int>(std::min<int64_t>(first + kLengthsTogether - 1, n_ / 2))};
+    }
+
     // The quick check goes over a block of pairs of each of several lengths in turn, so that the
     // points it reads stay in the first-level cache for all of them: 1024 pairs of 16 lengths read
     // about 2 x 1040 points. Each block's bits then show which pairs are left open.
@@ -156,6 +172,7 @@ private:
     int n_;
     const DiagonalListing& listing_;
     const QuickCoordinates& quick_;
+    int nextGroup_, shares_;
     std::vector<uint64_t> crossedByNext_;  // bit k: pair from+k of the block surely crosses the next
     SweepState& state_;
     ConvexityProgress progress_;
@@ -163,10 +180,11 @@ private:
 };
 
 // Runs `helperShare` on a second thread, where there is one to be had, while `ownShare` runs on this
-// one; calls `whileWaiting` every 20 ms while this thread waits for the other to end. A failure of
-// either share is thrown here once both have ended, this thread's first.
+// one, told how many threads share the work; calls `whileWaiting` every 20 ms while this thread
+// waits for the other to end. A failure of either share is thrown here once both have ended, this
+// thread's first.
 void RunShares(bool twoThreads, const std::function<std::exception_ptr()>& helperShare,
-               const std::function<std::exception_ptr()>& ownShare, const std::function<void()>& whileWaiting)
+               const std::function<std::exception_ptr(int threads)>& ownShare, const std::function<void()>& whileWaiting)
 {
     std::exception_ptr helperFailure;
     std::mutex finishing;
@@ -186,7 +204,7 @@ void RunShares(bool twoThreads, const std::function<std::exception_ptr()>& helpe
             helperDone = true;  // no second thread: this one takes every length
         }
     }
-    const std::exception_ptr ownFailure = ownShare();
+    const std::exception_ptr ownFailure = ownShare(helper.joinable() ? 2 : 1);
     if (helper.joinable()) {
         std::unique_lock lock(finishing);
         while (!finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return helperDone; })) {
@@ -227,9 +245,9 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
     };
     const KeepGoing askShared = [&](int64_t, int64_t) { return !state.stop; };
     // Runs one thread's share; a failure stops the other thread and is handed back for this one.
-    const auto runShare = [&](const KeepGoing& asked) {
+    const auto runShare = [&](const KeepGoing& asked, int share, int shares) {
         try {
-            LengthWorker(ordered, listing, checks, quick, state, asked).run();
+            LengthWorker(ordered, listing, checks, quick, state, asked, share, shares).run();
         } catch (const ConvexityStopped&) {
         } catch (...) {
             state.stop = true;
@@ -239,7 +257,8 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
     };
     // Waiting for the other thread's last length, this one still asks keepGoing now and then.
     RunShares(total >= kDiagonalsForTwoThreads && std::thread::hardware_concurrency() > 1,
-              [&] { return runShare(askShared); }, [&] { return runShare(askCaller); }, [&] { askCaller(0, 0); });
+              [&] { return runShare(askShared, 1, 2); }, [&](int threads) { return runShare(askCaller, 0, threads); },
+              [&] { askCaller(0, 0); });
     if (state.uncrossedFound)
         return false;
     if (cancelled)
