@@ -52,9 +52,10 @@ std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const Keep
         // and every non-neighbour pair is listed, step 3 checks neighbours many pairs at a time in
         // doubles first (NeighbourCheck.h), which settles nearly all of a convex polygon's diagonals;
         // only the pairs that quick form leaves open go the general way. Its lanes are chosen in
-        // IsConvex above: four with AVX2 where the processor has them, else two. (100,000 convex vertices: about 5 s
-        // of processor time over both threads against 24 s with two lanes and every pair looked at
-        // in turn; 10,000: 25 ms on the calling thread against 114 ms, 78 ms in two lanes.)
+        // IsConvex above: four with AVX2 where the processor has them, else two. (100,000 convex
+        // vertices: about 5 s of processor time over both threads, against 25 s with two lanes and
+        // every pair looked at in turn; 10,000: 31 ms on the calling thread against 127 ms, and
+        // 84 ms in two lanes.)
         const DiagonalListing listing(ordered);
         if (listing.joinsAPlaceToItself())
             return false;
@@ -67,7 +68,8 @@ std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const Keep
                 if (!search.crossesAnother(diagonal))
                     return false;
         }
-        return EveryDiagonalCrossed(ordered, listing, {extents, exact, exact && !listing.hasTwins() ? std::optional(lanes) : std::nullopt}, keepGoing);
+        const bool quick = exact && !listing.hasTwins();
+        return EveryDiagonalCrossed(ordered, listing, {extents, exact, quick ? std::optional(lanes) : std::nullopt}, keepGoing);
     } catch (const ConvexityStopped&) {
         return std::nullopt;
     }
