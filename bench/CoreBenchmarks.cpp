@@ -7,6 +7,7 @@
 #include "files/VertexFileIO.h"
 #include "files/VertexFileScan.h"
 #include "geometry/convexity/Convexity.h"
+#include "geometry/convexity/ConvexityWithLanes.h"
 #include "geometry/convexity/DiagonalListing.h"
 #include "geometry/area/OutlineArea.h"
 #include "geometry/polygon/Perimeter.h"
@@ -142,6 +143,18 @@ void Convexity(benchmark::State& state, const std::string& name, bool expected)
         benchmark::DoNotOptimize(IsConvex(ordered));
 }
 
+// The same with the portable two-lane form of the quick neighbour check, against which the widest
+// form this processor runs has to pay.
+void ConvexityInTwoLanes(benchmark::State& state, const std::string& name)
+{
+    const Polygon& polygon = Prepared(name);
+    const PolygonVertices ordered(polygon.x, polygon.y);
+    if (IsConvexWithLanes(ordered, {}, NeighbourLanes::Two) != std::optional<bool>(true))
+        return state.SkipWithError((name + ": not convex").c_str());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IsConvexWithLanes(ordered, {}, NeighbourLanes::Two));
+}
+
 // The preview's picture without the window, by the function the preview calls.
 void DrawPreviewOf(benchmark::State& state, const std::string& name, PreviewToggles toggles)
 {
@@ -179,6 +192,8 @@ void RegisterAll()
             benchmark::RegisterBenchmark(title.c_str(), Convexity, sized(convex ? "convex" : "nonconvex", n), convex)
                 ->Unit(ms);
         }
+        benchmark::RegisterBenchmark(("Geometry/IsConvex/convex/two-lanes" + size).c_str(), ConvexityInTwoLanes, sized("convex", n))
+            ->Unit(ms);
     }
     // Inputs that once fell off a cliff: answers that a few looks settle, the longest search that
     // answers true (one timed run), and repeated vertices.

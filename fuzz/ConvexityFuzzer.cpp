@@ -9,6 +9,7 @@
 
 #include "ReferenceConvexity.h"
 #include "geometry/convexity/Convexity.h"
+#include "geometry/convexity/ConvexityWithLanes.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -73,5 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<bool> convex = IsConvex(ordered);
     FUZZ_CHECK(convex.has_value());
     FUZZ_CHECK(*convex == reference::IsConvexOnNumbers(ordered).convex);
+    // The portable form of the quick neighbour check as well, where IsConvex took a wider one.
+    if (WidestNeighbourLanes() != NeighbourLanes::Two)
+        FUZZ_CHECK(IsConvexWithLanes(ordered, {}, NeighbourLanes::Two) == convex);
     return 0;
 }

@@ -6,9 +6,11 @@
 // rounded crossings.)
 #include "geometry/convexity/Convexity.h"
 
+#include "NeighbourLanesHere.h"
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
 #include "ReferenceConvexity.h"
+#include "geometry/convexity/ConvexityWithLanes.h"
 #include "geometry/convexity/DiagonalListing.h"
 #include "geometry/convexity/ExactCrossing.h"
 
@@ -213,6 +215,8 @@ TEST(IsConvex, MatchesThePlainRuleOnEveryPath)
         const PolygonVertices ordered = v.view();
         const reference::PlainConvexity plain = reference::IsConvexOnNumbers(ordered);
         ASSERT_EQ(IsConvex(ordered), std::optional<bool>(plain.convex)) << Joined(LinesOf(v));
+        for (const NeighbourLanes lanes : NeighbourLanesHere())
+            ASSERT_EQ(IsConvexWithLanes(ordered, {}, lanes), std::optional<bool>(plain.convex)) << NameOf(lanes) << ": " << Joined(LinesOf(v));
 
         // Which way the answer is settled.
         const DiagonalListing listing(ordered);

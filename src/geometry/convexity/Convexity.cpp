@@ -1,5 +1,6 @@
 #include "geometry/convexity/Convexity.h"
 
+#include "geometry/convexity/ConvexityWithLanes.h"
 #include "geometry/convexity/CrosserSearch.h"
 #include "geometry/convexity/DiagonalListing.h"
 #include "geometry/convexity/DiagonalSweep.h"
@@ -28,6 +29,12 @@ std::vector<Diagonal> LikelyUncrossed(const DiagonalListing& listing, int n)
 
 std::optional<bool> IsConvex(const PolygonVertices& ordered, const KeepGoing& keepGoing)
 {
+    // The quick neighbour check in the widest form this processor runs (the strategy below).
+    return IsConvexWithLanes(ordered, keepGoing, WidestNeighbourLanes());
+}
+
+std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const KeepGoing& keepGoing, NeighbourLanes lanes)
+{
     const int n = ordered.count();
     if (DiagonalTarget(n) <= 0)
         return true;
@@ -42,9 +49,13 @@ std::optional<bool> IsConvex(const PolygonVertices& ordered, const KeepGoing& ke
         // Below 2^24 (CrossingIsExact) every crossing is decided in integers, with the result the
         // singles give (ExactCrossing.h); beyond it by the singles themselves, the searches skipping
         // only pairs that rounding cannot bring across (CrosserSearch.h). Where crossings are exact
-        // and every non-neighbour pair is listed, step 3 checks neighbours two pairs at a time in
-        // doubles first, which settles nearly all of a convex polygon's diagonals (10,000 vertices:
-        // 110 ms against 670 ms without it); what that quick form leaves open goes the general way.
+        // and every non-neighbour pair is listed, step 3 checks neighbours many pairs at a time in
+        // doubles first (NeighbourCheck.h), which settles nearly all of a convex polygon's diagonals;
+        // only the pairs that quick form leaves open go the general way. Its lanes are chosen in
+        // IsConvex above: four with AVX2 where the processor has them, else two. (100,000 convex
+        // vertices: about 5 s of processor time over both threads, against 25 s with two lanes and
+        // every pair looked at in turn; 10,000: 31 ms on the calling thread against 127 ms, and
+        // 84 ms in two lanes.)
         const DiagonalListing listing(ordered);
         if (listing.joinsAPlaceToItself())
             return false;
@@ -57,7 +68,8 @@ std::optional<bool> IsConvex(const PolygonVertices& ordered, const KeepGoing& ke
                 if (!search.crossesAnother(diagonal))
                     return false;
         }
-        return EveryDiagonalCrossed(ordered, listing, {extents, exact, exact && !listing.hasTwins()}, keepGoing);
+        const bool quick = exact && !listing.hasTwins();
+        return EveryDiagonalCrossed(ordered, listing, {extents, exact, quick ? std::optional(lanes) : std::nullopt}, keepGoing);
     } catch (const ConvexityStopped&) {
         return std::nullopt;
     }

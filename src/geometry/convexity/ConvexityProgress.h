@@ -15,6 +15,9 @@ public:
     // check in integers (ExactCrossing.h).
     static constexpr int64_t kCrossingTest = 16;
     static constexpr int64_t kSideCheck = 2;
+    // A pair of the quick neighbour check (NeighbourCheck.h), many at once: well under a
+    // nanosecond, but counted as a side check, which keeps the asks frequent on short runs.
+    static constexpr int64_t kQuickPair = 2;
 
     ConvexityProgress(const KeepGoing& keepGoing, int64_t total) : keepGoing_(keepGoing), total_(total) {}
 

@@ -2,17 +2,17 @@
 
 #include "geometry/convexity/CrosserSearch.h"
 
-#include "geometry/convexity/ExactCrossing.h"
-
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -20,35 +20,37 @@ namespace {
 constexpr int64_t kDiagonalsForTwoThreads = int64_t{1} << 20;
 
 // The coordinates as doubles, for the quick neighbour check, which needs exact crossings and every
-// non-neighbour pair listed.
+// non-neighbour pair listed; empty without it.
 struct QuickCoordinates {
     std::vector<double> x, y;
+    NeighbourLanes lanes = NeighbourLanes::Two;
 };
 
-// What the threads share: the next length to take, the diagonals decided, and whether to stop.
+// What the threads share: the diagonals decided, and whether to stop. The counter that both threads
+// write has a cache line of its own.
 struct SweepState {
-    std::atomic<int> nextLength{2};
-    std::atomic<int64_t> decided{0};
-    std::atomic<bool> stop{false};
+    alignas(64) std::atomic<int64_t> decided{0};
+    alignas(64) std::atomic<bool> stop{false};
     std::atomic<bool> uncrossedFound{false};
 };
 
 class LengthWorker {
 public:
+    // This worker takes groups of lengths share, share + shares, share + 2 shares, ...
     LengthWorker(const PolygonVertices& ordered, const DiagonalListing& listing, const SweepChecks& checks,
-                 const QuickCoordinates& quick, SweepState& state, const KeepGoing& asked)
-        : n_(ordered.count()), listing_(listing), quick_(quick), state_(state), progress_(asked, DiagonalTarget(n_)),
-          search_(ordered, listing, checks.exact, checks.extents, progress_)
+                 const QuickCoordinates& quick, SweepState& state, const KeepGoing& asked, int share, int shares)
+        : n_(ordered.count()), listing_(listing), quick_(quick), nextGroup_(share), shares_(shares), state_(state),
+          progress_(asked, DiagonalTarget(n_)), search_(ordered, listing, checks.exact, checks.extents, progress_)
     {
         if (!quick_.x.empty())
-            crossedByNext_.resize(static_cast<size_t>(n_));
+            crossedByNext_.resize(kBlockPairs / 64);
     }
 
     // Takes lengths until none is left or the sweep stops. ConvexityStopped leaves it at once.
     void run()
     {
-        for (int d = state_.nextLength++; d <= n_ / 2 && !state_.stop; d = state_.nextLength++) {
-            if (!allCrossed(d)) {
+        for (auto [first, last] = take(); first <= n_ / 2 && !state_.stop; std::tie(first, last) = take()) {
+            if (!(crossedByNext_.empty() ? allCrossed(first) : allCrossedQuickly(first, last))) {
                 state_.uncrossedFound = true;
                 state_.stop = true;
             }
@@ -56,14 +58,41 @@ public:
     }
 
 private:
+    // The first and last length of this worker's next group. With the quick check a group holds
+    // kLengthsTogether lengths, but for the shortest, which cut off the fewest vertices and are the
+    // likeliest to be crossed by nothing: those come one a group, so that such a diagonal is met
+    // before the general way has gone over longer ones. The threads take every other group, each
+    // about half of the work however the two are scheduled, so the one that asks keepGoing asks
+    // as often as its own work says.
+    std::pair<int, int> take()
+    {
+        const int group = nextGroup_;
+        nextGroup_ += shares_;
+        if (crossedByNext_.empty() || group < kLengthsTogether)
+            return {2 + group, 2 + group};
+        const int64_t first = 2 + kLengthsTogether + int64_t{group - kLengthsTogether} * kLengthsTogether;
+        if (first > n_ / 2)
+            return {n_ / 2 + 1, n_ / 2 + 1};
+        return {static_cast<int>(first), static_cast<int>(std::min<int64_t>(first + kLengthsTogether - 1, n_ / 2))};
+    }
+
+    // The quick check goes over a block of pairs of each of several lengths in turn, so that the
+    // points it reads stay in the first-level cache for all of them: 1024 pairs of 16 lengths read
+    // about 2 x 1040 points. Each block's bits then show which pairs are left open.
+    static constexpr int kLengthsTogether = 16;
+    static constexpr int kBlockPairs = 1024;
+
     // Pair i of length d is (i, i+d), or (i+d-n, i) from i = n-d on, where it wraps round. Every
     // pair counts as decided, however it is settled: the lengths' pairs add up to the total.
-    bool allCrossed(int d)
+    static int pairsOf(int d, int n)
     {
         // Half a round of pairs at the middle length meets every pair once.
-        const int pairs = 2 * d == n_ ? d : n_;
-        if (!crossedByNext_.empty())
-            checkNextPairs(d, pairs);
+        return 2 * d == n ? d : n;
+    }
+
+    bool allCrossed(int d)
+    {
+        const int pairs = pairsOf(d, n_);
         for (int i = 0; i < pairs; ++i) {
             if (!pairCrossed(i, d))
                 return false;
@@ -74,12 +103,57 @@ private:
         return true;
     }
 
+    bool allCrossedQuickly(int first, int last)
+    {
+        uint64_t lastCrossedNext[kLengthsTogether] = {};  // of each length's block before
+        for (int from = 0; from < n_; from += kBlockPairs) {
+            int64_t settled = 0;
+            for (int d = first; d <= last; ++d) {
+                const int to = std::min(pairsOf(d, n_), from + kBlockPairs);
+                if (from >= to)
+                    continue;
+                if (!blockCrossed(d, from, to, lastCrossedNext[d - first]))
+                    return false;
+                settled += to - from;
+            }
+            state_.decided += settled;
+            progress_.work(settled * ConvexityProgress::kQuickPair);
+        }
+        return true;
+    }
+
+    // Pairs from ... to-1 of length d. A pair that surely crosses the next one settles both (the
+    // test is symmetric), so only a pair whose neighbours on both sides leave it open goes the
+    // general way. The two places where the run wraps are left unmarked, for the general way.
+    bool blockCrossed(int d, int from, int to, uint64_t& lastCrossedNext)
+    {
+        const int pairs = pairsOf(d, n_), wraps = n_ - d;
+        // Pairs i = 0 ... wraps-2 are (i, i+d); pairs i = wraps ... pairs-2 are (i-wraps, i).
+        const NeighbourRun runs[] = {{0, std::min(wraps - 1, pairs - 1), 0, d}, {wraps, pairs - 1, -wraps, 0}};
+        uint64_t* crossed = crossedByNext_.data();
+        std::fill(crossedByNext_.begin(), crossedByNext_.end(), uint64_t{0});
+        for (const NeighbourRun& run : runs) {
+            const NeighbourRun part = {std::max(run.from, from), std::min(run.to, to), run.a, run.b};
+            if (part.from < part.to)
+                MarkSurelyCrossingNext(quick_.lanes, quick_.x.data(), quick_.y.data(), part, from, crossed);
+        }
+        const int words = (to - from + 63) / 64;
+        for (int w = 0; w < words; ++w) {
+            const uint64_t next = crossed[w];
+            uint64_t open = ~(next | next << 1 | lastCrossedNext);
+            lastCrossedNext = next >> 63;
+            if (const int beyond = to - from - 64 * w; beyond < 64)
+                open &= (uint64_t{1} << beyond) - 1;
+            for (; open != 0; open &= open - 1)
+                if (!pairCrossed(from + 64 * w + std::countr_zero(open), d))
+                    return false;
+        }
+        return true;
+    }
+
     // Whether pair i of length d is crossed by another listed diagonal, or is no listed diagonal.
     bool pairCrossed(int i, int d)
     {
-        const auto at = static_cast<size_t>(i);
-        if (!crossedByNext_.empty() && (crossedByNext_[at] || (i > 0 && crossedByNext_[at - 1])))
-            return true;
         const int j = i + d < n_ ? i + d : i + d - n_;
         if (listing_.hasTwins() && !listing_.listsPair(i, j))
             return true;
@@ -87,42 +161,6 @@ private:
         const int before = i == 0 ? n_ - 1 : i - 1, after = i + 1 == n_ ? 0 : i + 1;
         return crossedByANeighbour(p, after, j + 1 == n_ ? 0 : j + 1) || crossedByANeighbour(p, before, j == 0 ? n_ - 1 : j - 1)
                || search_.crossesAnother(p);
-    }
-
-    // crossedByNext_[i]: pair i of length d surely crosses pair i+1, which also crosses it (the test
-    // is symmetric). Left false at the two places where the run wraps, for the general check.
-    void checkNextPairs(int d, int pairs)
-    {
-        uint8_t* crossed = crossedByNext_.data();
-        std::fill(crossed, crossed + pairs, uint8_t{0});
-        const int wraps = n_ - d;
-        // Pairs i = 0 ... wraps-2 are (i, i+d); pairs i = wraps ... pairs-2 are (i-wraps, i).
-        checkRun(0, std::min(wraps - 1, pairs - 1), 0, d);
-        checkRun(wraps, pairs - 1, -wraps, 0);
-        progress_.work(pairs * ConvexityProgress::kSideCheck);
-    }
-
-    // Pairs i = from ... to-1 of the form (i+a, i+b) against (i+1+a, i+1+b), two at a time.
-    void checkRun(int from, int to, int a, int b)
-    {
-        using Doubles = double __attribute__((vector_size(16)));
-        const auto load = [](const double* at) {
-            Doubles lanes;
-            std::memcpy(&lanes, at, sizeof lanes);
-            return lanes;
-        };
-        const double* x = quick_.x.data();
-        const double* y = quick_.y.data();
-        uint8_t* crossed = crossedByNext_.data();
-        int i = from;
-        for (; i + 2 <= to; i += 2) {
-            const auto lanes = SurelyCross(load(x + i + a), load(y + i + a), load(x + i + b), load(y + i + b), load(x + i + 1 + a),
-                                           load(y + i + 1 + a), load(x + i + 1 + b), load(y + i + 1 + b));
-            for (int k = 0; k < 2; ++k)
-                crossed[i + k] = lanes[k] != 0;
-        }
-        for (; i < to; ++i)
-            crossed[i] = SurelyCross(x[i + a], y[i + a], x[i + b], y[i + b], x[i + 1 + a], y[i + 1 + a], x[i + 1 + b], y[i + 1 + b]);
     }
 
     bool crossedByANeighbour(const Diagonal& p, int a, int b)
@@ -134,17 +172,19 @@ private:
     int n_;
     const DiagonalListing& listing_;
     const QuickCoordinates& quick_;
-    std::vector<uint8_t> crossedByNext_;
+    int nextGroup_, shares_;
+    std::vector<uint64_t> crossedByNext_;  // bit k: pair from+k of the block surely crosses the next
     SweepState& state_;
     ConvexityProgress progress_;
     CrosserSearch search_;
 };
 
 // Runs `helperShare` on a second thread, where there is one to be had, while `ownShare` runs on this
-// one; calls `whileWaiting` every 20 ms while this thread waits for the other to end. A failure of
-// either share is thrown here once both have ended, this thread's first.
+// one, told how many threads share the work; calls `whileWaiting` every 20 ms while this thread
+// waits for the other to end. A failure of either share is thrown here once both have ended, this
+// thread's first.
 void RunShares(bool twoThreads, const std::function<std::exception_ptr()>& helperShare,
-               const std::function<std::exception_ptr()>& ownShare, const std::function<void()>& whileWaiting)
+               const std::function<std::exception_ptr(int threads)>& ownShare, const std::function<void()>& whileWaiting)
 {
     std::exception_ptr helperFailure;
     std::mutex finishing;
@@ -164,7 +204,7 @@ void RunShares(bool twoThreads, const std::function<std::exception_ptr()>& helpe
             helperDone = true;  // no second thread: this one takes every length
         }
     }
-    const std::exception_ptr ownFailure = ownShare();
+    const std::exception_ptr ownFailure = ownShare(helper.joinable() ? 2 : 1);
     if (helper.joinable()) {
         std::unique_lock lock(finishing);
         while (!finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return helperDone; })) {
@@ -189,6 +229,7 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
     SweepState state;
     QuickCoordinates quick;
     if (checks.quickNeighbours) {
+        quick.lanes = *checks.quickNeighbours;
         quick.x.assign(ordered.x.begin(), ordered.x.end());
         quick.y.assign(ordered.y.begin(), ordered.y.end());
     }
@@ -204,9 +245,9 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
     };
     const KeepGoing askShared = [&](int64_t, int64_t) { return !state.stop; };
     // Runs one thread's share; a failure stops the other thread and is handed back for this one.
-    const auto runShare = [&](const KeepGoing& asked) {
+    const auto runShare = [&](const KeepGoing& asked, int share, int shares) {
         try {
-            LengthWorker(ordered, listing, checks, quick, state, asked).run();
+            LengthWorker(ordered, listing, checks, quick, state, asked, share, shares).run();
         } catch (const ConvexityStopped&) {
         } catch (...) {
             state.stop = true;
@@ -216,7 +257,8 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
     };
     // Waiting for the other thread's last length, this one still asks keepGoing now and then.
     RunShares(total >= kDiagonalsForTwoThreads && std::thread::hardware_concurrency() > 1,
-              [&] { return runShare(askShared); }, [&] { return runShare(askCaller); }, [&] { askCaller(0, 0); });
+              [&] { return runShare(askShared, 1, 2); }, [&](int threads) { return runShare(askCaller, 0, threads); },
+              [&] { askCaller(0, 0); });
     if (state.uncrossedFound)
         return false;
     if (cancelled)

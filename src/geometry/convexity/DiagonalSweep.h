@@ -3,9 +3,12 @@
 // up to n/2 round the order, so a short diagonal that cuts off a few vertices, the likeliest to be
 // crossed by nothing, comes early. Each is first tried against its neighbours (i+1, i+d+1) and
 // (i-1, i+d-1), which cross it wherever the order follows a convex boundary, and searched in full
-// only when neither does. On large polygons both cores take lengths in turn.
+// only when neither does. Where crossings are exact the neighbours are checked many pairs at a time
+// first (NeighbourCheck.h), sixteen lengths together in blocks of pairs, and only what that leaves
+// open goes this way. On large polygons both cores take lengths in turn.
 #include "geometry/convexity/ConvexityProgress.h"
 #include "geometry/convexity/DiagonalListing.h"
+#include "geometry/convexity/NeighbourCheck.h"
 #include "geometry/polygon/Extents.h"
 #include "geometry/polygon/PolygonVertices.h"
 
@@ -14,7 +17,9 @@
 struct SweepChecks {
     Extents extents;         // of the ordered vertices
     bool exact;              // CrossingIsExact(extents): crossings decided in integers
-    bool quickNeighbours;    // neighbours checked two pairs at a time in doubles first (SurelyCross)
+    // Neighbours checked many pairs at a time in doubles first (NeighbourCheck.h), with these lanes;
+    // nothing for the general check of every pair.
+    std::optional<NeighbourLanes> quickNeighbours;
 };
 
 // True when every listed diagonal crosses another, false at one that does not, nothing when

@@ -28,16 +28,16 @@ inline bool OnEitherSide(int64_t a, int64_t b) { return (a > 0 && b < 0) || (a <
 bool CrossesExactly(const Segment& p, const Segment& q);
 
 // A quick sufficient form of CrossesExactly on coordinates held as doubles, where the sides (below
-// 2^49) are exact: true only where CrossesExactly is, false also in a band of 2^-30 round the limit
-// of 1 that only the full comparison settles. No branches: T is double, or a vector of doubles
-// (GCC's vector extension) to check several pairs at once, true lanes all ones.
+// 2^49) are exact: true only where CrossesExactly is, false also for the positions within about
+// 2^-25 of 1 that only the full comparison settles. A position s0 / (s0 - s1) is clear of them when
+// the sides are of opposite signs and |s0| < (2^25 - 2) |s1|, that is when (s0 - 2 s1) + 2^25 s1
+// has the sign of s1: the bracket is exact, and the one rounding of the sum keeps its sign. No
+// branches: T is double, or a vector of doubles (GCC's vector extension) to check several pairs at
+// once, true lanes all ones. NeighbourCheck.cpp has the same test in AVX2.
 template <typename T>
 auto SurelyCross(T p0x, T p0y, T p1x, T p1y, T q0x, T q0y, T q1x, T q1y)
 {
-    const auto inside = [](T s0, T s1) {
-        const T near = s1 < 0 ? -s1 : s1, far = s0 < 0 ? -s0 : s0;
-        return (s0 * s1 < 0) & (near * 0x1p25 > (far + near) * (1 + 0x1p-30));
-    };
+    const auto inside = [](T s0, T s1) { return (s0 * s1 < 0) & (((s0 - 2 * s1) + s1 * 0x1p25) * s1 > 0); };
     const T qx = q1x - q0x, qy = q1y - q0y, px = p1x - p0x, py = p1y - p0y;
     const T t0 = qx * (p0y - q0y) - qy * (p0x - q0x), t1 = qx * (p1y - q0y) - qy * (p1x - q0x);
     const T u0 = px * (q0y - p0y) - py * (q0x - p0x), u1 = px * (q1y - p0y) - py * (q1x - p0x);
