@@ -169,6 +169,29 @@ void MeasureCommand(benchmark::State& state, MainWindow& window, const char* but
     list->items().clear();
 }
 
+// The preview's axes toggle on a convex polygon: the convexity test on the worker thread, the
+// window thread in its event loop with the real progress dialog, which appears after 0.2 s.
+void ConvexityToggle(benchmark::State& state, MainWindow& window, const std::string& name)
+{
+    PreparedPolygon prepared = PreparePolygon(BenchInputLines(name));
+    if (prepared.preparation != Preparation::Ready)
+        return state.SkipWithError("the polygon cannot be prepared");
+    const PreviewSize size{1280 + 50, 720 + kPreviewPanelHeight + 50};
+    for (auto _ : state) {
+        state.PauseTiming();
+        PreviewDialog preview(Polygon(prepared.polygon), size, &window);
+        auto* axes = preview.findChild<QPushButton*>("axesButton");
+        PlocharApplication::instance()->setPresenter(std::make_unique<Presenter>());  // the real dialog
+        state.ResumeTiming();
+        axes->click();
+        state.PauseTiming();
+        PlocharApplication::instance()->setPresenter(std::make_unique<RecordingPresenter>());
+        state.ResumeTiming();
+        if (!preview.showAxes())
+            return state.SkipWithError("the polygon was not found convex");
+    }
+}
+
 // "Zobrazit" up to the moment its window appears: the list through the pipeline (numbers, ordering),
 // then the preview dialog sized and its picture drawn (background, a mark per vertex, outline).
 void PreviewShow(benchmark::State& state, MainWindow& window)
@@ -232,6 +255,10 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(std::string("Gui/Command/") + button + "/1000000", [&window, button](benchmark::State& state) {
             MeasureCommand(state, window, button);
         })->Unit(ms);
+    for (const char* name : {"convex-10000.txt", "convex-100000.txt"})
+        benchmark::RegisterBenchmark(std::string("Gui/ConvexityToggle/") + name, [&window, name](benchmark::State& state) {
+            ConvexityToggle(state, window, name);
+        })->Unit(ms)->Iterations(name == std::string("convex-10000.txt") ? 10 : 1);
     benchmark::RegisterBenchmark("Gui/PreviewShow/100000", [&window](benchmark::State& state) {
         PreviewShow(state, window);
     })->Unit(ms);
