@@ -1,6 +1,7 @@
 // Speed of the toolkit-free core on large inputs: loading and checking vertex files, the command
 // pipeline (numbers, translation, ordering), perimeter and area, the convexity test, and the
 // preview's picture, each by the calls the commands make.
+#include "geometry/ExtentsMeasuredHere.h"
 #include "BenchInputs.h"
 
 #include "files/ValidateVertexFile.h"

@@ -8,6 +8,7 @@
 //     back-and-forth (i, 0), (n-i, 0) lying flat and standing upright.
 // Each input is checked before it is timed (simple or not as meant); a wrong one is reported
 // instead of a time. Peak memory: run one benchmark alone under /usr/bin/time -v.
+#include "geometry/ExtentsMeasuredHere.h"
 #include "geometry/area/EnclosedArea.h"
 #include "geometry/SweepAlone.h"
 #include "geometry/polygon/FourGroupOrder.h"

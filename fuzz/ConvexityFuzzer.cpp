@@ -5,6 +5,7 @@
 // being exact, and near the int32 limits. Both answers must agree.
 //
 // FUZZ_SHOW_INPUT=1 prints the decoded vertices, for turning a finding into a test.
+#include "geometry/ExtentsMeasuredHere.h"
 #include "FuzzCheck.h"
 
 #include "ReferenceConvexity.h"

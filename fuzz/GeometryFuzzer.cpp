@@ -8,6 +8,7 @@
 // preview size limits.
 //
 // FUZZ_SHOW_INPUT=1 prints the decoded vertex lines, for turning a finding into a test.
+#include "geometry/ExtentsMeasuredHere.h"
 #include "FuzzCheck.h"
 
 #include "geometry/convexity/Convexity.h"

@@ -101,7 +101,7 @@ private:
     // The pipeline and `measure` run beside the windows under a progress report labelled `label`;
     // nothing is reported when the user stopped them.
     void reportMeasure(const QString& label,
-                       const std::function<std::optional<float>(const PolygonVertices&, const KeepGoing&)>& measure,
+                       const std::function<std::optional<float>(const Polygon&, const KeepGoing&)>& measure,
                        std::string (*message)(float, char));
     // The list prepared beside the windows, as reportMeasure does; nothing when it was stopped.
     std::optional<PreparedPolygon> prepareReported(const QString& label,

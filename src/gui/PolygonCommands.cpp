@@ -79,14 +79,14 @@ void MainWindow::showPreview()
 }
 
 void MainWindow::reportMeasure(const QString& label,
-                               const std::function<std::optional<float>(const PolygonVertices&, const KeepGoing&)>& measure,
+                               const std::function<std::optional<float>(const Polygon&, const KeepGoing&)>& measure,
                                std::string (*message)(float, char))
 {
     std::optional<BusyCursor> busy(std::in_place);
     std::optional<float> value;
     const std::optional<PreparedPolygon> prepared =
         prepareReported(label, [&](const Polygon& polygon, const KeepGoing& keepGoing) {
-            value = measure(PolygonVertices(polygon.x, polygon.y), keepGoing);
+            value = measure(polygon, keepGoing);
         });
     if (!prepared || !ready(prepared->preparation, busy))
         return;
@@ -103,7 +103,7 @@ VertexOrder MainWindow::measuringOrder() const
 void MainWindow::reportPerimeter()
 {
     reportMeasure(QString("Počítá se obvod…"),
-                  [](const PolygonVertices& outline, const KeepGoing& keepGoing) { return Perimeter(outline, keepGoing); },
+                  [](const Polygon& polygon, const KeepGoing& keepGoing) { return Perimeter(PolygonVertices(polygon.x, polygon.y), keepGoing); },
                   PerimeterMessage);
 }
 
@@ -111,6 +111,8 @@ void MainWindow::reportArea()
 {
     // An outline that crosses itself very often takes a while: the dialog shows how far it got.
     reportMeasure(QString("Počítá se obsah…"),
-                  [](const PolygonVertices& outline, const KeepGoing& keepGoing) { return EnclosedArea(outline, keepGoing); },
+                  [](const Polygon& polygon, const KeepGoing& keepGoing) {
+                      return EnclosedArea(PolygonVertices(polygon.x, polygon.y), polygon.extents, keepGoing);
+                  },
                   AreaMessage);
 }

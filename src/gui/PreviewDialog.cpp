@@ -143,7 +143,7 @@ std::optional<bool> PreviewDialog::convexity()
     const std::unique_ptr<ProgressReport> progress =
         CurrentPresenter().startProgress(this, QString("Zjišťuje se, zda je plochar konvexní…"));
     const PolygonVertices ordered(polygon_.x, polygon_.y);
-    RunReported(*progress, [&](const KeepGoing& keepGoing) { convex_ = IsConvex(ordered, keepGoing); });
+    RunReported(*progress, [&](const KeepGoing& keepGoing) { convex_ = IsConvex(ordered, polygon_.extents, keepGoing); });
     return convex_;
 }
 

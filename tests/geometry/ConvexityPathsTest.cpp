@@ -4,6 +4,7 @@
 // one far from it. (Where the test is exact, a polygon that passes has its vertices in order round
 // its hull, where a diagonal's neighbours all but always cross it, so that last way is reached with
 // rounded crossings.)
+#include "geometry/ExtentsMeasuredHere.h"
 #include "geometry/convexity/Convexity.h"
 
 #include "NeighbourLanesHere.h"

@@ -2,6 +2,7 @@
 // pairs, through each form of the quick neighbour check and through the general check alone: a
 // strictly convex polygon, and the same with a dent that leaves one chosen diagonal crossed by
 // nothing, placed where the quick check's words, blocks, groups of lengths and the wrap-round meet.
+#include "geometry/ExtentsMeasuredHere.h"
 #include "geometry/convexity/DiagonalSweep.h"
 
 #include "NeighbourLanesHere.h"

@@ -1,3 +1,4 @@
+#include "geometry/ExtentsMeasuredHere.h"
 #include "geometry/convexity/Convexity.h"
 
 #include "CommandOutcome.h"

@@ -1,3 +1,4 @@
+#include "geometry/ExtentsMeasuredHere.h"
 #include "geometry/area/EnclosedArea.h"
 
 #include "geometry/area/EnclosedAreaNumbers.h"

@@ -99,6 +99,9 @@ const Measure kMeasures[] = {
     {"OutlineArea", OutlineArea, reference::OutlineArea, 0, 47, 48},
 };
 
+// Shown by its name where a test lists its parameter.
+void PrintTo(const Measure& measure, std::ostream* out) { *out << measure.name; }
+
 class RandomLists : public ::testing::TestWithParam<Measure> {};
 
 // Ordered vertices straight from the generator, any coordinates, against reading each term's

@@ -2,6 +2,7 @@
 // The diagonal listing and the convexity test written the plain way: every candidate of every pass
 // read from its lines and searched for line by line in both directions, then every crossing of every
 // diagonal counted on the segment lines.
+#include "geometry/ExtentsMeasuredHere.h"
 #include "ReferenceExtents.h"
 #include "vertices/SegmentText.h"
 #include "geometry/convexity/DiagonalCrossing.h"

@@ -2,6 +2,7 @@
 // The area sweep's parts run on their own, through the sweep the area command runs: whether an
 // outline is simple, and each fallback sum alone (EnclosedArea reaches them only for areas on or
 // extremely near a midpoint between two singles).
+#include "geometry/ExtentsMeasuredHere.h"
 #include "geometry/area/EnclosedAreaNumbers.h"
 #include "geometry/area/EnclosedAreaSweep.h"
 #include "geometry/area/MonotoneOutline.h"

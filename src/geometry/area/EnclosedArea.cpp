@@ -7,7 +7,7 @@
 
 using namespace enclosed_area;
 
-std::optional<float> EnclosedArea(const PolygonVertices& outline, const KeepGoing& keepGoing)
+std::optional<float> EnclosedArea(const PolygonVertices& outline, const Extents& extents, const KeepGoing& keepGoing)
 {
     const auto n = static_cast<int64_t>(outline.x.size());
     if (n < 3)
@@ -15,7 +15,6 @@ std::optional<float> EnclosedArea(const PolygonVertices& outline, const KeepGoin
     // Which way, decided here: the four-group order of vertices mostly gives two chains apart, which
     // a linear look proves simple; anything else is swept exactly, and only a sum too close to a
     // rounding boundary is summed again without error.
-    const Extents extents = ExtentsOf(outline.x, outline.y);
     if (IsSeparatedMonotoneOutline(outline, extents))
         return OutlineArea(outline);
     {

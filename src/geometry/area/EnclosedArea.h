@@ -3,6 +3,7 @@
 // in order, with the closing edge from the last to the first) winds around. Every point whose
 // winding number with respect to the outline is not zero counts once, so two loops of an outline
 // that crosses itself add up instead of cancelling, and an outline wound twice counts once.
+#include "geometry/polygon/Extents.h"
 #include "geometry/polygon/PolygonVertices.h"
 
 #include "geometry/KeepGoing.h"
@@ -17,4 +18,5 @@
 // number to sweep. An area too close to a midpoint between two singles for the first sweep's error
 // bound takes another sweep, or two: each adds the count of vertices to both numbers. Not asked while
 // the vertices are sorted (some 100 ms at a million).
-std::optional<float> EnclosedArea(const PolygonVertices& outline, const KeepGoing& keepGoing = {});
+// `extents` are those of the outline (ExtentsOf; the pipeline's Polygon::extents).
+std::optional<float> EnclosedArea(const PolygonVertices& outline, const Extents& extents, const KeepGoing& keepGoing = {});

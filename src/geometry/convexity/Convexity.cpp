@@ -27,13 +27,14 @@ std::vector<Diagonal> LikelyUncrossed(const DiagonalListing& listing, int n)
 
 }  // namespace
 
-std::optional<bool> IsConvex(const PolygonVertices& ordered, const KeepGoing& keepGoing)
+std::optional<bool> IsConvex(const PolygonVertices& ordered, const Extents& extents, const KeepGoing& keepGoing)
 {
     // The quick neighbour check in the widest form this processor runs (the strategy below).
-    return IsConvexWithLanes(ordered, keepGoing, WidestNeighbourLanes());
+    return IsConvexWithLanes(ordered, extents, keepGoing, WidestNeighbourLanes());
 }
 
-std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const KeepGoing& keepGoing, NeighbourLanes lanes)
+std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const Extents& extents, const KeepGoing& keepGoing,
+                                      NeighbourLanes lanes)
 {
     const int n = ordered.count();
     if (DiagonalTarget(n) <= 0)
@@ -59,7 +60,6 @@ std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const Keep
         const DiagonalListing listing(ordered);
         if (listing.joinsAPlaceToItself())
             return false;
-        const Extents extents = ExtentsOf(ordered.x, ordered.y);
         const bool exact = CrossingIsExact(extents);
         {
             ConvexityProgress progress(keepGoing, DiagonalTarget(n));

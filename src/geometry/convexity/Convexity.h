@@ -4,10 +4,12 @@
 // gates the preview's toggle buttons. No diagonals (three vertices or fewer): true. Memory stays
 // proportional to the vertices.
 #include "geometry/convexity/ConvexityProgress.h"
+#include "geometry/polygon/Extents.h"
 #include "geometry/polygon/PolygonVertices.h"
 
 #include <optional>
 
 // The answer, or nothing when keepGoing (asked every few milliseconds of work with the diagonals
 // decided so far and their number) answered false. An empty keepGoing never stops the test.
-std::optional<bool> IsConvex(const PolygonVertices& ordered, const KeepGoing& keepGoing = {});
+// `extents` are those of the ordered vertices (ExtentsOf; the pipeline's Polygon::extents).
+std::optional<bool> IsConvex(const PolygonVertices& ordered, const Extents& extents, const KeepGoing& keepGoing = {});

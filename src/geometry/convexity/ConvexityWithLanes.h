@@ -3,8 +3,10 @@
 // passes the widest this processor runs, tests each form in turn, for the same answers.
 #include "geometry/convexity/ConvexityProgress.h"
 #include "geometry/convexity/NeighbourCheck.h"
+#include "geometry/polygon/Extents.h"
 #include "geometry/polygon/PolygonVertices.h"
 
 #include <optional>
 
-std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const KeepGoing& keepGoing, NeighbourLanes lanes);
+std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const Extents& extents, const KeepGoing& keepGoing,
+                                      NeighbourLanes lanes);

@@ -48,7 +48,8 @@ PreparedPolygon PreparePolygon(VertexTable table, VertexOrder order)
     polygon.translation = {list.minX, list.minY};
     polygon.workingCopy = std::move(table);
     Translate(polygon.workingCopy, polygon.translation);
-    polygon.axes = AxesOf(Translated(list, polygon.translation));
+    polygon.extents = Translated(list, polygon.translation);
+    polygon.axes = AxesOf(polygon.extents);
     if (order == VertexOrder::AsEntered) {
         polygon.order.resize(polygon.workingCopy.x.size());
         std::iota(polygon.order.begin(), polygon.order.end(), 0u);

@@ -8,7 +8,8 @@
 //                         / ordered into the four groups around the box centre (or kept as entered)
 //     --> Perimeter, EnclosedArea, IsConvex and DrawPreview, all on the ordered numbers
 //
-// Nothing after the first step reads a text again.
+// Nothing after the first step reads a text again, and the extents measured here are handed on
+// (Polygon::extents) rather than measured again.
 #include "geometry/polygon/FourGroupOrder.h"
 #include "geometry/polygon/Translation.h"
 #include "geometry/polygon/VertexTable.h"
@@ -33,6 +34,7 @@ struct Polygon {
     CentreAxes axes;              // extents and box centre of the working copy
     std::vector<uint32_t> order;  // working-copy indices in measuring order
     std::vector<int32_t> x, y;    // the ordered polygon
+    Extents extents;              // of the ordered polygon: the list's, translated
 };
 
 enum class Preparation { Ready, TooFewVertices, SpanTooLarge };
