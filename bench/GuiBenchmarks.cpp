@@ -13,6 +13,7 @@
 #include "support/RecordingPresenter.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
@@ -170,13 +171,16 @@ void MeasureCommand(benchmark::State& state, MainWindow& window, const char* but
 }
 
 // The preview's axes toggle on a convex polygon: the convexity test on the worker thread, the
-// window thread in its event loop with the real progress dialog, which appears after 0.2 s.
+// window thread in its event loop with the real progress dialog, which appears after 0.2 s; then
+// the picture redrawn. The counter "redraw" is the next press's time, which has the answer already
+// and only redraws: the test itself takes the difference.
 void ConvexityToggle(benchmark::State& state, MainWindow& window, const std::string& name)
 {
     PreparedPolygon prepared = PreparePolygon(BenchInputLines(name));
     if (prepared.preparation != Preparation::Ready)
         return state.SkipWithError("the polygon cannot be prepared");
     const PreviewSize size{1280 + 50, 720 + kPreviewPanelHeight + 50};
+    double redrawMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         PreviewDialog preview(Polygon(prepared.polygon), size, &window);
@@ -185,11 +189,16 @@ void ConvexityToggle(benchmark::State& state, MainWindow& window, const std::str
         state.ResumeTiming();
         axes->click();
         state.PauseTiming();
+        QElapsedTimer redraw;
+        redraw.start();
+        axes->click();
+        redrawMs += static_cast<double>(redraw.nsecsElapsed()) / 1e6;
         PlocharApplication::instance()->setPresenter(std::make_unique<RecordingPresenter>());
         state.ResumeTiming();
-        if (!preview.showAxes())
+        if (preview.showAxes())
             return state.SkipWithError("the polygon was not found convex");
     }
+    state.counters["redraw_ms"] = benchmark::Counter(redrawMs / static_cast<double>(state.iterations()));
 }
 
 // "Zobrazit" up to the moment its window appears: the list through the pipeline (numbers, ordering),
@@ -252,11 +261,11 @@ int main(int argc, char** argv)
         LongLineRepaint(state, window);
     })->Unit(ms);
     for (const char* button : {"perimeterButton", "areaButton"})
-        benchmark::RegisterBenchmark(std::string("Gui/Command/") + button + "/1000000", [&window, button](benchmark::State& state) {
+        benchmark::RegisterBenchmark((std::string("Gui/Command/") + button + "/1000000").c_str(), [&window, button](benchmark::State& state) {
             MeasureCommand(state, window, button);
         })->Unit(ms);
     for (const char* name : {"convex-10000.txt", "convex-100000.txt"})
-        benchmark::RegisterBenchmark(std::string("Gui/ConvexityToggle/") + name, [&window, name](benchmark::State& state) {
+        benchmark::RegisterBenchmark((std::string("Gui/ConvexityToggle/") + name).c_str(), [&window, name](benchmark::State& state) {
             ConvexityToggle(state, window, name);
         })->Unit(ms)->Iterations(name == std::string("convex-10000.txt") ? 10 : 1);
     benchmark::RegisterBenchmark("Gui/PreviewShow/100000", [&window](benchmark::State& state) {

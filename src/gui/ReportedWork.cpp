@@ -5,14 +5,19 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
 
 constexpr int kWaitingEveryMs = 20;
+// A "go on" holds this long: work that asks far more often (the convexity test's vector check, some
+// thousands of times a second) would otherwise wait for the window thread at every ask.
+constexpr std::chrono::milliseconds kGoOnHolds{10};
 
 // What the two threads tell each other, under the mutex.
 struct Exchange {
@@ -23,6 +28,7 @@ struct Exchange {
     bool stopping = false;  // every further ask is answered false at once
     bool finished = false;  // the work has returned or thrown
     int64_t done = 0, total = 0;
+    std::optional<std::chrono::steady_clock::time_point> goOnSince;  // the last "go on", when it came
 };
 
 // Ends the work however the window thread leaves: told to stop, then waited for.
@@ -154,6 +160,9 @@ void RunReported(ProgressReport& report, const std::function<void(const KeepGoin
         std::unique_lock lock(exchange.mutex);
         if (exchange.stopping)
             return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (exchange.goOnSince && now - *exchange.goOnSince < kGoOnHolds)
+            return true;
         exchange.done = done;
         exchange.total = total;
         exchange.asking = true;
@@ -161,6 +170,7 @@ void RunReported(ProgressReport& report, const std::function<void(const KeepGoin
         exchange.answered.wait(lock, [&] { return !exchange.asking || exchange.stopping; });
         const bool goOn = !exchange.asking && exchange.answer && !exchange.stopping;
         exchange.asking = false;
+        exchange.goOnSince = goOn ? std::optional(std::chrono::steady_clock::now()) : std::nullopt;
         return goOn;
     };
     std::thread worker([&] {

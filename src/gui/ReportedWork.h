@@ -9,7 +9,8 @@
 //
 // Until the report takes input (its dialog is up and not cancelled), the loop leaves the user's
 // input queued: nothing can change what the work reads. Each ask is answered by the report's own
-// keepGoing, so the work stops exactly where it would if it ran here. RunReported returns when the
+// keepGoing, so the work stops exactly where it would if it ran here - except that a "go on" holds
+// for 10 ms, and asks within them are answered at once. RunReported returns when the
 // work has ended; an error thrown by the work (out of memory, say) is thrown again here, and one
 // thrown by the report first stops the work.
 #include "geometry/KeepGoing.h"

@@ -85,6 +85,33 @@ TEST(Perimeter, OfShortAndWideOrderedLists)
 
 namespace {
 
+// A long perimeter asks how far it got every 2^18 edges and stops when told; asked nothing, or told
+// to go on, it sums the same edges in the same order.
+TEST(Perimeter, AsksBetweenStretchesOfEdgesAndStopsWhenTold)
+{
+    Vertices outline;
+    for (int i = 0; i < 600'000; ++i) {
+        outline.x.push_back(i % 1000);
+        outline.y.push_back(i / 1000 + (i % 7));
+    }
+    std::vector<std::pair<int64_t, int64_t>> asked;
+    const std::optional<float> whole = Perimeter(outline.view(), [&](int64_t done, int64_t total) {
+        asked.emplace_back(done, total);
+        return true;
+    });
+    EXPECT_EQ(asked, (std::vector<std::pair<int64_t, int64_t>>{{0, 600'000}, {262'144, 600'000}, {524'288, 600'000}}));
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(Bits(*whole), Bits(Perimeter(outline.view())));
+
+    int asks = 0;
+    EXPECT_EQ(Perimeter(outline.view(), [&](int64_t, int64_t) { return ++asks < 2; }), std::nullopt);
+    EXPECT_EQ(asks, 2);
+}
+
+}  // namespace
+
+namespace {
+
 // One measure with the plain reference it is compared with and the seeds of its random lists.
 struct Measure {
     const char* name;

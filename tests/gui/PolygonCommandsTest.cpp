@@ -100,8 +100,8 @@ private slots:
         QCOMPARE(PreviewDialogsAlive(), 0);
     }
 
-    // Each command runs under a progress report, which may stop it before it measures or, for a
-    // long perimeter, between its stretches of edges: then nothing is reported and nothing opens.
+    // Each command runs under a progress report, which may stop it once the list is read and
+    // ordered: then nothing is reported and nothing opens.
     void everyCommandRunsUnderAReportThatCanStopIt_data()
     {
         QTest::addColumn<QString>("command");
@@ -109,7 +109,7 @@ private slots:
         QTest::addColumn<int>("stopAtReport");
         QTest::addColumn<QString>("label");
         QTest::newRow("Obvod, before measuring") << "perimeterButton" << 4 << 1 << "Počítá se obvod…";
-        QTest::newRow("Obvod, between stretches") << "perimeterButton" << 300'000 << 2 << "Počítá se obvod…";
+        QTest::newRow("Obvod, a long list") << "perimeterButton" << 300'000 << 1 << "Počítá se obvod…";
         QTest::newRow("Obsah, before measuring") << "areaButton" << 4 << 1 << "Počítá se obsah…";
         QTest::newRow("Zobrazit, before the window") << "showButton" << 4 << 1 << "Připravuje se náhled…";
     }

@@ -7,11 +7,15 @@
 #include <QProgressBar>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <stdexcept>
 
 namespace {
 
 constexpr int64_t kTenToTheTen = 10'000'000'000;
+// Longer than a "go on" holds (ReportedWork.h): the next ask goes to the report.
+constexpr std::chrono::milliseconds kPastTheGoOn{15};
 
 struct TestClock {
     int64_t now = 1'000'000;  // any moment
@@ -171,6 +175,7 @@ private slots:
         QList<bool> answers;
         RunReported(report, [&](const KeepGoing& keepGoing) {
             for (int64_t done = 0; done < 5; ++done) {
+                std::this_thread::sleep_for(kPastTheGoOn);
                 const bool goOn = keepGoing(done, 5);
                 answers.append(goOn);
                 if (!goOn)
@@ -179,6 +184,23 @@ private slots:
         });
         QCOMPARE(answers, (QList<bool>{true, true, false}));
         QCOMPARE(report.asked, (QList<QPair<int64_t, int64_t>>{{0, 5}, {1, 5}, {2, 5}}));
+    }
+
+    void asksRightAfterAGoOnAreAnsweredWithoutTheReport()
+    {
+        // A "go on" holds for 10 ms: asks in a tight loop mostly get it at once, and one after a
+        // pause goes to the report again.
+        ScriptedReport report;
+        int answeredTrue = 0;
+        RunReported(report, [&](const KeepGoing& keepGoing) {
+            for (int i = 0; i < 10'000; ++i)
+                answeredTrue += keepGoing(i, 10'000);
+            std::this_thread::sleep_for(kPastTheGoOn);
+            answeredTrue += keepGoing(10'000, 10'000);
+        });
+        QCOMPARE(answeredTrue, 10'001);
+        QVERIFY2(report.asked.size() < 5'000, qPrintable(QString::number(report.asked.size())));
+        QCOMPARE(report.asked.last(), (QPair<int64_t, int64_t>{10'000, 10'000}));
     }
 
     void theReportIsToldWhileTheWorkGoesQuiet()
@@ -216,8 +238,10 @@ private slots:
         QString message;
         try {
             RunReported(failing, [&](const KeepGoing& keepGoing) {
-                for (int64_t done = 0; done < 4; ++done)
+                for (int64_t done = 0; done < 4; ++done) {
+                    std::this_thread::sleep_for(kPastTheGoOn);
                     answers.append(keepGoing(done, 4));
+                }
             });
         } catch (const std::runtime_error& error) {
             message = error.what();
