@@ -22,6 +22,32 @@ LineEnd LineEndFrom(const char* p, const char* last)
     return {lf > p && lf[-1] == '\r' ? lf - 1 : lf, lf + 1};
 }
 
+// Walks the lines as platform/TextLines.h splits them. Most lines are plain and end right after
+// their "]": read in one go by ReadPlainVertex and handed to `plain(x, y)`, the line break stepped
+// over where it stands. Any other line goes to `other(line, number)`, which answers whether to go on.
+template <typename Plain, typename Other>
+void WalkLines(std::string_view bytes, Plain&& plain, Other&& other)
+{
+    const char* p = bytes.data();
+    const char* const last = p + bytes.size();
+    int number = 0;
+    while (p < last) {
+        ++number;
+        int32_t x, y;
+        if (const char* end = ReadPlainVertex(p, last, x, y)) {
+            if (end == last || *end == '\n' || (*end == '\r' && last - end > 1 && end[1] == '\n')) {
+                plain(x, y);
+                p = end + (end == last ? 0 : *end == '\n' ? 1 : 2);
+                continue;
+            }
+        }
+        const LineEnd lineEnd = LineEndFrom(p, last);
+        if (!other(std::string_view(p, static_cast<size_t>(lineEnd.end - p)), number))
+            return;
+        p = lineEnd.next;
+    }
+}
+
 }  // namespace
 
 ScannedVertexFile ScanVertexFile(std::string_view bytes)
@@ -31,42 +57,32 @@ ScannedVertexFile ScanVertexFile(std::string_view bytes)
     // A line that passes takes at least four bytes ("[;]" and its end); the room not written is
     // never touched.
     table.reserve(bytes.size() / 4 + 1);
-    const char* p = bytes.data();
-    const char* const last = p + bytes.size();
-    while (p < last) {
-        // Most lines are plain and end right after their "]": read in one go, the line break
-        // stepped over where it stands.
-        int32_t x, y;
-        if (const char* end = ReadPlainVertex(p, last, x, y)) {
-            if (end == last || *end == '\n' || (*end == '\r' && last - end > 1 && end[1] == '\n')) {
-                table.x.push_back(x);
-                table.y.push_back(y);
-                p = end + (end == last ? 0 : *end == '\n' ? 1 : 2);
-                continue;
-            }
-        }
-        // Any other line: the table's own reading, and the check only where that reading fails.
-        const LineEnd lineEnd = LineEndFrom(p, last);
-        const std::string_view line(p, static_cast<size_t>(lineEnd.end - p));
-        const int number = table.count() + 1;
-        if (!table.add(line)) {
+    WalkLines(
+        bytes,
+        [&table](int32_t x, int32_t y) {
+            table.x.push_back(x);
+            table.y.push_back(y);
+        },
+        // The table's own reading, and the check only where that reading fails.
+        [&](std::string_view line, int number) {
+            if (table.add(line))
+                return true;
             file.verdict = CheckVertexLine(line, number);
-            if (!file.verdict.accepted())
-                break;
-        }
-        p = lineEnd.next;
-    }
+            return file.verdict.accepted();
+        });
     return file;
 }
 
 VertexFileVerdict CheckVertexFile(std::string_view bytes)
 {
+    // A plain vertex line that reads passes the check.
     VertexFileVerdict verdict;
-    int number = 0;
-    ForEachLine(bytes, [&](std::string_view line) {
-        verdict = CheckVertexLine(line, ++number);
-        return verdict.accepted();
-    });
+    WalkLines(
+        bytes, [](int32_t, int32_t) {},
+        [&verdict](std::string_view line, int number) {
+            verdict = CheckVertexLine(line, number);
+            return verdict.accepted();
+        });
     return verdict;
 }
 

@@ -33,6 +33,8 @@ void ExpectSameAsTheLoadCommand(const std::string& bytes)
               }),
               expected)
         << bytes;
+    // The desktop's load checks without keeping anything, and must judge alike.
+    ASSERT_EQ(Outcome([&] { return VerdictText(CheckVertexFile(bytes)); }), expected) << bytes;
     if (expected != "accepted")
         return;
     const std::vector<std::string_view> split = SplitLines(bytes);
