@@ -2,6 +2,8 @@
 // it, and the program's exit code.
 #include "cli/CliArguments.h"
 
+#include "support/RawFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,14 +27,6 @@ struct ProcessResult {
     std::string out;
     std::string err;
 };
-
-std::string Contents(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 class CliProcessTest : public testing::Test {
 protected:
@@ -77,7 +71,7 @@ protected:
         int status = 0;
         if (spawned != 0 || ::waitpid(child, &status, 0) != child)
             return {-1, "", ""};
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ownOutput ? Contents(outPath) : "", Contents(errPath)};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ownOutput ? readRaw(outPath) : "", readRaw(errPath)};
     }
 
     fs::path dir_;

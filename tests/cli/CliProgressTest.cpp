@@ -2,6 +2,8 @@
 // program itself on a long convexity test, with standard error a pseudo-terminal or a file.
 #include "cli/TerminalProgress.h"
 
+#include "support/RawFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,14 +156,6 @@ struct Finished {
     std::string out, err;
 };
 
-std::string Contents(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
 class CliProgressTest : public testing::Test {
 protected:
     void SetUp() override
@@ -201,7 +195,7 @@ protected:
         int status = 0;
         if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
             finished.code = WEXITSTATUS(status);
-        finished.out = Contents(dir_ / "out");
+        finished.out = readRaw((dir_ / "out").string());
         return finished;
     }
 
@@ -270,7 +264,7 @@ TEST_F(CliProgressTest, AFileAsStandardErrorGetsNothingOfTheBarNorOfTheInterrupt
     const Finished finished = Wait(child);
     EXPECT_EQ(finished.code, 130);
     EXPECT_EQ(finished.out, "");
-    EXPECT_EQ(Contents(errPath), "");
+    EXPECT_EQ(readRaw(errPath), "");
 }
 
 }  // namespace
