@@ -11,6 +11,13 @@ VertexListModel::~VertexListModel() { lines_.setObserver(nullptr); }
 
 int VertexListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : lines_.count(); }
 
+QModelIndex VertexListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || row >= lines_.count() || column != 0 || parent.isValid())
+        return {};
+    return createIndex(row, column);
+}
+
 QVariant VertexListModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= lines_.count())

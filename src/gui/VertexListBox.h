@@ -19,6 +19,9 @@ public:
     ~VertexListModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    // The view asks for every row's index as it lays the list out: answered without the three
+    // virtual calls of the default.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
     void aboutToInsert(int first, int last) override { beginInsertRows({}, first, last); }
