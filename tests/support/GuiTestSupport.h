@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -104,6 +106,9 @@ inline bool MakeActive(QWidget* window)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                    \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                           \
         QStandardPaths::setTestModeEnabled(true); /* settings of a test stay the tests' */      \
+        /* ...and each test program's its own: ctest runs two at once, and one's init clears */ \
+        const QTemporaryDir settingsHome;                                                      \
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome.path()); \
         PlocharApplication application(argc, argv);                                            \
         application.setPresenter(std::make_unique<RecordingPresenter>());                      \
         TestClass test;                                                                        \
