@@ -2,6 +2,7 @@
 // it, and the program's exit code.
 #include "cli/CliArguments.h"
 
+#include "SpawnCli.h"
 #include "support/RawFiles.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,6 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
 
@@ -52,24 +51,9 @@ protected:
         if (ownOutput)
             outPath = (dir_ / "out").string();
         const std::string errPath = (dir_ / "err").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        std::vector<std::string> words = {PLOCHAR_CLI_PROGRAM};
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0)
-            ADD_FAILURE() << "cannot start " << argv[0];
+        const pid_t child = SpawnCli(args, outPath, {-1, errPath});
         int status = 0;
-        if (spawned != 0 || ::waitpid(child, &status, 0) != child)
+        if (child < 0 || ::waitpid(child, &status, 0) != child)
             return {-1, "", ""};
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ownOutput ? readRaw(outPath) : "", readRaw(errPath)};
     }

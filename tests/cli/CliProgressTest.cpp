@@ -2,6 +2,7 @@
 // program itself on a long convexity test, with standard error a pseudo-terminal or a file.
 #include "cli/TerminalProgress.h"
 
+#include "SpawnCli.h"
 #include "support/RawFiles.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -171,22 +170,7 @@ protected:
     pid_t Start(int vertices, int errFd)
     {
         std::ofstream(file_, std::ios::binary) << ConvexBoundary(vertices);
-        const std::string outPath = (dir_ / "out").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-        std::vector<std::string> words = {PLOCHAR_CLI_PROGRAM, "--as-entered", "convex", file_};
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(spawned, 0) << "cannot start " << argv[0];
-        return spawned == 0 ? child : -1;
+        return SpawnCli({"--as-entered", "convex", file_}, (dir_ / "out").string(), {errFd, ""});
     }
 
     Finished Wait(pid_t child)
