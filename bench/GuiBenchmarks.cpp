@@ -4,11 +4,11 @@
 #include "BenchInputs.h"
 
 #include "geometry/polygon/PolygonPipeline.h"
-#include "gui/MainWindow.h"
-#include "gui/PlocharApplication.h"
-#include "gui/PreviewDialog.h"
-#include "gui/PreviewImage.h"
-#include "gui/VertexListBox.h"
+#include "gui/main/MainWindow.h"
+#include "gui/app/PlocharApplication.h"
+#include "gui/preview/PreviewDialog.h"
+#include "gui/preview/PreviewImage.h"
+#include "gui/list/VertexListBox.h"
 #include "preview/PreviewSize.h"
 #include "support/RecordingPresenter.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/Conversions.h"
 #include "platform/PlocharError.h"
-#include "geometry/polygon/VertexTable.h"
+#include "vertices/VertexTable.h"
 #include "vertices/SegmentText.h"
 #include "support/TextList.h"
 #include "vertices/VertexText.h"

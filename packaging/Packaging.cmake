@@ -3,7 +3,7 @@
 # configures a Release build in build-package/ and runs `cpack -G DEB` there.
 
 # Maintainer and homepage: the same author, address and web page as the About box.
-set(_plochar_about_file ${PROJECT_SOURCE_DIR}/src/gui/AboutInfo.h)
+set(_plochar_about_file ${PROJECT_SOURCE_DIR}/src/gui/dialogs/AboutInfo.h)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_plochar_about_file})
 file(STRINGS ${_plochar_about_file} _plochar_about_lines ENCODING UTF-8 REGEX "^inline constexpr const char\\* ")
 foreach(_plochar_about_line IN LISTS _plochar_about_lines)

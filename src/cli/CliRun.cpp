@@ -2,7 +2,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/DecimalSeparator.h"
-#include "files/CarefulSave.h"
+#include "files/save/CarefulSave.h"
 #include "files/VertexFileIO.h"
 #include "files/VertexFileScan.h"
 #include "geometry/convexity/Convexity.h"

@@ -1,7 +1,7 @@
 #include "files/VertexFileIO.h"
 
-#include "files/CarefulSave.h"
-#include "files/FileDescriptor.h"
+#include "files/save/CarefulSave.h"
+#include "files/save/FileDescriptor.h"
 #include "platform/LargeArrays.h"
 #include "platform/PlocharError.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Vertex files on disk: read whole and split into lines for the load command, written whole from
 // the vertex list by the save command. One vertex line a line, CR LF after every line.
-#include "files/CarefulSave.h"
+#include "files/save/CarefulSave.h"
 #include "platform/ByteBuffer.h"
 #include "platform/LineList.h"
 

@@ -3,7 +3,7 @@
 // each line checked as ValidateVertexFile checks it), straight from its bytes: the check stops at the
 // first faulty line, and each accepted line's numbers are read once on the way.
 #include "files/ValidateVertexFile.h"
-#include "geometry/polygon/VertexTable.h"
+#include "vertices/VertexTable.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
-#include "gui/MainWindow.h"
-#include "gui/PlocharApplication.h"
+#include "gui/main/MainWindow.h"
+#include "gui/app/PlocharApplication.h"
 
 #include <QIcon>
 #include <QTimer>

@@ -1,5 +1,5 @@
-#include "files/CarefulSave.h"
-#include "files/CarefulSaveSteps.h"
+#include "files/save/CarefulSave.h"
+#include "files/save/CarefulSaveSteps.h"
 
 #include "platform/PlocharError.h"
 #include "support/AsOrdinaryUser.h"

@@ -1,5 +1,5 @@
 #include "support/StrToInt.h"
-#include "geometry/polygon/VertexTable.h"
+#include "vertices/VertexTable.h"
 
 #include "PolygonLists.h"
 #include "RandomVertexText.h"

@@ -1,6 +1,6 @@
 // The vertex list and the clipboard: Ctrl+V and "Vložit vrcholy ze schránky" append the vertices
 // another program copied, all or none; Ctrl+C on the list copies its lines.
-#include "gui/VertexListHistory.h"
+#include "gui/list/VertexListHistory.h"
 #include "support/MainWindowFixture.h"
 
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // A file dropped on the main window is loaded as "Načíst hodnoty ze souboru" loads the file chosen;
 // anything else dropped is refused. The drag events go to the window as the window system sends
 // them, so the widget under the pointer is found the way it is for a real drop.
-#include "gui/VertexListHistory.h"
+#include "gui/list/VertexListHistory.h"
 #include "support/MainWindowFixture.h"
 
 #include <QDir>

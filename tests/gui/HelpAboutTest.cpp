@@ -1,5 +1,5 @@
 // The keyboard-shortcut window and the About box.
-#include "gui/AboutInfo.h"
+#include "gui/dialogs/AboutInfo.h"
 #include "support/MainWindowFixture.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The preview beyond 1x and its picture kept: fit to the screen, scroll bars exactly when needed, the
 // picture saved as PNG (pixel for pixel) or SVG, copied to the clipboard, printed to one PDF page.
-#include "gui/PreviewImage.h"
+#include "gui/preview/PreviewImage.h"
 #include "support/MainWindowFixture.h"
 
 #include <QClipboard>

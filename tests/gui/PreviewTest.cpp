@@ -1,5 +1,5 @@
 // The show command and the preview window: size, place, picture and toggles.
-#include "gui/PreviewImage.h"
+#include "gui/preview/PreviewImage.h"
 #include "support/ConvexLatticePolygon.h"
 #include "support/MainWindowFixture.h"
 

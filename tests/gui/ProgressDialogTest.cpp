@@ -1,7 +1,7 @@
 // The progress dialog of long tasks and the worker thread that runs them beside the windows.
 // The dialog's clock is a test clock here: time passes only when a test says so.
-#include "gui/ProgressDialog.h"
-#include "gui/ReportedWork.h"
+#include "gui/dialogs/ProgressDialog.h"
+#include "gui/support/ReportedWork.h"
 #include "support/MainWindowFixture.h"
 
 #include <QProgressBar>

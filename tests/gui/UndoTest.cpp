@@ -1,7 +1,7 @@
 // "Zpět" and "Znovu" (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y) over every change of the vertex list: add,
 // edit, delete, load and paste.
-#include "gui/EntryKeys.h"
-#include "gui/VertexListHistory.h"
+#include "gui/support/EntryKeys.h"
+#include "gui/list/VertexListHistory.h"
 #include "support/MainWindowFixture.h"
 
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // Unsaved changes: the question before "Konec", the close box or a load over a changed list, each
 // of its answers; the current file ("Uložit", Ctrl+S, where "Uložit jako..." starts); the recently
 // opened files; a file named on the command line.
-#include "gui/RecentFiles.h"
-#include "gui/VertexListHistory.h"
+#include "gui/main/RecentFiles.h"
+#include "gui/list/VertexListHistory.h"
 #include "support/MainWindowFixture.h"
 
 #include <QDir>

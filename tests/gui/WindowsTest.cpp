@@ -1,8 +1,8 @@
 // The windows as a window manager sees them: their place, frame hints and buttons, and message
 // boxes centred on the screen. (Frames are the window system's: on the offscreen platform they are
 // empty, so what is checked here is what the program asks for.)
-#include "gui/Layout.h"
-#include "gui/PreviewImage.h"
+#include "gui/support/Layout.h"
+#include "gui/preview/PreviewImage.h"
 #include "support/MainWindowFixture.h"
 
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
 #pragma once
 // Shared pieces of the GUI tests: the application with a recording presenter, widgets found by
 // their object names, and a way to act inside a modal window while the command that opened it waits.
-#include "gui/PlocharApplication.h"
-#include "gui/PreviewDialog.h"
+#include "gui/app/PlocharApplication.h"
+#include "gui/preview/PreviewDialog.h"
 #include "platform/LineList.h"
 #include "support/RecordingPresenter.h"
 

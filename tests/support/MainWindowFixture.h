@@ -2,11 +2,11 @@
 // A GUI test case on a fresh main window: it is made and shown before every test function, and
 // destroyed, with the dialogs it owns, and the recorder emptied after it. Each test function also
 // gets a fresh directory for the files it writes.
-#include "gui/AboutDialog.h"
-#include "gui/MainWindow.h"
-#include "gui/ShortcutsDialog.h"
-#include "gui/VertexEditDialog.h"
-#include "gui/VertexListBox.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/main/MainWindow.h"
+#include "gui/dialogs/ShortcutsDialog.h"
+#include "gui/dialogs/VertexEditDialog.h"
+#include "gui/list/VertexListBox.h"
 #include "support/GuiTestSupport.h"
 #include "support/LinesOf.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A Presenter that records what the program would show and answers file dialogs from a queue,
 // so GUI tests run on the real windows without anything modal of the toolkit's own.
-#include "gui/Presenter.h"
+#include "gui/support/Presenter.h"
 
 #include <QList>
 #include <QPrinter>

@@ -12,7 +12,7 @@
 // (Polygon::extents) rather than measured again.
 #include "geometry/polygon/FourGroupOrder.h"
 #include "geometry/polygon/Translation.h"
-#include "geometry/polygon/VertexTable.h"
+#include "vertices/VertexTable.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // The translation out of negative coordinates on numbers already read: every axis whose minimum is
 // negative is shifted by that minimum, so its smallest value becomes 0; the other axis stays.
 #include "geometry/polygon/Extents.h"
-#include "geometry/polygon/VertexTable.h"
+#include "vertices/VertexTable.h"
 
 #include <cstdint>
 #include <string>

@@ -1,0 +1,31 @@
+#pragma once
+// The names a save gives its temporary files and its copies of a file's old content, and where it
+// finds them again: beside the file, or in the user's own state folder.
+#include "files/save/FileDescriptor.h"
+
+#include <optional>
+#include <string>
+
+#include <sys/stat.h>
+
+// The new content before it is renamed over the file: ".NAME.0123456789ab.tmp".
+std::string TemporaryNameFor(const std::string& name);
+// A copy of the old content beside the file: ".NAME.0123456789ab.old".
+std::string BesideCopyNameFor(const std::string& name);
+// A copy in the state folder, found by the file's device and inode, which hard links share:
+// "NAME.DEVICE-INODE.0123456789ab.old".
+std::string StateCopyNameFor(const std::string& name, const struct stat& file);
+
+// Whether the names above stand for this file alone: a name too long for them is shortened.
+bool NameFitsWhole(const std::string& name);
+bool IsTemporaryNameOf(const std::string& entry, const std::string& name);
+bool IsBesideCopyNameOf(const std::string& entry, const std::string& name);
+bool IsStateCopyNameOf(const std::string& entry, const struct stat& file);
+
+// $XDG_STATE_HOME/plochar/, else ~/.local/state/plochar/; opened only when it is a folder the
+// effective user owns (made 0700 when `create` and missing). Its path ends with "/".
+struct StateFolder {
+    Descriptor folder;
+    std::string path;
+};
+std::optional<StateFolder> OpenStateFolder(bool create);

@@ -1,0 +1,27 @@
+#pragma once
+// The application object: the title every box is captioned with, the Presenter, and the catch
+// where an error thrown inside any event handler ends that handler and is shown in the error box.
+#include "gui/support/Presenter.h"
+
+#include <QApplication>
+#include <memory>
+
+class PlocharApplication : public QApplication {
+public:
+    PlocharApplication(int& argc, char** argv);
+    ~PlocharApplication() override;
+
+    static PlocharApplication* instance() { return static_cast<PlocharApplication*>(QCoreApplication::instance()); }
+
+    // The application title: the caption of every message box and of the error box. (Not Qt's
+    // display name, which the window system would append to every window's caption.)
+    QString title() const { return "Plochar"; }
+
+    Presenter& presenter() { return *presenter_; }
+    void setPresenter(std::unique_ptr<Presenter> presenter) { presenter_ = std::move(presenter); }
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    std::unique_ptr<Presenter> presenter_;
+};

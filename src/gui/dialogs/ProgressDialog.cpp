@@ -1,0 +1,107 @@
+#include "gui/dialogs/ProgressDialog.h"
+
+#include "gui/support/Layout.h"
+#include "gui/app/PlocharApplication.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The share is taken to stand still once it has not moved for this long...
+constexpr int64_t kStillAfterMs = 250;
+// ...and the bar then covers this share of what remains every second, ever less.
+constexpr double kCreepPerSecond = 1.0 / 60;
+
+ProgressDialogReport::Clock SteadyClock()
+{
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    return [timer] { return static_cast<int64_t>(timer->elapsed()); };
+}
+
+}  // namespace
+
+ProgressDialogReport::ProgressDialogReport(QWidget* parent, const QString& label, Clock clock)
+    : clock_(clock ? std::move(clock) : SteadyClock()), dialog_(QString(), QString("Zrušit"), 0, kSteps, parent),
+      start_(clock_()), lastUpdate_(start_), lastDoneChange_(start_)
+{
+    dialog_.setObjectName("progressDialog");
+    // The label may name a file: shown as it is, never as markup.
+    if (auto* labelWidget = dialog_.findChild<QLabel*>())
+        labelWidget->setTextFormat(Qt::PlainText);
+    dialog_.setLabelText(label);
+    dialog_.setWindowTitle(PlocharApplication::instance()->title());
+    // Its close box cancels, as "Zrušit" does; minimised, it would hide the windows it blocks.
+    dialog_.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    KeepFromMinimising(&dialog_);
+    dialog_.setWindowModality(Qt::ApplicationModal);
+    dialog_.setMinimumDuration(kShowAfterMs);
+    dialog_.setAutoClose(false);
+    dialog_.setAutoReset(false);
+    // A percentage would claim more than a bar that moves on by itself knows.
+    if (auto* bar = dialog_.findChild<QProgressBar*>())
+        bar->setTextVisible(false);
+    dialog_.setValue(0);
+    bar_ = dialog_.findChild<QProgressBar*>();
+    // The report shows the dialog on its own clock; the dialog's timer would show it a little early,
+    // while the windows' event loop runs.
+    for (QTimer* timer : dialog_.findChildren<QTimer*>())
+        timer->stop();
+    // Esc rejects the dialog, which by itself would only hide it.
+    QObject::connect(&dialog_, &QDialog::rejected, &dialog_, &QProgressDialog::cancel);
+}
+
+ProgressDialogReport::~ProgressDialogReport()
+{
+    if (cursorSet_)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+bool ProgressDialogReport::keepGoing(int64_t done, int64_t total)
+{
+    update(done, total);
+    return !dialog_.wasCanceled();
+}
+
+void ProgressDialogReport::waiting() { update(lastDone_, total_); }
+
+void ProgressDialogReport::update(int64_t done, int64_t total)
+{
+    const int64_t now = clock_();
+    if (done != lastDone_) {
+        lastDone_ = done;
+        lastDoneChange_ = now;
+    }
+    total_ = total;
+    const double share =
+        total > 0 && done > 0 ? std::min(1.0, static_cast<double>(done) / static_cast<double>(total)) : 0.0;
+    const int64_t stillSince = std::max(lastUpdate_, lastDoneChange_ + kStillAfterMs);
+    if (now > stillSince)
+        shown_ += (1 - shown_) * std::min(1.0, static_cast<double>(now - stillSince) / 1000 * kCreepPerSecond);
+    shown_ = std::max(shown_, share);
+    lastUpdate_ = now;
+
+    // Nothing is shown before the dialog is due, and nothing once it is cancelled: the windows are
+    // still drawn while the work winds down, but take no input until the command has ended.
+    if (now - start_ < kShowAfterMs || dialog_.wasCanceled())
+        return;
+    if (!dialog_.isVisible())
+        dialog_.show();
+    // The work's wait cursor would say "Zrušit" cannot be clicked.
+    if (!cursorSet_)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    cursorSet_ = true;
+    // Full only when the work says so, never by moving on by itself. The bar is set directly: the
+    // dialog's own setValue would handle events, and those are the event loop's business.
+    const int value = share >= 1 ? kSteps : std::min(static_cast<int>(shown_ * kSteps), kSteps - 1);
+    if (bar_ && value != bar_->value())
+        bar_->setValue(value);
+}
+
+bool ProgressDialogReport::takesInput() const { return dialog_.isVisible() && !dialog_.wasCanceled(); }

@@ -1,0 +1,118 @@
+// The main window's polygon commands: "Zobrazit", "Obvod" and "Obsah". Each reads the list once
+// through the core pipeline on a worker thread (ReportedWork.h), so that a list of millions of
+// vertices keeps the windows drawn and can be stopped; "Zobrazit" shows the result in a preview
+// dialog of its own, the other two only report a number ("Obsah": the area the outline winds
+// around, EnclosedArea.h).
+#include "geometry/area/EnclosedArea.h"
+#include "geometry/polygon/Perimeter.h"
+#include "geometry/polygon/PolygonPipeline.h"
+#include "geometry/polygon/PolygonResults.h"
+#include "gui/support/BusyCursor.h"
+#include "gui/support/DecimalSeparator.h"
+#include "gui/support/Layout.h"
+#include "gui/main/MainWindow.h"
+#include "gui/support/Presenter.h"
+#include "gui/preview/PreviewDialog.h"
+#include "gui/support/ReportedWork.h"
+#include "gui/list/VertexListBox.h"
+#include "preview/PreviewSize.h"
+
+#include <optional>
+
+namespace {
+
+// Shows the message for a polygon that cannot be measured; true when it can.
+bool ready(Preparation preparation, std::optional<BusyCursor>& busy)
+{
+    const char* notReady = NotReadyMessage(preparation);
+    if (!notReady)
+        return true;
+    busy.reset();
+    ShowMessage(QString(notReady));
+    return false;
+}
+
+}  // namespace
+
+std::optional<PreparedPolygon> MainWindow::prepareReported(const QString& label,
+                                                       const std::function<void(const Polygon&, const KeepGoing&)>& then)
+{
+    const LineList& lines = vertexList->items();
+    const VertexOrder order = measuringOrder();
+    PreparedPolygon prepared;
+    bool stopped = false;
+    const std::unique_ptr<ProgressReport> progress = CurrentPresenter().startProgress(this, label);
+    RunReported(*progress, [&](const KeepGoing& keepGoing) {
+        prepared = PreparePolygon(lines, order);
+        // Reading and ordering a list ask nothing; the answer to this ask says whether to go on.
+        if (prepared.preparation == Preparation::Ready && !keepGoing(0, 1))
+            stopped = true;
+        else if (prepared.preparation == Preparation::Ready && then)
+            then(prepared.polygon, keepGoing);
+    });
+    if (stopped)
+        return std::nullopt;
+    return prepared;
+}
+
+void MainWindow::showPreview()
+{
+    const int count = vertexList->items().count();
+    if (count == 1 || count == 2) {
+        ShowMessage(QString("Plochar musí být definován nejméně třemi body !"));
+        return;
+    }
+    if (count == 0) {
+        ShowMessage(QString("Není co zobrazit - nejprve zadejte hodnoty !"));
+        return;
+    }
+    std::optional<BusyCursor> busy(std::in_place);
+    std::optional<PreparedPolygon> prepared = prepareReported(QString("Připravuje se náhled…"));
+    if (!prepared || !ready(prepared->preparation, busy))
+        return;
+    const QSize screen = AvailableScreenSize();
+    const PreviewSize size = PreviewWindowSize(prepared->polygon.listExtents, screen.width(), screen.height());
+    // Destroyed when the command ends, however it ends.
+    PreviewDialog preview(std::move(prepared->polygon), size, this);
+    busy.reset();
+    preview.exec();
+}
+
+void MainWindow::reportMeasure(const QString& label,
+                               const std::function<std::optional<float>(const Polygon&, const KeepGoing&)>& measure,
+                               std::string (*message)(float, char))
+{
+    std::optional<BusyCursor> busy(std::in_place);
+    std::optional<float> value;
+    const std::optional<PreparedPolygon> prepared =
+        prepareReported(label, [&](const Polygon& polygon, const KeepGoing& keepGoing) {
+            value = measure(polygon, keepGoing);
+        });
+    if (!prepared || !ready(prepared->preparation, busy))
+        return;
+    busy.reset();
+    if (value)
+        ShowMessage(message(*value, DecimalSeparator()));
+}
+
+VertexOrder MainWindow::measuringOrder() const
+{
+    return keepEnteredOrderAction->isChecked() ? VertexOrder::AsEntered : VertexOrder::Automatic;
+}
+
+void MainWindow::reportPerimeter()
+{
+    reportMeasure(QString("Počítá se obvod…"),
+                  [](const Polygon& polygon, const KeepGoing& keepGoing) { return Perimeter(PolygonVertices(polygon.x, polygon.y), keepGoing); },
+                  PerimeterMessage);
+}
+
+void MainWindow::reportArea()
+{
+    // An outline that crosses itself very often takes a while: the dialog shows how far it got.
+    reportMeasure(QString("Počítá se obsah…"),
+                  [](const Polygon& polygon, const KeepGoing& keepGoing) {
+                      return EnclosedArea(PolygonVertices(polygon.x, polygon.y), polygon.extents, keepGoing);
+                  },
+                  AreaMessage);
+}

@@ -1,0 +1,82 @@
+// The preview's picture kept: saved as PNG or SVG, copied to the clipboard, printed. Each is the
+// picture as the window draws it, at the current scale and toggles.
+#include "files/save/CarefulSave.h"
+#include "gui/support/BusyCursor.h"
+#include "gui/support/Presenter.h"
+#include "gui/preview/PreviewDialog.h"
+#include "gui/preview/PreviewImage.h"
+#include "platform/PlocharError.h"
+#include "preview/PngImage.h"
+#include "preview/SvgPicture.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+#include <optional>
+
+namespace {
+
+QImage ImageOf(const Canvas& canvas)
+{
+    return QImage(canvas.bits(), canvas.width(), canvas.height(), canvas.width(), QImage::Format_Grayscale8).copy();
+}
+
+QString ScaleText(PreviewScale scale)
+{
+    const std::string label = scale.label();
+    return QString("Měřítko ") + (label.empty() ? QString("1×") : QString::fromStdString(label));
+}
+
+}  // namespace
+
+void PreviewDialog::savePicture()
+{
+    const std::optional<QString> chosen = CurrentPresenter().chooseFile(
+        this, {FileDialogRequest::Mode::Save, "Obrázek PNG (*.png);;Obrázek SVG (*.svg)", "png", {}});
+    if (!chosen || chosen->isEmpty())
+        return;
+    std::optional<BusyCursor> busy(std::in_place);
+    const Canvas& canvas = picture->canvas();
+    std::string bytes;
+    if (chosen->endsWith(".svg", Qt::CaseInsensitive)) {
+        SvgPicture svg(canvas.width(), canvas.height());
+        DrawPreview(svg, polygon_, toggles_, scale_);
+        bytes = svg.document();
+    } else {
+        bytes = EncodePng(canvas);
+    }
+    const SaveReport report = SaveFileCarefully(QFile::encodeName(*chosen).toStdString(), bytes);
+    busy.reset();
+    if (report.leftoverCopy)
+        ShowMessage(InterruptedSaveMessage(chosen->toStdString(), *report.leftoverCopy));
+}
+
+void PreviewDialog::copyPicture() { QGuiApplication::clipboard()->setImage(ImageOf(picture->canvas())); }
+
+void PreviewDialog::printPicture()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("Plochar – " + windowTitle());
+    if (!CurrentPresenter().setUpPrinter(this, printer))
+        return;
+    BusyCursor busy;
+    const QImage image = ImageOf(picture->canvas());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw PlocharError(ErrorText::CannotCreateFile(printer.outputFileName().toStdString()));
+    // The picture as large as the page takes it with a line of text below, in its own proportions.
+    const QRect page = painter.viewport();
+    const QFontMetrics metrics(painter.font(), &printer);
+    const int textHeight = metrics.height() * 2;
+    const QSize room(page.width(), std::max(page.height() - textHeight, 1));
+    const QSize fitted = image.size().scaled(room, Qt::KeepAspectRatio);
+    const QRect target(page.left() + (page.width() - fitted.width()) / 2, page.top(), fitted.width(), fitted.height());
+    painter.drawImage(target, image);
+    painter.drawText(QRect(page.left(), target.bottom() + metrics.height() / 2, page.width(), metrics.height()),
+                     Qt::AlignHCenter | Qt::AlignTop, ScaleText(scale_));
+    painter.end();
+}

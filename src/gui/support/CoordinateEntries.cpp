@@ -1,0 +1,37 @@
+#include "gui/support/CoordinateEntries.h"
+
+#include "gui/support/EntryKeys.h"
+#include "gui/support/Layout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QLabel* axisLabel(const char* name, const char* text, QWidget* parent, int x, int top, int width)
+{
+    auto* label = Named(new QLabel(text, parent), name);
+    label->setFont(UiFont(16));
+    PlaceLabel(label, x, top, width, 20);
+    return label;
+}
+
+QLineEdit* entry(const char* name, QWidget* parent, int x, int top)
+{
+    auto* box = Named(new QLineEdit("0", parent), name);
+    Place(box, x, top, 33, 21);
+    GiveEntryEditKeys(box);
+    return box;
+}
+
+}  // namespace
+
+CoordinateEntries CreateCoordinateEntries(QWidget* parent, int labelTop, int entryTop)
+{
+    CoordinateEntries entries{};
+    entries.labelX = axisLabel("labelX", "X:", parent, 8, labelTop, 16);
+    entries.entryX = entry("entryX", parent, 32, entryTop);
+    entries.labelY = axisLabel("labelY", "Y:", parent, 72, labelTop, 15);
+    entries.entryY = entry("entryY", parent, 96, entryTop);
+    return entries;
+}
