@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Vyrobil:  </source>
-        <translation>Made by:  </translation>
+        <translation>By:  </translation>
     </message>
     <message>
         <source>E-mail: </source>

@@ -13,7 +13,6 @@ LanguageMenu::LanguageMenu(QWidget* parent) : QMenu(parent)
     const auto entry = [this, group](const char* name, LanguageChoice choice) {
         QAction* action = Named(addAction(QString()), name);
         action->setCheckable(true);
-        action->setChecked(PlocharApplication::instance()->languageChoice() == choice);
         group->addAction(action);
         connect(action, &QAction::triggered, this,
                 [choice] { RunHandler([choice] { PlocharApplication::instance()->setLanguageChoice(choice); }); });
@@ -40,4 +39,9 @@ void LanguageMenu::retranslate()
     // one does not read.
     czechAction->setText(QString::fromUtf8("Čeština"));
     englishAction->setText(QString::fromUtf8("English"));
+    // The choice may have been made in another window's menu.
+    const LanguageChoice choice = PlocharApplication::instance()->languageChoice();
+    systemLanguageAction->setChecked(choice == LanguageChoice::System);
+    czechAction->setChecked(choice == LanguageChoice::Czech);
+    englishAction->setChecked(choice == LanguageChoice::English);
 }

@@ -14,6 +14,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The texts in the program's language, and the entry of the choice in use checked.
     void retranslate();
 
     QAction* systemLanguageAction;

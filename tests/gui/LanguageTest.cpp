@@ -161,7 +161,7 @@ private slots:
             "Dragging a file into the window");
         row("about title", "aboutDialog", "", "windowTitle", "O programu plochar", "About Plochar");
         row("about version", "aboutDialog", "versionLabel", "text", "Verze 1.0", "Version 1.0");
-        row("about author", "aboutDialog", "authorLabel", "text", "Vyrobil:  Tým Plochar", "Made by:  The Plochar team");
+        row("about author", "aboutDialog", "authorLabel", "text", "Vyrobil:  Tým Plochar", "By:  The Plochar team");
         row("about web", "aboutDialog", "webCaption", "text", "WWW:", "Web:");
         row("about mail address", "aboutDialog", "mailLink", "text", "plochar@example.org", "plochar@example.org");
     }
@@ -374,10 +374,24 @@ private slots:
         QCOMPARE(shortcutsDialog()->windowTitle(), QString::fromUtf8("Klávesové zkratky"));
         QCOMPARE(aboutDialog()->windowTitle(), QString("O programu plochar"));
         QCOMPARE(Find<QPushButton>(another.centralWidget(), "areaButton")->text(), QString("Obsah"));
+        QVERIFY(Find<QAction>(&another, "czechAction")->isChecked());
 
         Activate(action("systemLanguageAction"));
         QVERIFY(RememberedLanguageChoice() == LanguageChoice::System);
         QVERIFY(PlocharApplication::instance()->language() == (SystemIsEnglish() ? Language::English : Language::Czech));
+    }
+
+    // The About box keeps its designed size: each English text has to fit its line there.
+    void theAboutBoxFitsEachEnglishTextOnItsLine()
+    {
+        UseLanguage(LanguageChoice::English);
+        AboutDialog* about = aboutDialog();
+        for (QLabel* label : about->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;  // the icon
+            const QRect inside = label->contentsRect();
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= inside.width(), qPrintable(label->text()));
+        }
     }
 
     void longerTextsWidenTheShortcutsWindowAndShrinkBack()
