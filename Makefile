@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build programs run test install uninstall clean bench fuzz test-sanitize \
-  package package-test
+  package package-test translations
 PREFIX ?= /usr/local
 
 all: build
@@ -43,6 +43,15 @@ uninstall:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Brings every translations/plochar_LANG.ts up to date with the texts in the code: new texts come in
+# unfinished (the test gui_translations_complete names them until they are translated), texts gone
+# from the code go. No line numbers are kept, so a change elsewhere in a file leaves the .ts alone.
+LUPDATE ?= $(firstword $(wildcard /usr/lib/qt6/bin/lupdate /usr/lib/qt6/libexec/lupdate) lupdate)
+translations:
+	@for ts in translations/plochar_*.ts; do \
+	  $(LUPDATE) -I src -locations none -no-obsolete src/gui -ts $$ts || exit 1; \
+	done
 
 # Speed and robustness: benchmarks, fuzzing and the sanitizer run, each in its own build directory.
 BENCH_DIR ?= build-bench

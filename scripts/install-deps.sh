@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   make cmake g++                       # build
   qt6-base-dev                         # Qt 6 Widgets, Test, and its CMake packages (pulls GL and Vulkan headers)
-  qt6-translations-l10n                # Czech texts for Qt's own dialogs and buttons
+  qt6-translations-l10n                # Czech and English texts for Qt's own dialogs and buttons
+  qt6-l10n-tools                       # lrelease compiles the program's translations; lupdate checks them
   libgtest-dev libbenchmark-dev        # tests and benchmarks
   libgmp-dev                           # exact rationals for the area of an outline that crosses itself
   libpng-dev                           # the preview's picture saved as PNG

@@ -1,8 +1,5 @@
 #include "gui/app/CzechTranslator.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include <cstring>
@@ -10,7 +7,7 @@
 namespace {
 
 // Texts of Qt's file dialog that Qt's Czech catalogue does not carry.
-class MissingCzechTexts : public QTranslator {
+class MissingCzechTextsTranslator : public QTranslator {
 public:
     using QTranslator::QTranslator;
 
@@ -34,14 +31,4 @@ public:
 
 }  // namespace
 
-void InstallCzechTranslation(QCoreApplication& application)
-{
-    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
-    // Qt formats sizes and dates and names file types in the default locale. The user's own
-    // locale still decides the decimal separator of the results (DecimalSeparator).
-    QLocale::setDefault(czech);
-    application.installTranslator(new MissingCzechTexts(&application));
-    auto* catalogue = new QTranslator(&application);
-    if (catalogue->load(czech, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        application.installTranslator(catalogue);
-}
+std::unique_ptr<QTranslator> MissingCzechTexts() { return std::make_unique<MissingCzechTextsTranslator>(); }

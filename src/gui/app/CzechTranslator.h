@@ -1,5 +1,7 @@
 #pragma once
-// Qt's own texts in Czech: Qt's Czech catalogue, plus the few texts that catalogue lacks.
-class QCoreApplication;
+// The few texts of Qt's own dialogs that Qt's Czech catalogue (qtbase_cs) lacks, in Czech.
+#include <memory>
 
-void InstallCzechTranslation(QCoreApplication& application);
+class QTranslator;
+
+std::unique_ptr<QTranslator> MissingCzechTexts();

@@ -1,14 +1,21 @@
 #include "gui/app/PlocharApplication.h"
 
-#include "gui/app/CzechTranslator.h"
 #include "gui/support/Handler.h"
 
 PlocharApplication::PlocharApplication(int& argc, char** argv)
-    : QApplication(argc, argv), presenter_(std::make_unique<Presenter>())
+    : QApplication(argc, argv), presenter_(std::make_unique<Presenter>()), translations_(*this)
 {
     setOrganizationName("Plochar");
     setApplicationName("plochar");
-    InstallCzechTranslation(*this);
+    languageChoice_ = RememberedLanguageChoice();
+    translations_.apply(LanguageFor(languageChoice_, DesktopLanguages()));
+}
+
+void PlocharApplication::setLanguageChoice(LanguageChoice choice)
+{
+    languageChoice_ = choice;
+    RememberLanguageChoice(choice);
+    translations_.apply(LanguageFor(choice, DesktopLanguages()));
 }
 
 PlocharApplication::~PlocharApplication() = default;

@@ -5,6 +5,8 @@
 #include "gui/support/Layout.h"
 #include "gui/support/Presenter.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,7 +31,6 @@ QLabel* makeLink(const QString& text, QWidget* parent)
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("aboutDialog");
-    setWindowTitle("O programu plochar");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(UiFont());
     KeepFromMinimising(this);
@@ -47,26 +48,44 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 
     productName = Named(new QLabel("Plochar", panel), "productName");
     PlaceLabel(productName, 88, 16);
-    versionLabel = Named(new QLabel("Verze 1.0", panel), "versionLabel");
-    PlaceLabel(versionLabel, 88, 40);
-    authorLabel = Named(new QLabel(QString("Vyrobil:  ") + AboutInfo::Author, panel), "authorLabel");
+    versionLabel = Named(new QLabel(panel), "versionLabel");
+    authorLabel = Named(new QLabel(panel), "authorLabel");
     authorLabel->setWordWrap(true);
-    PlaceLabel(authorLabel, 8, 104, 142, 13);
-    mailCaption = Named(new QLabel("E-mail: ", panel), "mailCaption");
-    PlaceLabel(mailCaption, 8, 120);
+    mailCaption = Named(new QLabel(panel), "mailCaption");
     mailLink = Named(makeLink(AboutInfo::Mail, panel), "mailLink");
     PlaceLabel(mailLink, 48, 120, 132, 13);
-    webCaption = Named(new QLabel("WWW:", panel), "webCaption");
-    PlaceLabel(webCaption, 8, 136);
+    webCaption = Named(new QLabel(panel), "webCaption");
     webLink = Named(makeLink(AboutInfo::Web, panel), "webLink");
     PlaceLabel(webLink, 48, 136, 161, 13);
     mailLink->installEventFilter(this);
     webLink->installEventFilter(this);
 
-    okButton = Named(new QPushButton("OK", this), "okButton");
+    okButton = Named(new QPushButton(this), "okButton");
     okButton->setDefault(true);
     Place(okButton, 103, 180, 75, 25);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    retranslate();
+}
+
+void AboutDialog::retranslate()
+{
+    setWindowTitle(tr("O programu plochar"));
+    versionLabel->setText(tr("Verze 1.0"));
+    PlaceLabel(versionLabel, 88, 40);
+    authorLabel->setText(tr("Vyrobil:  ") + QCoreApplication::translate("AboutInfo", AboutInfo::Author));
+    PlaceLabel(authorLabel, 8, 104, 142, 13);
+    mailCaption->setText(tr("E-mail: "));
+    PlaceLabel(mailCaption, 8, 120);
+    webCaption->setText(tr("WWW:"));
+    PlaceLabel(webCaption, 8, 136);
+    okButton->setText(tr("OK"));
+}
+
+void AboutDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void AboutDialog::openMail() { CurrentPresenter().shellOpen(QString("mailto:") + AboutInfo::Mail); }

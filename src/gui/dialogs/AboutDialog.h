@@ -21,8 +21,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Centred on the screen, frame included, each time it opens.
     void showEvent(QShowEvent* event) override;
+    // Retranslates on a change of the program's language.
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The title and every text in the program's language (names and addresses stay as they are).
+    void retranslate();
+
     QFrame* panel;
     QLabel* programIcon;
     QLabel* productName;

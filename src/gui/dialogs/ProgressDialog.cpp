@@ -3,6 +3,7 @@
 #include "gui/support/Layout.h"
 #include "gui/app/PlocharApplication.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,7 +29,7 @@ ProgressDialogReport::Clock SteadyClock()
 }  // namespace
 
 ProgressDialogReport::ProgressDialogReport(QWidget* parent, const QString& label, Clock clock)
-    : clock_(clock ? std::move(clock) : SteadyClock()), dialog_(QString(), QString("Zrušit"), 0, kSteps, parent),
+    : clock_(clock ? std::move(clock) : SteadyClock()), dialog_(QString(), QCoreApplication::translate("ProgressDialog", "Zrušit"), 0, kSteps, parent),
       start_(clock_()), lastUpdate_(start_), lastDoneChange_(start_)
 {
     dialog_.setObjectName("progressDialog");

@@ -3,16 +3,51 @@
 #include "gui/support/Handler.h"
 #include "gui/support/Layout.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 
 #include <algorithm>
 
+namespace {
+
+// The designed width fits the designed font; a wider system font, or a longer row, widens the
+// window instead of cutting the longest line off.
+constexpr int kDesignedWidth = 267;
+// The list's own two keys first, as laid out; the keys added since go below them, 16 px a row.
+constexpr int kAddedHeight = 6 * 16;
+constexpr int kHeight = 73 + kAddedHeight;
+
+}  // namespace
+
+std::vector<ShortcutsDialog::PlacedLabel> ShortcutsDialog::placedLabels()
+{
+    return {
+        {&functionHeading, "functionHeading", QT_TR_NOOP("Funkce"), 8, 5, 51, true},
+        {&keyHeading, "keyHeading", QT_TR_NOOP("Klavesa"), 104, 5, 57, true},
+        {&editLabel, "editLabel", QT_TR_NOOP("Editovat:"), 8, 8, 52, false},
+        {&editKeysLabel, "editKeysLabel", QT_TR_NOOP("Enter / Dvojté kliknutí myši"), 104, 8, 156, false},
+        {&deleteLabel, "deleteLabel", QT_TR_NOOP("Smazat:"), 8, 24, 48, false},
+        {&deleteKeysLabel, "deleteKeysLabel", QT_TR_NOOP("Mezerník"), 104, 24, 54, false},
+        {&pasteLabel, "pasteLabel", QT_TR_NOOP("Vložit:"), 8, 40, 0, false},
+        {&pasteKeysLabel, "pasteKeysLabel", QT_TR_NOOP("Ctrl+V (vrcholy ze schránky)"), 104, 40, 0, false},
+        {&copyLabel, "copyLabel", QT_TR_NOOP("Kopírovat:"), 8, 56, 0, false},
+        {&copyKeysLabel, "copyKeysLabel", QT_TR_NOOP("Ctrl+C v seznamu"), 104, 56, 0, false},
+        {&undoLabel, "undoLabel", QT_TR_NOOP("Zpět:"), 8, 72, 0, false},
+        {&undoKeysLabel, "undoKeysLabel", QT_TR_NOOP("Ctrl+Z"), 104, 72, 0, false},
+        {&redoLabel, "redoLabel", QT_TR_NOOP("Znovu:"), 8, 88, 0, false},
+        {&redoKeysLabel, "redoKeysLabel", QT_TR_NOOP("Ctrl+Shift+Z / Ctrl+Y"), 104, 88, 0, false},
+        {&dropLabel, "dropLabel", QT_TR_NOOP("Načíst:"), 8, 104, 0, false},
+        {&dropKeysLabel, "dropKeysLabel", QT_TR_NOOP("Přetažení souboru do okna"), 104, 104, 0, false},
+        {&saveLabel, "saveLabel", QT_TR_NOOP("Uložit:"), 8, 120, 0, false},
+        {&saveKeysLabel, "saveKeysLabel", QT_TR_NOOP("Ctrl+S"), 104, 120, 0, false},
+    };
+}
+
 ShortcutsDialog::ShortcutsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("shortcutsDialog");
-    setWindowTitle("Klávesové zkratky");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     KeepFromMinimising(this);
     setFont(UiFont());
@@ -20,55 +55,38 @@ ShortcutsDialog::ShortcutsDialog(QWidget* parent) : QDialog(parent)
 
     headingPanel = Named(new QFrame(this), "headingPanel");
     headingPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Place(headingPanel, 0, 0, 267, 25);
-    // The designed width fits the designed font; a wider system font, or a longer row, widens the
-    // window instead of cutting the longest line off.
-    int width = 267;
-    const struct { QLabel** label; const char* name; const char* text; int x, width; } headings[] = {
-        {&functionHeading, "functionHeading", "Funkce", 8, 51},
-        {&keyHeading, "keyHeading", "Klavesa", 104, 57},
-    };
-    for (const auto& heading : headings) {
-        *heading.label = Named(new QLabel(heading.text, headingPanel), heading.name);
-        (*heading.label)->setFont(UiFont(13, true));
-        PlaceLabel(*heading.label, heading.x, 5, heading.width, 16);
-        width = std::max(width, (*heading.label)->geometry().right() + 9);
-    }
-
-    // The list's own two keys first, as laid out; the keys added since go below them, 16 px a row.
-    const int addedHeight = 6 * 16;
-    const int height = 73 + addedHeight;
+    Place(headingPanel, 0, 0, kDesignedWidth, 25);
     keysPanel = Named(new QFrame(this), "keysPanel");
     keysPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Place(keysPanel, 0, height - (47 + addedHeight), 267, 47 + addedHeight);
-    const struct { QLabel** label; const char* name; const char* text; int x, y, width; } rows[] = {
-        {&editLabel, "editLabel", "Editovat:", 8, 8, 52},
-        {&editKeysLabel, "editKeysLabel", "Enter / Dvojté kliknutí myši", 104, 8, 156},
-        {&deleteLabel, "deleteLabel", "Smazat:", 8, 24, 48},
-        {&deleteKeysLabel, "deleteKeysLabel", "Mezerník", 104, 24, 54},
-        {&pasteLabel, "pasteLabel", "Vložit:", 8, 40, 0},
-        {&pasteKeysLabel, "pasteKeysLabel", "Ctrl+V (vrcholy ze schránky)", 104, 40, 0},
-        {&copyLabel, "copyLabel", "Kopírovat:", 8, 56, 0},
-        {&copyKeysLabel, "copyKeysLabel", "Ctrl+C v seznamu", 104, 56, 0},
-        {&undoLabel, "undoLabel", "Zpět:", 8, 72, 0},
-        {&undoKeysLabel, "undoKeysLabel", "Ctrl+Z", 104, 72, 0},
-        {&redoLabel, "redoLabel", "Znovu:", 8, 88, 0},
-        {&redoKeysLabel, "redoKeysLabel", "Ctrl+Shift+Z / Ctrl+Y", 104, 88, 0},
-        {&dropLabel, "dropLabel", "Načíst:", 8, 104, 0},
-        {&dropKeysLabel, "dropKeysLabel", "Přetažení souboru do okna", 104, 104, 0},
-        {&saveLabel, "saveLabel", "Uložit:", 8, 120, 0},
-        {&saveKeysLabel, "saveKeysLabel", "Ctrl+S", 104, 120, 0},
-    };
-    for (const auto& row : rows) {
-        *row.label = Named(new QLabel(row.text, keysPanel), row.name);
-        (*row.label)->setFont(UiFont(13));
-        PlaceLabel(*row.label, row.x, row.y, row.width, 16);
-        width = std::max(width, (*row.label)->geometry().right() + 9);
+    Place(keysPanel, 0, kHeight - (47 + kAddedHeight), kDesignedWidth, 47 + kAddedHeight);
+    for (const PlacedLabel& placed : placedLabels()) {
+        *placed.label = Named(new QLabel(placed.heading ? headingPanel : keysPanel), placed.name);
+        (*placed.label)->setFont(UiFont(13, placed.heading));
     }
-    setFixedSize(width, height);
+    retranslate();
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ShortcutsDialog::retranslate()
+{
+    setWindowTitle(tr("Klávesové zkratky"));
+    int width = kDesignedWidth;
+    for (const PlacedLabel& placed : placedLabels()) {
+        QLabel* label = *placed.label;
+        label->setText(tr(placed.text));
+        PlaceLabel(label, placed.x, placed.y, placed.width, 16);
+        width = std::max(width, label->geometry().right() + 9);
+    }
+    setFixedSize(width, kHeight);
     headingPanel->setFixedWidth(width);
     keysPanel->setFixedWidth(width);
-    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ShortcutsDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void ShortcutsDialog::onKey(QChar key)

@@ -2,6 +2,7 @@
 // The keyboard-shortcut window "Klávesové zkratky": which keys and mouse actions edit the vertex list,
 // the list's own first, then the clipboard, undo and drop.
 #include <QDialog>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -16,8 +17,22 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Retranslates on a change of the program's language.
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Each label with its text and its designed place: a heading at the top, or a row of the keys.
+    struct PlacedLabel {
+        QLabel** label;
+        const char* name;
+        const char* text;
+        int x, y, width;
+        bool heading;
+    };
+    std::vector<PlacedLabel> placedLabels();
+    // The title and the labels in the program's language, the window as wide as its longest row needs.
+    void retranslate();
+
     QFrame* headingPanel;
     QLabel* functionHeading;
     QLabel* keyHeading;

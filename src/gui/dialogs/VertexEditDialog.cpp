@@ -13,7 +13,6 @@
 VertexEditDialog::VertexEditDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("vertexEditDialog");
-    setWindowTitle("Editovat");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     KeepFromMinimising(this);
@@ -27,7 +26,7 @@ VertexEditDialog::VertexEditDialog(QWidget* parent) : QDialog(parent)
     entryX = entries.entryX;
     labelY = entries.labelY;
     entryY = entries.entryY;
-    okButton = Named(new QPushButton("Ok", this), "okButton");
+    okButton = Named(new QPushButton(this), "okButton");
     okButton->setAutoDefault(false);
     PressOnEnter(okButton);
     Place(okButton, 134, 10, 43, 21);
@@ -35,6 +34,14 @@ VertexEditDialog::VertexEditDialog(QWidget* parent) : QDialog(parent)
 
     QWidget::setTabOrder(entryX, entryY);
     QWidget::setTabOrder(entryY, okButton);
+    retranslate();
+}
+
+void VertexEditDialog::retranslate()
+{
+    setWindowTitle(tr("Editovat"));
+    RetranslateCoordinateEntries(labelX, labelY);
+    okButton->setText(tr("Ok"));
 }
 
 void VertexEditDialog::setTexts(const QString& x, const QString& y)
@@ -53,6 +60,8 @@ void VertexEditDialog::showEvent(QShowEvent* event)
 void VertexEditDialog::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && awaitingActivation_) {
         awaitingActivation_ = false;
         focusTheXEntry();

@@ -26,9 +26,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Opens with the focus in the X entry and its text selected, however it was closed last time.
     void showEvent(QShowEvent* event) override;
+    // Retranslates on a change of the program's language.
     void changeEvent(QEvent* event) override;
 
 private:
+    // The title and every text, in the program's language.
+    void retranslate();
     void focusTheXEntry();
     // Shown but not yet activated: the window system may activate a window a while after it shows,
     // and focus changes on the way can drop the X entry's selection.

@@ -15,6 +15,7 @@
 #include "platform/PlocharError.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -27,18 +28,22 @@ namespace {
 
 std::string localPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
-FileDialogRequest openRequest() { return {FileDialogRequest::Mode::Open, "soubor TxT (*.txt)", "txt", QString()}; }
+FileDialogRequest openRequest()
+{
+    return {FileDialogRequest::Mode::Open, QCoreApplication::translate("FileCommands", "soubor TxT (*.txt)"), "txt",
+            QString()};
+}
 
 FileDialogRequest saveRequest(const QString& startAt)
 {
-    return {FileDialogRequest::Mode::Save, "soubor TXT (*.txt)", "txt", startAt};
+    return {FileDialogRequest::Mode::Save, QCoreApplication::translate("FileCommands", "soubor TXT (*.txt)"), "txt", startAt};
 }
 
 bool refuseEmptySave(const LineList& lines)
 {
     if (!lines.empty())
         return false;
-    ShowMessage(QString("Nelze uložit prázdný seznam !!! - nejprve zadejte hodnoty !"));
+    ShowMessage(QCoreApplication::translate("FileCommands", "Nelze uložit prázdný seznam !!! - nejprve zadejte hodnoty !"));
     return true;
 }
 
@@ -136,7 +141,7 @@ bool MainWindow::mayReplaceList()
     if (vertexList->items().empty() || undoHistory->isClean())
         return true;
     switch (CurrentPresenter().askAboutUnsavedChanges(
-        QString("Seznam vrcholů obsahuje neuložené změny. Chcete je uložit?"))) {
+        tr("Seznam vrcholů obsahuje neuložené změny. Chcete je uložit?"))) {
     case UnsavedChangesAnswer::Save: {
         // A failed save is reported here and keeps everything as it was.
         bool saved = false;

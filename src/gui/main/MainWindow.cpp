@@ -5,6 +5,7 @@
 #include "gui/support/CoordinateEntries.h"
 #include "gui/support/EntryKeys.h"
 #include "gui/support/Handler.h"
+#include "gui/main/LanguageMenu.h"
 #include "gui/support/Layout.h"
 #include "gui/main/MenuBarStyle.h"
 #include "gui/dialogs/ShortcutsDialog.h"
@@ -17,6 +18,7 @@
 #include "vertices/VertexText.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -40,6 +42,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     undoHistory = Named(new VertexListHistory(vertexList->items(), this), "undoHistory");
     createMenus();
     createListKeys();
+    retranslate();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PlaceWindowFrame(this, 561, 258);
     // The X entry starts with the focus and its "0" selected, so what the user types replaces it.
@@ -61,8 +64,7 @@ void MainWindow::createControls()
     centralPanel->setFixedSize(285, 146);
     setCentralWidget(centralPanel);
 
-    listLabel = Named(new QLabel("Souřadnice vrcholů:", centralPanel), "listLabel");
-    PlaceLabel(listLabel, 8, 8, 96, 13);
+    listLabel = Named(new QLabel(centralPanel), "listLabel");
 
     vertexList = Named(new VertexListBox(centralPanel), "vertexList");
     Place(vertexList, 8, 24, 185, 89);
@@ -76,13 +78,13 @@ void MainWindow::createControls()
     labelY = entries.labelY;
     entryY = entries.entryY;
 
-    addButton = Named(new QPushButton("Přidat", centralPanel), "addButton");
+    addButton = Named(new QPushButton(centralPanel), "addButton");
     Place(addButton, 136, 120, 57, 21);
-    showButton = Named(new QPushButton("Zobrazit", centralPanel), "showButton");
+    showButton = Named(new QPushButton(centralPanel), "showButton");
     Place(showButton, 200, 32, 75, 25);
-    perimeterButton = Named(new QPushButton("Obvod", centralPanel), "perimeterButton");
+    perimeterButton = Named(new QPushButton(centralPanel), "perimeterButton");
     Place(perimeterButton, 200, 56, 75, 25);
-    areaButton = Named(new QPushButton("Obsah", centralPanel), "areaButton");
+    areaButton = Named(new QPushButton(centralPanel), "areaButton");
     Place(areaButton, 200, 80, 75, 25);
 
     connect(addButton, &QPushButton::clicked, this, Handler(this, &MainWindow::addVertex));
@@ -105,11 +107,11 @@ namespace {
 // Where the vertex order choice is remembered between runs.
 const char* const kKeepEnteredOrderKey = "keepEnteredOrder";
 
-// A menu entry, named like its member.
+// A menu entry, named like its member; its text comes with the others' (retranslate).
 template <typename Menu, typename Slot>
-QAction* AddEntry(Menu* menu, const char* text, const char* name, MainWindow* window, Slot slot)
+QAction* AddEntry(Menu* menu, const char* name, MainWindow* window, Slot slot)
 {
-    return Named(menu->addAction(text, window, slot), name);
+    return Named(menu->addAction(QString(), window, slot), name);
 }
 
 }  // namespace
@@ -117,52 +119,89 @@ QAction* AddEntry(Menu* menu, const char* text, const char* name, MainWindow* wi
 void MainWindow::createMenus()
 {
     HighlightKeyboardEntry(menuBar());
-    applicationMenu = Named(menuBar()->addMenu("Aplikace"), "applicationMenu");
-    shortcutsAction = AddEntry(applicationMenu, "Klávesové zkratky", "shortcutsAction", this,
+    applicationMenu = Named(menuBar()->addMenu(QString()), "applicationMenu");
+    shortcutsAction = AddEntry(applicationMenu, "shortcutsAction", this,
                                Handler(this, &MainWindow::showShortcuts));
-    quitAction = AddEntry(applicationMenu, "Konec", "quitAction", this, [this] { RunHandler([this] { close(); }); });
-    optionsMenu = Named(menuBar()->addMenu("Možnosti"), "optionsMenu");
-    loadAction = AddEntry(optionsMenu, "Načíst hodnoty ze souboru", "loadAction", this,
+    quitAction = AddEntry(applicationMenu, "quitAction", this, [this] { RunHandler([this] { close(); }); });
+    optionsMenu = Named(menuBar()->addMenu(QString()), "optionsMenu");
+    loadAction = AddEntry(optionsMenu, "loadAction", this,
                           Handler(this, &MainWindow::loadVertexFile));
     saveAsAction =
-        AddEntry(optionsMenu, "Uložit jako...", "saveAsAction", this, Handler(this, &MainWindow::saveVertexFileAs));
-    saveAction = AddEntry(optionsMenu, "Uložit", "saveAction", this, Handler(this, &MainWindow::saveVertexFile));
+        AddEntry(optionsMenu, "saveAsAction", this, Handler(this, &MainWindow::saveVertexFileAs));
+    saveAction = AddEntry(optionsMenu, "saveAction", this, Handler(this, &MainWindow::saveVertexFile));
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    recentFilesMenu = Named(optionsMenu->addMenu("Naposledy otevřené"), "recentFilesMenu");
+    recentFilesMenu = Named(optionsMenu->addMenu(QString()), "recentFilesMenu");
     // Another window of the program may have added to the list meanwhile.
     connect(recentFilesMenu, &QMenu::aboutToShow, this, &MainWindow::updateRecentFilesMenu);
     updateRecentFilesMenu();
     optionsMenu->addSeparator();
-    keepEnteredOrderAction = Named(optionsMenu->addAction("Zachovat pořadí zadání"), "keepEnteredOrderAction");
+    keepEnteredOrderAction = Named(optionsMenu->addAction(QString()), "keepEnteredOrderAction");
     keepEnteredOrderAction->setCheckable(true);
     keepEnteredOrderAction->setChecked(QSettings().value(kKeepEnteredOrderKey, false).toBool());
-    keepEnteredOrderAction->setStatusTip("Obvod, obsah a náhled berou vrcholy v pořadí seznamu, "
-                                         "ne seřazené kolem středu.");
-    keepEnteredOrderAction->setToolTip(keepEnteredOrderAction->statusTip());
     connect(keepEnteredOrderAction, &QAction::toggled, this,
             [](bool keep) { QSettings().setValue(kKeepEnteredOrderKey, keep); });
     optionsMenu->addSeparator();
-    pasteVerticesAction = AddEntry(optionsMenu, "Vložit vrcholy ze schránky", "pasteVerticesAction", this,
+    pasteVerticesAction = AddEntry(optionsMenu, "pasteVerticesAction", this,
                                    Handler(this, &MainWindow::pasteVertices));
     pasteVerticesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     optionsMenu->addSeparator();
-    undoAction = AddEntry(optionsMenu, "Zpět", "undoAction", this, Handler(this, &MainWindow::undoListChange));
+    undoAction = AddEntry(optionsMenu, "undoAction", this, Handler(this, &MainWindow::undoListChange));
     undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undoAction->setEnabled(false);
     connect(undoHistory, &VertexListHistory::canUndoChanged, undoAction, &QAction::setEnabled);
-    redoAction = AddEntry(optionsMenu, "Znovu", "redoAction", this, Handler(this, &MainWindow::redoListChange));
+    redoAction = AddEntry(optionsMenu, "redoAction", this, Handler(this, &MainWindow::redoListChange));
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redoAction->setEnabled(false);
     connect(undoHistory, &VertexListHistory::canRedoChanged, redoAction, &QAction::setEnabled);
-    aboutAction = AddEntry(menuBar(), "O programu", "aboutAction", this, Handler(this, &MainWindow::showAbout));
+    optionsMenu->addSeparator();
+    languageMenu = Named(new LanguageMenu(optionsMenu), "languageMenu");
+    optionsMenu->addMenu(languageMenu);
+    aboutAction = AddEntry(menuBar(), "aboutAction", this, Handler(this, &MainWindow::showAbout));
 
     vertexMenu = Named(new QMenu(this), "vertexMenu");
     editVertexAction =
-        AddEntry(vertexMenu, "Editovat", "editVertexAction", this, Handler(this, &MainWindow::editSelectedVertex));
+        AddEntry(vertexMenu, "editVertexAction", this, Handler(this, &MainWindow::editSelectedVertex));
     deleteVertexAction =
-        AddEntry(vertexMenu, "Smazat", "deleteVertexAction", this, Handler(this, &MainWindow::deleteSelectedVertex));
+        AddEntry(vertexMenu, "deleteVertexAction", this, Handler(this, &MainWindow::deleteSelectedVertex));
     connect(vertexList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { vertexMenu->popup(vertexList->viewport()->mapToGlobal(at)); });
+}
+
+void MainWindow::retranslate()
+{
+    listLabel->setText(tr("Souřadnice vrcholů:"));
+    PlaceLabel(listLabel, 8, 8, 96, 13);
+    RetranslateCoordinateEntries(labelX, labelY);
+    addButton->setText(tr("Přidat"));
+    showButton->setText(tr("Zobrazit"));
+    perimeterButton->setText(tr("Obvod"));
+    areaButton->setText(tr("Obsah"));
+
+    applicationMenu->setTitle(tr("Aplikace"));
+    shortcutsAction->setText(tr("Klávesové zkratky"));
+    quitAction->setText(tr("Konec"));
+    optionsMenu->setTitle(tr("Možnosti"));
+    loadAction->setText(tr("Načíst hodnoty ze souboru"));
+    saveAsAction->setText(tr("Uložit jako..."));
+    saveAction->setText(tr("Uložit"));
+    recentFilesMenu->setTitle(tr("Naposledy otevřené"));
+    keepEnteredOrderAction->setText(tr("Zachovat pořadí zadání"));
+    keepEnteredOrderAction->setStatusTip(tr("Obvod, obsah a náhled berou vrcholy v pořadí seznamu, "
+                                            "ne seřazené kolem středu."));
+    keepEnteredOrderAction->setToolTip(keepEnteredOrderAction->statusTip());
+    pasteVerticesAction->setText(tr("Vložit vrcholy ze schránky"));
+    undoAction->setText(tr("Zpět"));
+    redoAction->setText(tr("Znovu"));
+    aboutAction->setText(tr("O programu"));
+    editVertexAction->setText(tr("Editovat"));
+    deleteVertexAction->setText(tr("Smazat"));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::createListKeys()
@@ -220,7 +259,7 @@ void MainWindow::deleteSelectedVertex()
 {
     const int selected = vertexList->itemIndex();
     if (selected < 0) {
-        ShowMessage(QString("Nelze smazat - neoznačen cíl !"));
+        ShowMessage(tr("Nelze smazat - neoznačen cíl !"));
         return;
     }
     changeList(std::make_unique<VertexDeleted>(*vertexList, selected));
@@ -230,7 +269,7 @@ void MainWindow::editSelectedVertex()
 {
     const int selected = vertexList->itemIndex();
     if (selected < 0) {
-        ShowMessage(QString("Nelze editovat - neoznačen cíl !"));
+        ShowMessage(tr("Nelze editovat - neoznačen cíl !"));
         return;
     }
     const LineList& lines = vertexList->items();
@@ -239,7 +278,7 @@ void MainWindow::editSelectedVertex()
     // An entry holds at most QLineEdit's 32767 characters: a longer text would be cut there, and "Ok"
     // could then write a different vertex (thousands of leading zeros and a 5 cut to a 0).
     if (x.size() > kLongestEditedText || y.size() > kLongestEditedText) {
-        ShowMessage(QString("Vrchol je příliš dlouhý na úpravu - smažte jej a zadejte znovu !"));
+        ShowMessage(tr("Vrchol je příliš dlouhý na úpravu - smažte jej a zadejte znovu !"));
         return;
     }
     vertexEditDialog->setTexts(QString::fromStdString(x), QString::fromStdString(y));

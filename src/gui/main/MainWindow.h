@@ -23,6 +23,7 @@
 #include <string>
 
 class AboutDialog;
+class LanguageMenu;
 class QAction;
 class QFrame;
 class QLabel;
@@ -78,11 +79,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // The close box and "Konec" ask first about unsaved changes.
     void closeEvent(QCloseEvent* event) override;
+    // A change of the program's language retranslates the window.
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
     void createMenus();
     void createListKeys();
+    // Every text of the window, its menus and its list's context menu, in the program's language.
+    void retranslate();
     void loadVertexFileFrom(const QString& fileName);
     // Each says whether the list is now in the file: a refusal, a cancelled dialog or a failure say no.
     bool saveList();
@@ -133,6 +138,7 @@ private:
     QAction* pasteVerticesAction;
     QAction* undoAction;
     QAction* redoAction;
+    LanguageMenu* languageMenu;
     QAction* aboutAction;
     QMenu* vertexMenu;
     QAction* editVertexAction;

@@ -28,7 +28,7 @@ bool ready(Preparation preparation, std::optional<BusyCursor>& busy)
     if (!notReady)
         return true;
     busy.reset();
-    ShowMessage(QString(notReady));
+    ShowMessage(std::string(notReady));  // a message of the core
     return false;
 }
 
@@ -59,15 +59,15 @@ void MainWindow::showPreview()
 {
     const int count = vertexList->items().count();
     if (count == 1 || count == 2) {
-        ShowMessage(QString("Plochar musí být definován nejméně třemi body !"));
+        ShowMessage(tr("Plochar musí být definován nejméně třemi body !"));
         return;
     }
     if (count == 0) {
-        ShowMessage(QString("Není co zobrazit - nejprve zadejte hodnoty !"));
+        ShowMessage(tr("Není co zobrazit - nejprve zadejte hodnoty !"));
         return;
     }
     std::optional<BusyCursor> busy(std::in_place);
-    std::optional<PreparedPolygon> prepared = prepareReported(QString("Připravuje se náhled…"));
+    std::optional<PreparedPolygon> prepared = prepareReported(tr("Připravuje se náhled…"));
     if (!prepared || !ready(prepared->preparation, busy))
         return;
     const QSize screen = AvailableScreenSize();
@@ -102,7 +102,7 @@ VertexOrder MainWindow::measuringOrder() const
 
 void MainWindow::reportPerimeter()
 {
-    reportMeasure(QString("Počítá se obvod…"),
+    reportMeasure(tr("Počítá se obvod…"),
                   [](const Polygon& polygon, const KeepGoing& keepGoing) { return Perimeter(PolygonVertices(polygon.x, polygon.y), keepGoing); },
                   PerimeterMessage);
 }
@@ -110,7 +110,7 @@ void MainWindow::reportPerimeter()
 void MainWindow::reportArea()
 {
     // An outline that crosses itself very often takes a while: the dialog shows how far it got.
-    reportMeasure(QString("Počítá se obsah…"),
+    reportMeasure(tr("Počítá se obsah…"),
                   [](const Polygon& polygon, const KeepGoing& keepGoing) {
                       return EnclosedArea(PolygonVertices(polygon.x, polygon.y), polygon.extents, keepGoing);
                   },

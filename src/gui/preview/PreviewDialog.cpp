@@ -12,6 +12,7 @@
 
 #include <QFrame>
 #include <QAction>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -29,7 +30,6 @@ PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* pa
     : QDialog(parent), polygon_(std::move(polygon))
 {
     setObjectName("previewDialog");
-    setWindowTitle("Náhled");
     // A title and no buttons: a transient dialog whose Motif hints allow moving only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     KeepFromMinimising(this);
@@ -41,16 +41,14 @@ PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* pa
     createPictureMenu();
     buttonPanel = Named(new QFrame(this), "buttonPanel");
     buttonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    closeButton = Named(new QPushButton("Zavřít", buttonPanel), "closeButton");
-    fanButton = Named(new QPushButton("Rozdělit na trojúhelníky", buttonPanel), "fanButton");
-    axesButton = Named(new QPushButton("Zobrazit osy", buttonPanel), "axesButton");
+    closeButton = Named(new QPushButton(buttonPanel), "closeButton");
+    fanButton = Named(new QPushButton(buttonPanel), "fanButton");
+    axesButton = Named(new QPushButton(buttonPanel), "axesButton");
     for (QPushButton* button : {closeButton, fanButton, axesButton}) {
         button->setAutoDefault(false);
         PressOnEnter(button);
     }
-    // A wider system font widens the buttons, and moves "Zobrazit osy" along, rather than cut a text.
-    const int fanWidth = PlaceButton(fanButton, 8, 8, 129, kButtonHeight);
-    PlaceButton(axesButton, 8 + fanWidth + 7, 8, 75, kButtonHeight);
+    retranslate();
     connect(closeButton, &QPushButton::clicked, this, [this] { RunHandler([this] { close(); }); });
     connect(fanButton, &QPushButton::clicked, this, Handler(this, &PreviewDialog::toggleFan));
     connect(axesButton, &QPushButton::clicked, this, Handler(this, &PreviewDialog::toggleAxes));
@@ -77,10 +75,45 @@ void PreviewDialog::setOuterSize(PreviewSize outerSize)
     pictureArea->move(0, 0);
     pictureArea->setSizes(QSize(whole.width, whole.height).expandedTo(area), area);
     Place(buttonPanel, 0, clientHeight - kPreviewPanelHeight, clientWidth, kPreviewPanelHeight);
+    placeButtons();
+}
+
+void PreviewDialog::placeButtons()
+{
+    // A wider system font, or a longer text, widens the buttons, and moves "Zobrazit osy" along,
+    // rather than cut a text.
+    const int fanWidth = PlaceButton(fanButton, 8, 8, 129, kButtonHeight);
+    PlaceButton(axesButton, 8 + fanWidth + 7, 8, 75, kButtonHeight);
     // "Zavřít" keeps to the right edge, however wide the window came out.
     const int closeWidth = PlaceButton(closeButton, 0, 0, 75, kButtonHeight);
-    Place(closeButton, clientWidth - closeWidth - 10, CloseButtonTop(kPreviewPanelHeight, kButtonHeight), closeWidth,
-          kButtonHeight);
+    Place(closeButton, buttonPanel->width() - closeWidth - 10, CloseButtonTop(kPreviewPanelHeight, kButtonHeight),
+          closeWidth, kButtonHeight);
+}
+
+QString PreviewDialog::title() const
+{
+    const std::string label = scale_.label();
+    return label.empty() ? tr("Náhled") : tr("Náhled – %1").arg(QString::fromStdString(label));
+}
+
+void PreviewDialog::retranslate()
+{
+    setWindowTitle(title());
+    closeButton->setText(tr("Zavřít"));
+    fanButton->setText(tr("Rozdělit na trojúhelníky"));
+    axesButton->setText(tr("Zobrazit osy"));
+    placeButtons();
+    savePictureAction->setText(tr("Uložit obrázek..."));
+    copyPictureAction->setText(tr("Kopírovat obrázek"));
+    printPictureAction->setText(tr("Tisk..."));
+    fitToScreenAction->setText(tr("Přizpůsobit oknu"));
+}
+
+void PreviewDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void PreviewDialog::redraw()
@@ -96,8 +129,7 @@ void PreviewDialog::setScale(PreviewScale scale)
     scale_ = scale;
     const QSize screen = AvailableScreenSize();
     setOuterSize(PreviewWindowSize(polygon_.listExtents, screen.width(), screen.height(), scale_));
-    const std::string label = scale_.label();
-    setWindowTitle(label.empty() ? QString("Náhled") : QString("Náhled – ") + QString::fromStdString(label));
+    setWindowTitle(title());
     BusyCursor busy;
     redraw();
 }
@@ -111,22 +143,22 @@ void PreviewDialog::fitToScreen()
 void PreviewDialog::createPictureMenu()
 {
     pictureMenu = Named(new QMenu(this), "pictureMenu");
-    const auto entry = [this](const char* text, const char* name, QKeySequence key, void (PreviewDialog::*method)()) {
-        QAction* action = Named(new QAction(QString::fromUtf8(text), this), name);
+    const auto entry = [this](const char* name, QKeySequence key, void (PreviewDialog::*method)()) {
+        QAction* action = Named(new QAction(this), name);
         action->setShortcut(key);
         connect(action, &QAction::triggered, this, Handler(this, method));
         addAction(action);  // the keys work anywhere in the window
         pictureMenu->addAction(action);
         return action;
     };
-    savePictureAction = entry("Uložit obrázek...", "savePictureAction", QKeySequence(Qt::CTRL | Qt::Key_S),
+    savePictureAction = entry("savePictureAction", QKeySequence(Qt::CTRL | Qt::Key_S),
                               &PreviewDialog::savePicture);
-    copyPictureAction = entry("Kopírovat obrázek", "copyPictureAction", QKeySequence(Qt::CTRL | Qt::Key_C),
+    copyPictureAction = entry("copyPictureAction", QKeySequence(Qt::CTRL | Qt::Key_C),
                               &PreviewDialog::copyPicture);
     printPictureAction =
-        entry("Tisk...", "printPictureAction", QKeySequence(Qt::CTRL | Qt::Key_P), &PreviewDialog::printPicture);
+        entry("printPictureAction", QKeySequence(Qt::CTRL | Qt::Key_P), &PreviewDialog::printPicture);
     pictureMenu->addSeparator();
-    fitToScreenAction = entry("Přizpůsobit oknu", "fitToScreenAction", QKeySequence(Qt::CTRL | Qt::Key_9),
+    fitToScreenAction = entry("fitToScreenAction", QKeySequence(Qt::CTRL | Qt::Key_9),
                               &PreviewDialog::fitToScreen);
     picture->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(picture, &QWidget::customContextMenuRequested, this,
@@ -141,7 +173,7 @@ std::optional<bool> PreviewDialog::convexity()
     // it got and let the user stop it.
     BusyCursor busy;
     const std::unique_ptr<ProgressReport> progress =
-        CurrentPresenter().startProgress(this, QString("Zjišťuje se, zda je plochar konvexní…"));
+        CurrentPresenter().startProgress(this, tr("Zjišťuje se, zda je plochar konvexní…"));
     const PolygonVertices ordered(polygon_.x, polygon_.y);
     RunReported(*progress, [&](const KeepGoing& keepGoing) { convex_ = IsConvex(ordered, polygon_.extents, keepGoing); });
     return convex_;
@@ -153,7 +185,7 @@ void PreviewDialog::toggle(bool& flag)
     if (!convex)
         return;  // stopped: the toggles and the picture stay as they were
     if (!*convex) {
-        ShowMessage(QString(kOnlyConvexToggles));
+        ShowMessage(std::string(kOnlyConvexToggles));  // a message of the core
         return;
     }
     flag = !flag;

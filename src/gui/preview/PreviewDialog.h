@@ -50,8 +50,16 @@ protected:
     // No cancel button: Esc does not close the preview, "Zavřít" does.
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // Retranslates on a change of the program's language.
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The title, the buttons and the picture's menu in the program's language.
+    void retranslate();
+    // "Náhled", with the scale when it is not 1.
+    QString title() const;
+    // The buttons as wide as their texts need, "Zavřít" at the right edge.
+    void placeButtons();
     void setOuterSize(PreviewSize outerSize);
     void toggle(bool& flag);
     void createPictureMenu();

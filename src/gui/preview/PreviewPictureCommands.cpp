@@ -28,7 +28,7 @@ QImage ImageOf(const Canvas& canvas)
 QString ScaleText(PreviewScale scale)
 {
     const std::string label = scale.label();
-    return QString("Měřítko ") + (label.empty() ? QString("1×") : QString::fromStdString(label));
+    return PreviewDialog::tr("Měřítko %1").arg(label.empty() ? QString("1×") : QString::fromStdString(label));
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ QString ScaleText(PreviewScale scale)
 void PreviewDialog::savePicture()
 {
     const std::optional<QString> chosen = CurrentPresenter().chooseFile(
-        this, {FileDialogRequest::Mode::Save, "Obrázek PNG (*.png);;Obrázek SVG (*.svg)", "png", {}});
+        this, {FileDialogRequest::Mode::Save, tr("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"), "png", {}});
     if (!chosen || chosen->isEmpty())
         return;
     std::optional<BusyCursor> busy(std::in_place);

@@ -3,14 +3,15 @@
 #include "gui/support/EntryKeys.h"
 #include "gui/support/Layout.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
 
-QLabel* axisLabel(const char* name, const char* text, QWidget* parent, int x, int top, int width)
+QLabel* axisLabel(const char* name, QWidget* parent, int x, int top, int width)
 {
-    auto* label = Named(new QLabel(text, parent), name);
+    auto* label = Named(new QLabel(parent), name);
     label->setFont(UiFont(16));
     PlaceLabel(label, x, top, width, 20);
     return label;
@@ -29,9 +30,18 @@ QLineEdit* entry(const char* name, QWidget* parent, int x, int top)
 CoordinateEntries CreateCoordinateEntries(QWidget* parent, int labelTop, int entryTop)
 {
     CoordinateEntries entries{};
-    entries.labelX = axisLabel("labelX", "X:", parent, 8, labelTop, 16);
+    entries.labelX = axisLabel("labelX", parent, 8, labelTop, 16);
     entries.entryX = entry("entryX", parent, 32, entryTop);
-    entries.labelY = axisLabel("labelY", "Y:", parent, 72, labelTop, 15);
+    entries.labelY = axisLabel("labelY", parent, 72, labelTop, 15);
     entries.entryY = entry("entryY", parent, 96, entryTop);
+    RetranslateCoordinateEntries(entries.labelX, entries.labelY);
     return entries;
+}
+
+void RetranslateCoordinateEntries(QLabel* labelX, QLabel* labelY)
+{
+    labelX->setText(QCoreApplication::translate("CoordinateEntries", "X:"));
+    labelY->setText(QCoreApplication::translate("CoordinateEntries", "Y:"));
+    for (QLabel* label : {labelX, labelY})
+        label->resize(label->size().expandedTo(label->sizeHint()));
 }

@@ -13,3 +13,6 @@ struct CoordinateEntries {
 };
 
 CoordinateEntries CreateCoordinateEntries(QWidget* parent, int labelTop, int entryTop);
+
+// The labels' texts in the program's language; a label grows to a longer text.
+void RetranslateCoordinateEntries(QLabel* labelX, QLabel* labelY);

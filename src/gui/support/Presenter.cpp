@@ -1,5 +1,6 @@
 #include "gui/support/Presenter.h"
 
+#include "gui/support/CoreMessages.h"
 #include "gui/support/Layout.h"
 #include "gui/app/PlocharApplication.h"
 #include "gui/dialogs/ProgressDialog.h"
@@ -86,9 +87,10 @@ UnsavedChangesAnswer Presenter::askAboutUnsavedChanges(const QString& text)
 {
     const std::unique_ptr<QMessageBox> box = BuildMessageBox(QMessageBox::Question, text);
     box->setStandardButtons(QMessageBox::NoButton);
-    QPushButton* save = box->addButton("Uložit", QMessageBox::AcceptRole);
-    QPushButton* discard = box->addButton("Zahodit", QMessageBox::DestructiveRole);
-    QPushButton* cancel = box->addButton("Zrušit", QMessageBox::RejectRole);
+    QPushButton* save = box->addButton(QCoreApplication::translate("Presenter", "Uložit"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box->addButton(QCoreApplication::translate("Presenter", "Zahodit"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(QCoreApplication::translate("Presenter", "Zrušit"), QMessageBox::RejectRole);
     save->setObjectName("saveButton");
     discard->setObjectName("discardButton");
     cancel->setObjectName("cancelButton");
@@ -105,7 +107,7 @@ UnsavedChangesAnswer Presenter::askAboutUnsavedChanges(const QString& text)
 std::optional<QString> Presenter::chooseFile(QWidget* parent, const FileDialogRequest& request)
 {
     QFileDialog dialog(parent);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);  // Qt's own dialog carries the Czech texts
+    dialog.setOption(QFileDialog::DontUseNativeDialog);  // Qt's own dialog speaks the program's language
     KeepFromMinimising(&dialog);
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
@@ -158,9 +160,10 @@ QString ShortenedForBox(const QString& text)
 
 void ShowMessage(const QString& text) { CurrentPresenter().showMessage(ShortenedForBox(text)); }
 
-void ShowMessage(const std::string& utf8Text) { ShowMessage(QString::fromStdString(utf8Text)); }
+void ShowMessage(const std::string& utf8Text) { ShowMessage(TranslatedCoreMessage(QString::fromStdString(utf8Text))); }
 
 void ShowException(const std::string& utf8Message)
 {
-    CurrentPresenter().showError(ShortenedForBox(QString::fromStdString(ExceptionDisplayText(utf8Message))));
+    const std::string translated = TranslatedCoreMessage(QString::fromStdString(utf8Message)).toStdString();
+    CurrentPresenter().showError(ShortenedForBox(QString::fromStdString(ExceptionDisplayText(translated))));
 }

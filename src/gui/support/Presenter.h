@@ -67,6 +67,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QMessageBox::Icon icon, const QStri
 // A text longer than 200 characters is shown shortened in the middle, with "…".
 QString ShortenedForBox(const QString& text);
 void ShowMessage(const QString& text);
+// A message of the core, in the program's language (CoreMessages.h).
 void ShowMessage(const std::string& utf8Text);
-// Shows an error's message in the error box, with the period rule applied.
+// Shows an error's message in the error box, in the program's language, with the period rule applied.
 void ShowException(const std::string& utf8Message);
