@@ -6,9 +6,11 @@
 #include "gui/BusyCursor.h"
 #include "gui/FileDrop.h"
 #include "gui/Handler.h"
+#include "gui/LocalFileNames.h"
 #include "gui/MainWindow.h"
 #include "gui/Presenter.h"
 #include "gui/RecentFiles.h"
+#include "gui/SaveWithoutCopy.h"
 #include "gui/VertexListBox.h"
 #include "gui/VertexListChanges.h"
 #include "gui/VertexListHistory.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-std::string localPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+std::string localPath(const QString& fileName) { return EncodedFileName(fileName); }
 
 FileDialogRequest openRequest() { return {FileDialogRequest::Mode::Open, "soubor TxT (*.txt)", "txt", QString()}; }
 
@@ -73,7 +75,7 @@ void MainWindow::loadVertexFileFrom(const QString& fileName)
     // A save of this file that was killed part way left its old content aside: loaded or not, the
     // user learns where it is.
     if (const std::optional<std::string> copy = LeftoverSaveCopy(path))
-        ShowMessage(InterruptedSaveMessage(fileName.toStdString(), *copy));
+        ShowMessage(InterruptedSaveMessage(path, *copy));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -114,12 +116,16 @@ bool MainWindow::saveListTo(const QString& fileName)
 {
     if (refuseEmptySave(vertexList->items()))
         return false;
-    std::optional<BusyCursor> busy(std::in_place);
-    const SaveReport report = SaveVertexFile(localPath(fileName), vertexList->items());
-    busy.reset();
+    const std::string path = localPath(fileName);
+    const std::optional<SaveReport> report = SaveAskingAboutCopy(this, fileName, [&](WithoutCopy withoutCopy) {
+        const BusyCursor busy;
+        return SaveVertexFile(path, vertexList->items(), withoutCopy);
+    });
+    if (!report)
+        return false;
     listIsInFile(fileName);
-    if (report.leftoverCopy)
-        ShowMessage(InterruptedSaveMessage(fileName.toStdString(), *report.leftoverCopy));
+    if (report->leftoverCopy)
+        ShowMessage(InterruptedSaveMessage(path, *report->leftoverCopy));
     return true;
 }
 

@@ -1,6 +1,8 @@
 // The preview's picture kept: saved as PNG or SVG, copied to the clipboard, printed. Each is the
 // picture as the window draws it, at the current scale and toggles.
 #include "files/CarefulSave.h"
+#include "gui/LocalFileNames.h"
+#include "gui/SaveWithoutCopy.h"
 #include "gui/BusyCursor.h"
 #include "gui/Presenter.h"
 #include "gui/PreviewDialog.h"
@@ -49,10 +51,14 @@ void PreviewDialog::savePicture()
     } else {
         bytes = EncodePng(canvas);
     }
-    const SaveReport report = SaveFileCarefully(QFile::encodeName(*chosen).toStdString(), bytes);
     busy.reset();
-    if (report.leftoverCopy)
-        ShowMessage(InterruptedSaveMessage(chosen->toStdString(), *report.leftoverCopy));
+    const std::string path = EncodedFileName(*chosen);
+    const std::optional<SaveReport> report = SaveAskingAboutCopy(this, *chosen, [&](WithoutCopy withoutCopy) {
+        const BusyCursor saving;
+        return SaveFileCarefully(path, bytes, withoutCopy);
+    });
+    if (report && report->leftoverCopy)
+        ShowMessage(InterruptedSaveMessage(path, *report->leftoverCopy));
 }
 
 void PreviewDialog::copyPicture() { QGuiApplication::clipboard()->setImage(ImageOf(picture->canvas())); }

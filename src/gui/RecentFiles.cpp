@@ -1,5 +1,7 @@
 #include "gui/RecentFiles.h"
 
+#include "gui/LocalFileNames.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -47,7 +49,7 @@ void ForgetRecentFile(const QString& fileName)
 
 QString RecentFileMenuText(const QString& fileName)
 {
-    QString text = fileName;
+    QString text = ShownFileName(fileName);
     if (text.size() > kLongestMenuText) {
         const qsizetype head = kLongestMenuText / 2, tail = kLongestMenuText - head - 1;
         text = text.left(head) + QString::fromUtf8("…") + text.right(tail);
