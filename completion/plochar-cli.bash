@@ -22,12 +22,12 @@ _plochar_cli()
             for ((i = command_at + 1; i < cword; i++)); do
                 case ${words[i]} in
                     --scale) ((i++)) ;;
-                    --axes | --fan) ;;
+                    --axes | --fan | --no-backup) ;;
                     *) ((files++)) ;;
                 esac
             done
             if ((files == 0)) && [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--scale --axes --fan" -- "$cur"))
+                COMPREPLY=($(compgen -W "--scale --axes --fan --no-backup" -- "$cur"))
             elif ((files == 0)); then
                 _filedir
             elif ((files == 1)); then

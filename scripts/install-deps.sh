@@ -12,6 +12,7 @@ packages=(
   libgmp-dev                           # exact rationals for the area of an outline that crosses itself
   libpng-dev                           # the preview's picture saved as PNG
   libexpat1-dev                        # the tests parse the SVG pictures
+  strace                               # a test kills an in-place save at each of its system calls
   fonts-dejavu-core                    # a font for the offscreen platform the GUI tests use
   desktop-file-utils appstream         # the tests validate the launcher and the AppStream data
 )

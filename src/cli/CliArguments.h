@@ -2,7 +2,8 @@
 // The command line of plochar-cli: one command, one file ("-" for standard input), --locale anywhere
 // among them, and --as-entered before the command; or --help or --version alone. "draw" takes the
 // picture's options after it (--scale S, a whole number or 1/k; --axes; --fan) and the picture file
-// OUT after the vertex file, its type by its extension (.png or .svg).
+// OUT after the vertex file, its type by its extension (.png or .svg); --no-backup lets it overwrite
+// a file in place without a copy of the old content.
 #include "geometry/polygon/PolygonPipeline.h"
 #include "preview/PreviewPicture.h"
 
@@ -38,10 +39,23 @@ struct CliRequest {
     PictureFormat format = PictureFormat::Png;
     PreviewScale scale;
     PreviewToggles toggles;
+    // --no-backup: overwrite a file in place even where no copy of its old content can be kept.
+    bool withoutCopy = false;
 };
 
 // The usage text, its commands taken from kCliCommands.
 extern const std::string kCliUsage;
 
-// Nothing when the arguments (without the program name) are not a valid request.
-std::optional<CliRequest> ParseCliArguments(const std::vector<std::string>& args);
+// The hint that follows a usage error instead of the whole usage.
+inline constexpr const char* kCliUsageHint = "Try 'plochar-cli --help' for more information.";
+
+// The request, or what was wrong with the arguments: "WORD: why", WORD the argument at fault as
+// given (or the command that misses one; escaped and shortened as messages are), for the line
+// "plochar-cli: WORD: why".
+struct CliParse {
+    std::optional<CliRequest> request;
+    std::string problem;
+};
+
+// `args` without the program name.
+CliParse ParseCliArguments(const std::vector<std::string>& args);

@@ -10,6 +10,7 @@
 #include "geometry/polygon/Perimeter.h"
 #include "geometry/polygon/PolygonPipeline.h"
 #include "platform/Conversions.h"
+#include "platform/MessageText.h"
 #include "platform/PlocharError.h"
 #include "preview/PngImage.h"
 #include "preview/PreviewPicture.h"
@@ -18,6 +19,7 @@
 
 #include <iostream>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -38,6 +40,19 @@ void Answering(const CliWatch& watch)
 {
     if (watch.answering)
         watch.answering();
+}
+
+// A message as the desktop shows it, one line whatever its text: names and echoed texts cannot
+// send the terminal a command or forge a line, and a 100 MB coordinate gives no 100 MB message.
+void ShowMessage(std::ostream& err, const std::string& message)
+{
+    err << ShortenedForMessage(EscapedForMessage(message)) << '\n';
+}
+
+void ReportLeftoverCopy(std::ostream& err, const std::string& file, const std::optional<std::string>& copy)
+{
+    if (copy)
+        ShowMessage(err, InterruptedSaveMessage(file, *copy));
 }
 
 char Separator(const CliRequest& request) { return request.useLocale ? EnvironmentDecimalSeparator() : '.'; }
@@ -63,7 +78,7 @@ int Draw(const CliRequest& request, const Polygon& polygon, std::ostream& err, c
     const bool toggled = request.toggles.axes || request.toggles.fan;
     if (toggled && !*IsConvex(PolygonVertices(polygon.x, polygon.y), polygon.extents, watch.progress)) {
         Answering(watch);
-        err << kOnlyConvexToggles << '\n';
+        ShowMessage(err, kOnlyConvexToggles);
         return 1;
     }
     const PreviewSize size = WholePictureSize(polygon.listExtents, request.scale);
@@ -78,7 +93,14 @@ int Draw(const CliRequest& request, const Polygon& polygon, std::ostream& err, c
         bytes = EncodePng(canvas);
     }
     Answering(watch);
-    SaveFileCarefully(request.picture, bytes);
+    const WithoutCopy withoutCopy = request.withoutCopy ? WithoutCopy::Allow : WithoutCopy::Refuse;
+    try {
+        ReportLeftoverCopy(err, request.picture, SaveFileCarefully(request.picture, bytes, withoutCopy).leftoverCopy);
+    } catch (const SaveNeedsCopy& refused) {
+        ShowMessage(err, refused.message());
+        err << kWithoutCopyHint << '\n';
+        return 1;
+    }
     return 0;
 }
 
@@ -127,7 +149,7 @@ int Run(const CliRequest& request, std::istream& in, std::ostream& out, std::ost
     ScannedVertexFile file = ScanVertexFile(bytes);
     if (!file.verdict.accepted()) {
         Answering(watch);
-        err << file.verdict.message() << '\n';
+        ShowMessage(err, file.verdict.message());
         return 1;
     }
     if (request.command == CliCommand::Check)
@@ -135,7 +157,7 @@ int Run(const CliRequest& request, std::istream& in, std::ostream& out, std::ost
     const PreparedPolygon prepared = PreparePolygon(std::move(file.table), request.order);
     if (const char* notReady = NotReadyMessage(prepared.preparation)) {
         Answering(watch);
-        err << notReady << '\n';
+        ShowMessage(err, notReady);
         return 1;
     }
     if (request.command == CliCommand::Draw)
@@ -163,17 +185,20 @@ int Respond(const CliRequest& request, std::istream& in, std::ostream& out, std:
     case CliAction::Answer:
         break;
     }
+    int code = 1;
     try {
-        return Run(request, in, out, err, watch);
+        code = Run(request, in, out, err, watch);
     } catch (const std::bad_alloc&) {
         Answering(watch);
-        err << ExceptionDisplayText(ErrorText::OutOfMemory) << '\n';
-        return 1;
+        ShowMessage(err, ExceptionDisplayText(ErrorText::OutOfMemory));
     } catch (const std::exception& error) {
         Answering(watch);
-        err << ExceptionDisplayText(error.what()) << '\n';
-        return 1;
+        ShowMessage(err, ExceptionDisplayText(error.what()));
     }
+    // As the desktop's load: answered or not, the user learns where a killed save left the old content.
+    if (request.file != "-")
+        ReportLeftoverCopy(err, request.file, LeftoverSaveCopy(request.file));
+    return code;
 }
 
 }  // namespace
@@ -181,12 +206,12 @@ int Respond(const CliRequest& request, std::istream& in, std::ostream& out, std:
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
            const CliWatch& watch)
 {
-    const std::optional<CliRequest> request = ParseCliArguments(args);
-    if (!request) {
-        err << kCliUsage;
+    const CliParse parsed = ParseCliArguments(args);
+    if (!parsed.request) {
+        err << "plochar-cli: " << parsed.problem << '\n' << kCliUsageHint << '\n';
         return 2;
     }
-    const int code = Respond(*request, in, out, err, watch);
+    const int code = Respond(*parsed.request, in, out, err, watch);
     // A full disk or a closed pipe must not pass for an answer.
     if (!Delivered(out)) {
         err << kCannotWriteOutput << '\n';

@@ -6,7 +6,11 @@
 //   1  a message: the load check, too few vertices, a span too large, an error's display text,
 //      "Nedostatek paměti." when memory runs out, or kCannotWriteOutput when `out` failed a write or
 //      its final flush
-//   2  usage (on `err`)
+//   2  a usage error: "plochar-cli: WORD: what was wrong" and kCliUsageHint (on `err`)
+// Messages are one line each: control characters and bytes that are not UTF-8 are escaped as
+// \xNN, and a message longer than 200 characters is shortened around "…". A copy of a file's old
+// content that a killed save left is reported for the input file and for draw's picture, as the
+// desktop reports it; the exit code stays that of the command.
 #include "geometry/KeepGoing.h"
 
 #include <functional>
@@ -15,6 +19,8 @@
 #include <vector>
 
 inline constexpr const char* kCannotWriteOutput = "Cannot write to standard output.";
+// After draw's refusal to overwrite a file in place without a copy of its old content.
+inline constexpr const char* kWithoutCopyHint = "plochar-cli: --no-backup saves it without a copy";
 
 // Whoever watches the command from outside (the program's progress line and its Ctrl+C): `progress`
 // goes to the long computations (the area, the convexity test), and `answering` is called when the

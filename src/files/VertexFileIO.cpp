@@ -64,7 +64,7 @@ std::string VertexFileBytes(const LineList& lines)
     return bytes;
 }
 
-SaveReport SaveVertexFile(const std::string& path, const LineList& lines)
+SaveReport SaveVertexFile(const std::string& path, const LineList& lines, WithoutCopy withoutCopy)
 {
-    return SaveFileCarefully(path, VertexFileBytes(lines));
+    return SaveFileCarefully(path, VertexFileBytes(lines), withoutCopy);
 }

@@ -11,8 +11,8 @@ public:
 };
 
 // The fixed texts of the errors that the readers, the lists and the file commands raise. A file
-// name is shown as given, except that bytes which are not UTF-8 are written as \xNN (upper-case hex);
-// the file itself is still opened by its real bytes.
+// name is shown as given, except that bytes which are not UTF-8 and control characters are written
+// as \xNN (upper-case hex, EscapedForMessage); the file itself is still opened by its real bytes.
 namespace ErrorText {
 inline const char* const RangeCheck = "Range check error";
 std::string InvalidInteger(const std::string& text);

@@ -2,6 +2,8 @@
 // core picture, the preview's refusal for toggles on a polygon that is not convex, and its usage.
 #include "cli/CliArguments.h"
 #include "cli/CliRun.h"
+#include "files/save/CarefulSave.h"
+#include "platform/MessageText.h"
 #include "geometry/PolygonLists.h"
 #include "preview/PreviewPicture.h"
 #include "preview/PreviewSize.h"
@@ -9,9 +11,12 @@
 #include "support/RawFiles.h"
 
 #include <expat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -117,33 +122,84 @@ TEST_F(CliDrawTest, FailuresAreTheLoadsAndTheSavesMessages)
     EXPECT_EQ(err, "Cannot create file " + path("no/such/folder.png") + ".\n");
 }
 
-TEST_F(CliDrawTest, RefusesAMalformedDrawCommand)
+TEST_F(CliDrawTest, RefusesAMalformedDrawCommandNamingWhatWasWrong)
 {
     const std::string file = vertices(kTriangle);
     const std::string out = path("picture.png");
-    const std::vector<std::vector<std::string>> rows{
-        {"draw", file, path("picture.jpg")},
-        {"draw", file, path("picture")},
-        {"draw", file},
-        {"draw", file, out, out},
-        {"draw", "--scale", "0", file, out},
-        {"draw", "--scale", "1001", file, out},
-        {"draw", "--scale", "1/0", file, out},
-        {"draw", "--scale", "-2", file, out},
-        {"draw", "--scale", "2/3", file, out},
-        {"draw", "--scale", "x", file, out},
-        {"draw", "--scale", "2", "--scale", "3", file, out},
-        {"draw", file, out, "--scale"},
-        {"--axes", "draw", file, out},
-        {"area", "--axes", file},
-        {"--locale", "draw", file, out},
+    const struct {
+        std::vector<std::string> args;
+        std::string firstLine;
+    } rows[] = {
+        {{"draw", file, path("picture.jpg")}, path("picture.jpg") + ": the picture's name ends with .png or .svg"},
+        {{"draw", file, path("picture")}, path("picture") + ": the picture's name ends with .png or .svg"},
+        {{"draw", file}, "draw: OUT.png or OUT.svg is missing"},
+        {{"draw"}, "draw: FILE is missing"},
+        {{"draw", file, out, out}, out + ": one argument too many"},
+        {{"draw", "--scale", "0", file, out}, "--scale 0: the scale is a whole number from 1 to 1000 or 1/k"},
+        {{"draw", "--scale", "1001", file, out}, "--scale 1001: the scale is a whole number from 1 to 1000 or 1/k"},
+        {{"draw", "--scale", "1/0", file, out}, "--scale 1/0: the scale is a whole number from 1 to 1000 or 1/k"},
+        {{"draw", "--scale", "-2", file, out}, "--scale -2: the scale is a whole number from 1 to 1000 or 1/k"},
+        {{"draw", "--scale", "2/3", file, out}, "--scale 2/3: the scale is a whole number from 1 to 1000 or 1/k"},
+        {{"draw", "--scale", "x", file, out}, "--scale x: the scale is a whole number from 1 to 1000 or 1/k"},
+        {{"draw", "--scale", "2", "--scale", "3", file, out}, "--scale: is given twice"},
+        {{"draw", file, out, "--scale"}, "--scale: needs a scale"},
+        {{"--axes", "draw", file, out}, "--axes: is an option of draw, after the command"},
+        {{"area", "--axes", file}, "--axes: is an option of draw, after the command"},
+        {{"--no-backup", "draw", file, out}, "--no-backup: is an option of draw, after the command"},
+        {{"--locale", "draw", file, out}, "--locale: draw writes no numbers"},
     };
-    for (const auto& args : rows) {
+    for (const auto& row : rows) {
         std::string err;
-        EXPECT_EQ(run(args, &err), 2) << testing::PrintToString(args);
-        EXPECT_EQ(err, kCliUsage) << testing::PrintToString(args);
+        EXPECT_EQ(run(row.args, &err), 2) << testing::PrintToString(row.args);
+        EXPECT_EQ(err, "plochar-cli: " + row.firstLine + "\n" + kCliUsageHint + "\n") << testing::PrintToString(row.args);
     }
     EXPECT_FALSE(fs::exists(out));
+}
+
+// An in-place overwrite (the picture has a second hard link) with nowhere to keep the old
+// picture's copy: the name is too long for a copy beside it, and the state home cannot be made.
+TEST_F(CliDrawTest, OverwritesInPlaceWithoutACopyOnlyWithNoBackup)
+{
+    const std::string file = vertices(kTriangle);
+    const std::string picture = path(std::string(200, 'p') + ".svg"), link = path("link.svg");
+    writeRaw(picture, "old picture");
+    ASSERT_EQ(::link(picture.c_str(), link.c_str()), 0);
+    writeRaw(path("state"), "not a folder");
+    const char* before = std::getenv("XDG_STATE_HOME");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    ::setenv("XDG_STATE_HOME", path("state/below").c_str(), 1);
+
+    std::string err;
+    EXPECT_EQ(run({"draw", file, picture}, &err), 1);
+    // The message is shortened as every message is; its end says what happened.
+    EXPECT_EQ(err, ShortenedForMessage(NoCopyMessage(picture)) + "\n" + kWithoutCopyHint + "\n");
+    EXPECT_EQ(readRaw(link), "old picture");
+    EXPECT_EQ(run({"draw", "--no-backup", file, picture}, &err), 0);
+    EXPECT_EQ(err, "");
+    EXPECT_TRUE(readRaw(link).starts_with("<?xml")) << readRaw(link).substr(0, 40);
+
+    if (kept)
+        ::setenv("XDG_STATE_HOME", kept->c_str(), 1);
+    else
+        ::unsetenv("XDG_STATE_HOME");
+}
+
+TEST_F(CliDrawTest, ReportsACopyThatAKilledSaveLeftOfThePictureOrTheVertexFile)
+{
+    const std::string file = vertices(kTriangle), picture = path("picture.svg");
+    writeRaw(picture, "torn pict");
+    const std::string pictureCopy = path(".picture.svg.0123456789ab.old");
+    const std::string fileCopy = path(".vertices.txt.0123456789ab.old");
+    writeRaw(pictureCopy, "old picture");
+    std::string err;
+    EXPECT_EQ(run({"draw", file, picture}, &err), 0);
+    EXPECT_EQ(err, InterruptedSaveMessage(picture, pictureCopy) + "\n");
+    EXPECT_EQ(readRaw(pictureCopy), "old picture");
+
+    writeRaw(fileCopy, kTriangle);
+    fs::remove(pictureCopy);
+    EXPECT_EQ(run({"draw", file, picture}, &err), 0);
+    EXPECT_EQ(err, InterruptedSaveMessage(file, fileCopy) + "\n");
 }
 
 }  // namespace

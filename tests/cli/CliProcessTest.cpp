@@ -13,9 +13,12 @@
 #include <random>
 #include <sstream>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,7 +106,7 @@ TEST_F(CliProcessTest, AnswersHelpAndVersionOnStandardOutput)
     } rows[] = {
         {"help", {"--help"}, 0, kCliUsage, ""},
         {"version", {"--version"}, 0, "plochar-cli " PLOCHAR_PROJECT_VERSION "\n", ""},
-        {"a usage error", {"--help", "area"}, 2, "", kCliUsage},
+        {"a usage error", {"--help", "area"}, 2, "", std::string("plochar-cli: --help: takes no other argument\n") + kCliUsageHint + "\n"},
     };
     for (const auto& row : rows) {
         const ProcessResult result = Run(row.args);
@@ -124,6 +127,53 @@ TEST_F(CliProcessTest, AnswersInFullOnAWritableOutput)
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 20'001);
     EXPECT_TRUE(result.out.ends_with("[19999;0]\n[0;5]\n"));
+}
+
+// `plochar-cli order … | head -1`: the reader goes away while the answer is written. With SIGPIPE
+// as a shell leaves it the program ends silently by that signal, as cat does; where the signal is
+// ignored the failed write is the usual message and exit 1.
+TEST_F(CliProcessTest, AClosedPipeEndsTheProgramAsItEndsCat)
+{
+    std::string many;
+    for (int i = 0; i < 100'000; ++i)
+        many += "[" + std::to_string(i) + ";0]\r\n";
+    many += "[0;5]\r\n";
+    const std::string large = File(many);
+    const std::string errPath = (dir_ / "err").string();
+    const struct {
+        const char* tag;
+        bool ignored;
+    } rows[] = {
+        {"SIGPIPE as a shell leaves it", false},
+        {"SIGPIPE ignored", true},
+    };
+    for (const auto& row : rows) {
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        ::close(ends[0]);  // nobody reads
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGPIPE, row.ignored ? SIG_IGN : SIG_DFL);
+            const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (err < 0 || ::dup2(ends[1], 1) < 0 || ::dup2(err, 2) < 0)
+                ::_exit(99);
+            std::string program = PLOCHAR_CLI_PROGRAM, command = "order";
+            char* argv[] = {program.data(), command.data(), const_cast<char*>(large.c_str()), nullptr};
+            ::execv(argv[0], argv);
+            ::_exit(98);
+        }
+        ::close(ends[1]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child) << row.tag;
+        if (row.ignored) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << row.tag << ": status " << status;
+            EXPECT_EQ(readRaw(errPath), "Cannot write to standard output.\n") << row.tag;
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << row.tag << ": status " << status;
+            EXPECT_EQ(readRaw(errPath), "") << row.tag;
+        }
+    }
 }
 
 }  // namespace

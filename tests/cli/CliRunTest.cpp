@@ -2,6 +2,7 @@
 
 #include "ReferenceCli.h"
 #include "cli/CliArguments.h"
+#include "files/save/CarefulSave.h"
 #include "files/RandomVertexFiles.h"
 #include "geometry/polygon/PolygonPipeline.h"
 
@@ -214,32 +215,99 @@ TEST_F(CliRunTest, ShowsTheDesktopMessagesOnStandardError)
     }
 }
 
-TEST_F(CliRunTest, RefusesAMalformedCommandLine)
+TEST_F(CliRunTest, RefusesAMalformedCommandLineNamingWhatWasWrong)
 {
     const struct {
         const char* tag;
         std::vector<std::string> args;
+        std::string firstLine;  // after "plochar-cli: "; FILE stands for the file's path
     } rows[] = {
-        {"nothing", {}},
-        {"no file", {"area"}},
-        {"an unknown command", {"volume", "FILE"}},
-        {"a second file", {"area", "FILE", "FILE"}},
-        {"an unknown option", {"--verbose", "area", "FILE"}},
-        {"the file first", {"FILE", "area"}},
-        {"the entered order for a check", {"--as-entered", "check", "FILE"}},
-        {"the entered order after the command", {"area", "--as-entered", "FILE"}},
-        {"help with a command", {"--help", "area", "FILE"}},
-        {"help after a command", {"area", "FILE", "--help"}},
-        {"the version with a command", {"--version", "check", "FILE"}},
-        {"help and version", {"--help", "--version"}},
-        {"a single dash for help", {"-help"}},
+        {"nothing", {}, "no command given"},
+        {"no file", {"area"}, "area: FILE is missing"},
+        {"an unknown command", {"volume", "FILE"}, "volume: unknown command"},
+        {"a second file", {"area", "FILE", "extra.txt"}, "extra.txt: one argument too many"},
+        {"an unknown option", {"--verbose", "area", "FILE"}, "--verbose: unknown option"},
+        {"the file first", {"FILE", "area"}, "FILE: unknown command"},
+        {"the entered order for a check", {"--as-entered", "check", "FILE"}, "--as-entered: check orders nothing"},
+        {"the entered order after the command", {"area", "--as-entered", "FILE"}, "--as-entered: goes before the command"},
+        {"help with a command", {"--help", "area", "FILE"}, "--help: takes no other argument"},
+        {"help after a command", {"area", "FILE", "--help"}, "--help: takes no other argument"},
+        {"the version with a command", {"--version", "check", "FILE"}, "--version: takes no other argument"},
+        {"help and version", {"--help", "--version"}, "--help: takes no other argument"},
+        {"a single dash for help", {"-help"}, "-help: unknown command"},
+        {"a control character in the word", {"are\x1b[2Ja"}, "are\\x1B[2Ja: unknown command"},
+        {"a long word", {std::string(300, 'w')}, std::string(100, 'w') + "…" + std::string(99, 'w') + ": unknown command"},
     };
     for (const auto& row : rows) {
-        const CliResult result = RunCommand(WithFile(row.args, kSquare));
+        const std::vector<std::string> args = WithFile(row.args, kSquare);
+        std::string firstLine = row.firstLine;
+        if (firstLine.starts_with("FILE"))
+            firstLine = args[0] + firstLine.substr(4);
+        const CliResult result = RunCommand(args);
         EXPECT_EQ(result.code, 2) << row.tag;
         EXPECT_EQ(result.out, "") << row.tag;
-        EXPECT_EQ(result.err, kCliUsage) << row.tag;
+        EXPECT_EQ(result.err, "plochar-cli: " + firstLine + "\n" + kCliUsageHint + "\n") << row.tag;
     }
+}
+
+TEST_F(CliRunTest, EscapesControlCharactersAndShortensLongMessages)
+{
+    const std::string escape = (dir_ / "esc\x1b[31mgone.txt").string();
+    const std::string newline = (dir_ / "two\nplochar-cli: forged.txt").string();
+    const std::string longCoordinate(1'000'000, '7');
+    const std::string quoted = "'" + longCoordinate + "' is not a valid integer value.";
+    const struct {
+        const char* tag;
+        std::vector<std::string> args;
+        std::string file;
+        std::string err;
+    } rows[] = {
+        {"an escape sequence in a name", {"area", escape}, "",
+         "Cannot open file " + dir_.string() + "/esc\\x1B[31mgone.txt.\n"},
+        {"a newline in a name", {"area", newline}, "",
+         "Cannot open file " + dir_.string() + "/two\\x0Aplochar-cli: forged.txt.\n"},
+        {"a coordinate of a million digits", {"area", "FILE"}, "[0;0]\r\n[1;" + longCoordinate + "]\r\n[2;0]\r\n",
+         quoted.substr(0, 100) + "…" + quoted.substr(quoted.size() - 99) + "\n"},
+    };
+    for (const auto& row : rows) {
+        const CliResult result = RunCommand(WithFile(row.args, row.file));
+        EXPECT_EQ(result.code, 1) << row.tag;
+        EXPECT_EQ(result.out, "") << row.tag;
+        EXPECT_EQ(result.err, row.err) << row.tag;
+    }
+}
+
+TEST_F(CliRunTest, EveryCommandReportsACopyThatAKilledSaveOfItsFileLeft)
+{
+    const std::string file = File(kSquare);
+    const std::string copy = (dir_ / ".vertices0.txt.0123456789ab.old").string();
+    std::ofstream(copy, std::ios::binary) << kDart;
+    const std::string report = InterruptedSaveMessage(file, copy) + "\n";
+    const struct {
+        const char* tag;
+        std::vector<std::string> args;
+        int code;
+        std::string out;
+    } rows[] = {
+        {"check", {"check", file}, 0, ""},
+        {"order", {"order", file}, 0, "[10;0]\n[10;10]\n[0;10]\n[0;0]\n"},
+        {"convex", {"convex", file}, 0, "true\n"},
+        {"area", {"area", file}, 0, "100\n"},
+        {"perimeter", {"perimeter", file}, 0, "40\n"},
+    };
+    for (const auto& row : rows) {
+        const CliResult result = RunCommand(row.args);
+        EXPECT_EQ(result.code, row.code) << row.tag;
+        EXPECT_EQ(result.out, row.out) << row.tag;
+        EXPECT_EQ(result.err, report) << row.tag;
+    }
+    // A file that does not load still names its copy, after the load's own message.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "[0;0]\r\n[1";
+    const CliResult torn = RunCommand({"area", file});
+    EXPECT_EQ(torn.code, 1);
+    EXPECT_TRUE(torn.err.ends_with(report)) << torn.err;
+    EXPECT_NE(torn.err, report);
+    EXPECT_TRUE(fs::exists(copy));
 }
 
 TEST_F(CliRunTest, ShowsTheUsageAndTheVersionOnStandardOutputWhenAsked)

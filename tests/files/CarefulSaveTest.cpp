@@ -171,6 +171,12 @@ void killSaveAt(const std::string& file, const std::string& bytes, SaveStep wher
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save was not killed at its step";
 }
 
+void plantLink(const std::string& text, const std::string& at, uid_t owner)
+{
+    ASSERT_EQ(::symlink(text.c_str(), at.c_str()), 0) << at;
+    ASSERT_EQ(::lchown(at.c_str(), owner, owner == 0 ? 0 : kNoGroup), 0) << at;
+}
+
 // In place, copies go beside the file; a name too long to carry the copy's decoration sends the
 // copy to the state folder, where it is found by the file's inode.
 struct CopyPlace {
@@ -299,6 +305,218 @@ TEST_F(CarefulSave, TheMessageNamesTheFileAndItsCopy)
     EXPECT_EQ(InterruptedSaveMessage("/home/eva/pozemek.txt", "/home/eva/.pozemek.txt.0123456789ab.old"),
               "Ukládání souboru /home/eva/pozemek.txt bylo přerušeno; jeho dřívější obsah zůstal v souboru "
               "/home/eva/.pozemek.txt.0123456789ab.old.");
+    // Names are bytes: neither a control character nor a byte that is not UTF-8 goes out raw.
+    EXPECT_EQ(InterruptedSaveMessage("/tmp/caf\xE9\n.txt", "/tmp/.caf\xE9\n.txt.0123456789ab.old"),
+              "Ukládání souboru /tmp/caf\\xE9\\x0A.txt bylo přerušeno; jeho dřívější obsah zůstal v souboru "
+              "/tmp/.caf\\xE9\\x0A.txt.0123456789ab.old.");
+}
+
+TEST_F(CarefulSave, AKillWhileTheCopyIsWrittenLeavesNoCopyToReportAndTheNextSaveRemovesItsTemporary)
+{
+    for (const CopyPlace& place : kCopyPlaces) {
+        const std::string file = path(place.name), link = path("link.txt");
+        writeRaw(file, vertexBytes(50, "77777"));
+        ASSERT_EQ(::link(file.c_str(), link.c_str()), 0);
+        const std::string old = readRaw(file);
+        killSaveAt(file, vertexBytes(3, "1"), SaveStep::CopyWritten);
+        // The copy is whole on disk but has no copy's name yet: there is nothing to report, and
+        // the file was never touched.
+        EXPECT_EQ(LeftoverSaveCopy(file), std::nullopt) << place.tag;
+        EXPECT_EQ(readRaw(file), old) << place.tag;
+        EXPECT_EQ(listing().size() + stateListing().size(), 3u) << place.tag << ": the copy's temporary";
+
+        SaveReport report;
+        EXPECT_EQ(ErrorOf([&] { report = SaveFileCarefully(file, "[1;2]\r\n"); }), "(no error)") << place.tag;
+        EXPECT_EQ(report.leftoverCopy, std::nullopt) << place.tag;
+        EXPECT_EQ(readRaw(link), "[1;2]\r\n") << place.tag;
+        Names both{file, link};
+        std::sort(both.begin(), both.end());
+        EXPECT_EQ(listing(), both) << place.tag;
+        EXPECT_EQ(stateListing(), Names{}) << place.tag;
+        fs::remove(file);
+        fs::remove(link);
+    }
+}
+
+TEST_F(CarefulSave, KilledSavesInARowKeepAndNameTheOriginalContent)
+{
+    for (const CopyPlace& place : kCopyPlaces) {
+        const std::string file = path(place.name), link = path("link.txt");
+        const std::string original = vertexBytes(50, "77777");
+        writeRaw(file, original);
+        ASSERT_EQ(::link(file.c_str(), link.c_str()), 0);
+        killSaveAt(file, vertexBytes(3, "1"), SaveStep::Overwritten);
+        const std::optional<std::string> first = LeftoverSaveCopy(file);
+        ASSERT_TRUE(first.has_value()) << place.tag;
+        const Names withOneCopy = listing(), stateWithOneCopy = stateListing();
+
+        // The second save starts from the torn file; its own copy of that is only a temporary.
+        killSaveAt(file, vertexBytes(5, "22"), SaveStep::Overwritten);
+        EXPECT_EQ(LeftoverSaveCopy(file), first) << place.tag;
+        EXPECT_EQ(readRaw(*first), original) << place.tag;
+
+        // The next save that ends keeps the original's copy, reports it and leaves nothing else.
+        SaveReport report;
+        EXPECT_EQ(ErrorOf([&] { report = SaveFileCarefully(file, "[1;2]\r\n"); }), "(no error)") << place.tag;
+        EXPECT_EQ(report.leftoverCopy, first) << place.tag;
+        EXPECT_EQ(readRaw(file), "[1;2]\r\n") << place.tag;
+        EXPECT_EQ(readRaw(*first), original) << place.tag;
+        EXPECT_EQ(listing(), withOneCopy) << place.tag;
+        EXPECT_EQ(stateListing(), stateWithOneCopy) << place.tag;
+        fs::remove(*first);
+        fs::remove(file);
+        fs::remove(link);
+    }
+}
+
+TEST_F(CarefulSave, OfSeveralLeftCopiesTheOldestIsNamed)
+{
+    // Copies an earlier version of the program left: the name order says nothing about their age.
+    const std::string file = path("a.txt");
+    writeRaw(file, kOld);
+    const struct {
+        std::string name;
+        time_t madeAt;
+    } copies[] = {
+        {path(".a.txt.000000000000.old"), 1'700'000'200},
+        {path(".a.txt.ffffffffffff.old"), 1'700'000'100},
+        {path(".a.txt.777777777777.old"), 1'700'000'300},
+    };
+    for (const auto& copy : copies) {
+        writeRaw(copy.name, "[" + std::to_string(copy.madeAt) + ";0]\r\n");
+        const timespec times[2] = {{copy.madeAt, 0}, {copy.madeAt, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, copy.name.c_str(), times, 0), 0);
+    }
+    EXPECT_EQ(LeftoverSaveCopy(file), path(".a.txt.ffffffffffff.old"));
+}
+
+// Where no copy of the old content can be kept, an in-place save writes nothing unless allowed.
+struct NoCopyCase {
+    const char* tag;
+    // Prepares the scratch folder and the state home (their paths given); the file to save.
+    std::function<std::string(const std::string& dir, const std::string& state)> prepare;
+    bool asOrdinaryUser;
+    bool needsRoot;
+};
+
+void PrintTo(const NoCopyCase& row, std::ostream* out) { *out << row.tag; }
+
+class NoCopy : public CarefulSave, public ::testing::WithParamInterface<NoCopyCase> {};
+
+// A state home that cannot be made: its parent is a file.
+void spoilStateHome(const std::string& state)
+{
+    writeRaw(state, "not a folder");
+    ::setenv("XDG_STATE_HOME", (state + "/below").c_str(), 1);
+}
+
+std::string hardLinked(const std::string& dir, const std::string& name)
+{
+    const std::string file = dir + "/" + name;
+    writeRaw(file, kOld);
+    EXPECT_EQ(::link(file.c_str(), (dir + "/link.txt").c_str()), 0);
+    return file;
+}
+
+const std::string kLongName = std::string(200, 'n') + ".txt";  // too long for a copy beside it
+
+TEST_P(NoCopy, AnInPlaceSaveWithoutACopyIsRefusedUnlessAllowed)
+{
+    const NoCopyCase& row = GetParam();
+    if (row.needsRoot && !RunningAsRoot())
+        GTEST_SKIP() << "planting another user's folder needs root";
+    const std::string state = root_ + "/state";
+    const std::string file = row.prepare(dir_, state);
+    const Names before = listing();
+    struct stat stateBefore {};
+    const bool stateThere = ::lstat(state.c_str(), &stateBefore) == 0;
+    const auto saveAs = [&](WithoutCopy withoutCopy) {
+        const auto save = [&] { return ErrorOf([&] { SaveFileCarefully(file, "[1;2]\r\n", withoutCopy); }); };
+        return row.asOrdinaryUser ? AsOrdinaryUser(save) : save();
+    };
+    EXPECT_EQ(saveAs(WithoutCopy::Refuse), NoCopyMessage(file));
+    EXPECT_EQ(readRaw(file), kOld);
+    EXPECT_EQ(listing(), before);
+    // Another user's state folder is neither used nor made private.
+    struct stat stateAfter {};
+    if (stateThere) {
+        ASSERT_EQ(::lstat(state.c_str(), &stateAfter), 0);
+        EXPECT_EQ(stateAfter.st_mode, stateBefore.st_mode);
+        EXPECT_FALSE(fs::exists(state + "/plochar/"));
+    }
+
+    EXPECT_EQ(saveAs(WithoutCopy::Allow), "(no error)");
+    EXPECT_EQ(readRaw(file), "[1;2]\r\n");
+    EXPECT_EQ(listing(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFileCarefully, NoCopy,
+    ::testing::Values(
+        NoCopyCase{"NoPlaceBesideAndNoStateFolder",
+                   [](const std::string& dir, const std::string& state) {
+                       spoilStateHome(state);
+                       return hardLinked(dir, kLongName);
+                   },
+                   false, false},
+        NoCopyCase{"AReadOnlyFolderAndNoStateFolder",
+                   [](const std::string& dir, const std::string& state) {
+                       spoilStateHome(state);
+                       const std::string file = dir + "/shared.txt";
+                       writeRaw(file, kOld);
+                       ::chmod(file.c_str(), 0666);
+                       ::chmod(dir.c_str(), 0555);
+                       return file;
+                   },
+                   true, false},
+        NoCopyCase{"AStateHomeThatIsAnotherUsersLink",
+                   [](const std::string& dir, const std::string& state) {
+                       const std::string theirs = dir + "/../theirs";
+                       ::mkdir(theirs.c_str(), 0777);
+                       ::chmod(theirs.c_str(), 0777);
+                       plantLink(theirs, state, kNobody);
+                       return hardLinked(dir, kLongName);
+                   },
+                   false, true},
+        NoCopyCase{"AStateHomeThatIsAnotherUsersFolder",
+                   [](const std::string& dir, const std::string& state) {
+                       ::mkdir(state.c_str(), 0777);
+                       ::chmod(state.c_str(), 0777);
+                       ::chown(state.c_str(), kNobody, kNoGroup);
+                       return hardLinked(dir, kLongName);
+                   },
+                   false, true}),
+    [](const ::testing::TestParamInfo<NoCopyCase>& info) { return std::string(info.param.tag); });
+
+TEST_F(CarefulSave, NoRoomForACopyWritesNothingUnlessAllowed)
+{
+    const std::string file = path("a.txt"), link = path("b.txt");
+    writeRaw(file, kOld);
+    ASSERT_EQ(::link(file.c_str(), link.c_str()), 0);
+    SaveSteps steps;
+    steps.noRoomForCopy = true;
+    EXPECT_EQ(ErrorOf([&] { SaveFileCarefully(file, "[1;2]\r\n", steps); }), NoCopyMessage(file));
+    EXPECT_EQ(readRaw(link), kOld);
+    EXPECT_EQ(ErrorOf([&] { SaveFileCarefully(file, "[1;2]\r\n", steps, WithoutCopy::Allow); }), "(no error)");
+    EXPECT_EQ(readRaw(link), "[1;2]\r\n");
+    EXPECT_EQ(listing(), (Names{file, link}));
+}
+
+TEST_F(CarefulSave, AKeptOriginalLetsASaveGoOnWithoutRoomForAnotherCopy)
+{
+    const std::string file = path("a.txt"), link = path("b.txt");
+    writeRaw(file, kOld);
+    ASSERT_EQ(::link(file.c_str(), link.c_str()), 0);
+    killSaveAt(file, vertexBytes(3, "1"), SaveStep::Overwritten);
+    const std::optional<std::string> original = LeftoverSaveCopy(file);
+    ASSERT_TRUE(original.has_value());
+    SaveSteps steps;
+    steps.noRoomForCopy = true;
+    SaveReport report;
+    EXPECT_EQ(ErrorOf([&] { report = SaveFileCarefully(file, "[1;2]\r\n", steps); }), "(no error)");
+    EXPECT_EQ(report.leftoverCopy, original);
+    EXPECT_EQ(readRaw(link), "[1;2]\r\n");
+    EXPECT_EQ(readRaw(*original), kOld);
 }
 
 TEST_F(CarefulSave, ACopyThatARunningSaveHoldsIsNoLeftover)
@@ -484,12 +702,6 @@ struct LinkCase {
 
 void PrintTo(const LinkCase& row, std::ostream* out) { *out << row.tag; }
 
-void plantLink(const std::string& text, const std::string& at, uid_t owner)
-{
-    ASSERT_EQ(::symlink(text.c_str(), at.c_str()), 0) << at;
-    ASSERT_EQ(::lchown(at.c_str(), owner, owner == 0 ? 0 : kNoGroup), 0) << at;
-}
-
 class LinkRule : public CarefulSave, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(LinkRule, ALinkInASharedStickyFolderIsFollowedOnlyForItsOwnerOrTheFolders)
@@ -560,6 +772,107 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  false, false}),
     [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.tag); });
+
+// The kernel's protected_regular and protected_hardlinks sysctls, set to 0 for the test's length
+// where this machine allows it, so that only the program's own rule can refuse.
+class KernelRulesOff {
+public:
+    KernelRulesOff()
+    {
+        for (const char* name : {"/proc/sys/fs/protected_regular", "/proc/sys/fs/protected_hardlinks"}) {
+            const std::string before = readRaw(name);
+            std::ofstream out(name);
+            if (!before.empty() && (out << "0\n").flush())
+                restore_.push_back({name, before});
+        }
+    }
+    ~KernelRulesOff()
+    {
+        for (const auto& [name, value] : restore_)
+            std::ofstream(name) << value;
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> restore_;
+};
+
+// The file dir/s/report.svg that a save names, planted in the folder s.
+struct SharedFileCase {
+    const char* tag;
+    mode_t sharedMode;  // the folder s
+    uid_t folderOwner;
+    std::function<void(const std::string& dir)> plant;
+    bool asOrdinaryUser;
+    bool saved;
+};
+
+void PrintTo(const SharedFileCase& row, std::ostream* out) { *out << row.tag; }
+
+class SharedFolderRule : public CarefulSave, public ::testing::WithParamInterface<SharedFileCase> {};
+
+void plantFile(const std::string& at, uid_t owner, mode_t mode)
+{
+    writeRaw(at, kOld);
+    ASSERT_EQ(::chown(at.c_str(), owner, owner == 0 ? 0 : kNoGroup), 0) << at;
+    ASSERT_EQ(::chmod(at.c_str(), mode), 0) << at;
+}
+
+constexpr uid_t kThirdUser = 65533;  // neither root nor nobody
+
+TEST_P(SharedFolderRule, AFileInASharedStickyFolderIsSavedOnlyWhenItsOwnersAndNotLinked)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "planting another user's file needs root";
+    const KernelRulesOff kernelRulesOff;
+    const SharedFileCase& row = GetParam();
+    const std::string shared = path("s"), target = shared + "/report.svg", important = path("important.conf");
+    ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), row.sharedMode), 0);
+    ASSERT_EQ(::chown(shared.c_str(), row.folderOwner, row.folderOwner == 0 ? 0 : kNoGroup), 0);
+    row.plant(dir_);
+    struct stat before {};
+    ASSERT_EQ(::stat(target.c_str(), &before), 0);
+    const auto save = [&] { return ErrorOf([&] { SaveFileCarefully(target, "[1;2]\r\n"); }); };
+    EXPECT_EQ(row.asOrdinaryUser ? AsOrdinaryUser(save) : save(), row.saved ? "(no error)" : "Cannot create file " + target);
+    EXPECT_EQ(readRaw(target), row.saved ? "[1;2]\r\n" : kOld);
+    struct stat after {};
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    if (fs::exists(important)) {
+        EXPECT_EQ(readRaw(important), row.saved ? "[1;2]\r\n" : kOld);
+    }
+    EXPECT_EQ(listingOf(shared).size(), 1u) << "a temporary or a copy was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFileCarefully, SharedFolderRule,
+    ::testing::Values(
+        SharedFileCase{"AnotherUsersFileIsRefusedToRoot", 01777, 0,
+                       [](const std::string& dir) { plantFile(dir + "/s/report.svg", kNobody, 0666); }, false, false},
+        SharedFileCase{"AThirdUsersFileIsRefusedToAnOrdinaryUser", 01777, 0,
+                       [](const std::string& dir) { plantFile(dir + "/s/report.svg", kThirdUser, 0666); }, true, false},
+        SharedFileCase{"AHardLinkToRootsFileIsRefusedToRoot", 01777, 0,
+                       [](const std::string& dir) {
+                           plantFile(dir + "/important.conf", 0, 0600);
+                           ASSERT_EQ(::link((dir + "/important.conf").c_str(), (dir + "/s/report.svg").c_str()), 0);
+                       },
+                       false, false},
+        SharedFileCase{"AHardLinkToTheUsersOwnFileIsRefusedToo", 01777, 0,
+                       [](const std::string& dir) {
+                           plantFile(dir + "/important.conf", kNobody, 0600);
+                           ASSERT_EQ(::link((dir + "/important.conf").c_str(), (dir + "/s/report.svg").c_str()), 0);
+                       },
+                       true, false},
+        SharedFileCase{"TheUsersOwnFileIsSaved", 01777, 0,
+                       [](const std::string& dir) { plantFile(dir + "/s/report.svg", kNobody, 0644); }, true, true},
+        SharedFileCase{"TheFolderOwnersFileIsSavedForAnotherUser", 01777, kNobody,
+                       [](const std::string& dir) { plantFile(dir + "/s/report.svg", kNobody, 0666); }, false, true},
+        SharedFileCase{"AnotherUsersFileWithoutTheStickyBitIsSaved", 0777, 0,
+                       [](const std::string& dir) { plantFile(dir + "/s/report.svg", kNobody, 0666); }, false, true},
+        SharedFileCase{"AnotherUsersFileInAStickyFolderOthersMayNotWriteIsSaved", 01775, 0,
+                       [](const std::string& dir) { plantFile(dir + "/s/report.svg", kNobody, 0666); }, false, true}),
+    [](const ::testing::TestParamInfo<SharedFileCase>& info) { return std::string(info.param.tag); });
 
 // A POSIX access ACL as the kernel stores it: a version, then (tag, permissions, id) entries in tag order.
 std::string accessAcl()

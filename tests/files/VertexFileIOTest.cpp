@@ -1,6 +1,7 @@
 #include "files/ValidateVertexFile.h"
 #include "files/ValidateLines.h"
 #include "files/VertexFileIO.h"
+#include "files/save/CarefulSave.h"
 
 #include "platform/PlocharError.h"
 #include "support/AsOrdinaryUser.h"
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include <sys/resource.h>
@@ -255,17 +257,58 @@ TEST_F(SaveAndLoad, SavingAHardLinkedFileKeepsTheLink)
     EXPECT_EQ(listing(), (Lines{first, second}));
 }
 
-TEST_F(SaveAndLoad, AWritableFileInAReadOnlyDirectoryIsWrittenInPlace)
+TEST_F(SaveAndLoad, AWritableFileInAReadOnlyDirectoryIsWrittenInPlaceWithItsCopyInTheStateFolder)
 {
+    // The copy of the old content cannot go beside the file; the user's state folder takes it
+    // while the save runs. Without a state folder the save needs the user's leave (CarefulSave).
+    std::string stateHome = (fs::temp_directory_path() / "plochar-state-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(stateHome.data()), nullptr);
+    if (RunningAsRoot()) {
+        ASSERT_EQ(::chown(stateHome.c_str(), kNobody, kNoGroup), 0);
+    }
     const std::string file = path("shared.txt");
     writeRaw(file, kOldBytesForLinks);
     ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
     ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
     const Lines before = listing();
-    EXPECT_EQ(AsOrdinaryUser([&] { return ErrorOf([&] { SaveVertexFile(file, LineList({"[1;2]"})); }); }),
-              "(no error)");
-    EXPECT_EQ(readRaw(file), "[1;2]\r\n");
-    EXPECT_EQ(listing(), before);
+    const struct {
+        const char* tag;
+        std::string state;
+        WithoutCopy withoutCopy;
+        std::string error;
+        std::string saved;
+    } rows[] = {
+        {"no state folder: refused", stateHome + "/missing/below/", WithoutCopy::Refuse, NoCopyMessage(file),
+         kOldBytesForLinks},
+        {"no state folder: allowed by the user", stateHome + "/missing/below/", WithoutCopy::Allow, "(no error)",
+         "[1;2]\r\n"},
+        {"the user's state folder", stateHome, WithoutCopy::Refuse, "(no error)", "[3;4]\r\n"},
+    };
+    for (const auto& row : rows) {
+        // A file where the missing state folder's parent would be, so that nobody can make it.
+        writeRaw(stateHome + "/missing", "");
+        EXPECT_EQ(AsOrdinaryUser([&] {
+                      const char* before = std::getenv("XDG_STATE_HOME");
+                      const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+                      ::setenv("XDG_STATE_HOME", row.state.c_str(), 1);
+                      const std::string error = ErrorOf([&] {
+                          SaveVertexFile(file, LineList({row.saved.substr(0, 5)}), row.withoutCopy);
+                      });
+                      if (kept)
+                          ::setenv("XDG_STATE_HOME", kept->c_str(), 1);
+                      else
+                          ::unsetenv("XDG_STATE_HOME");
+                      return error;
+                  }),
+                  row.error)
+            << row.tag;
+        EXPECT_EQ(readRaw(file), row.saved) << row.tag;
+        EXPECT_EQ(listing(), before) << row.tag;
+    }
+    // The copy lived only while the save ran.
+    EXPECT_TRUE(fs::is_empty(stateHome + "/plochar"));
+    std::error_code ignored;
+    fs::remove_all(stateHome, ignored);
 }
 
 TEST_F(SaveAndLoad, AnotherUsersFileKeepsItsOwnerGroupAndMode)

@@ -1,9 +1,14 @@
 // Loading and saving vertex files through the main window's menu, with the file dialogs answered.
 #include "support/MainWindowFixture.h"
 
+#include "gui/support/LocalFileNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 class FileCommandsTest : public MainWindowFixture {
     Q_OBJECT
@@ -142,6 +147,64 @@ private slots:
         QCOMPARE(read(old), QByteArray("[5;5]\r\n"));
         QCOMPARE(QDir(scratch->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  (QStringList{"blocked", "kept.txt"}));
+    }
+
+    // An in-place save (the file has a second hard link) with nowhere to keep the old content's
+    // copy: the name is too long for a copy beside it and the state home cannot be made.
+    void aSaveWithoutRoomForACopyAsksFirst_data()
+    {
+        QTest::addColumn<bool>("withoutCopy");
+        QTest::newRow("Zrušit keeps the file") << false;
+        QTest::newRow("Uložit bez zálohy saves it") << true;
+    }
+    void aSaveWithoutRoomForACopyAsksFirst()
+    {
+        QFETCH(bool, withoutCopy);
+        const QString file = write(QString(200, 'n') + ".txt", "[5;5]\r\n");
+        const QString link = scratch->filePath("link.txt");
+        QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()), 0);
+        write("state", "not a folder");
+        const QByteArray stateBefore = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(scratch->filePath("state/below")));
+        fill({"[1;1]"});
+        Recorder().withoutCopyAnswers = {withoutCopy};
+        save(file);
+        stateBefore.isNull() ? qunsetenv("XDG_STATE_HOME") : qputenv("XDG_STATE_HOME", stateBefore);
+        QCOMPARE(Recorder().withoutCopyQuestions.size(), 1);
+        QVERIFY(Recorder().withoutCopyQuestions[0].startsWith("Soubor " + file.left(40)));
+        QVERIFY(Recorder().withoutCopyQuestions[0].contains(file.right(60) + " se ukládá na místě"));
+        QVERIFY(Recorder().withoutCopyQuestions[0].endsWith("Uložit jej přesto bez zálohy?"));
+        QVERIFY(Recorder().boxes.isEmpty());
+        QCOMPARE(read(link), withoutCopy ? QByteArray("[1;1]\r\n") : QByteArray("[5;5]\r\n"));
+    }
+
+    void aNameThatIsNotUtf8LoadsAndIsShownEscaped()
+    {
+        const QByteArray latin1 = QFile::encodeName(scratch->path()) + "/caf\xE9.txt";
+        const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray bytes("[1;2]\r\n[3;4]\r\n");
+        QCOMPARE(::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())), static_cast<ssize_t>(bytes.size()));
+        ::close(fd);
+        mainWindow->openFileAtStart(DecodedFileName(latin1));
+        QVERIFY(Recorder().boxes.isEmpty());
+        QCOMPARE(LinesOf(listLines()), (Lines{"[1;2]", "[3;4]"}));
+        // Saved back under the same bytes, and offered by that name among the recent files.
+        fill({"[7;7]"});
+        Activate(action("saveAction"));
+        QVERIFY(Recorder().boxes.isEmpty());
+        const int back = ::open(latin1.constData(), O_RDONLY);
+        char buffer[32] = {};
+        QCOMPARE(::read(back, buffer, sizeof buffer), static_cast<ssize_t>(7));
+        ::close(back);
+        QCOMPARE(QByteArray(buffer), QByteArray("[7;7]\r\n"));
+        const QList<QAction*> recent = mainWindow->findChildren<QAction*>("recentFileAction");
+        QVERIFY(!recent.isEmpty());
+        QCOMPARE(recent.first()->text(), QString::fromStdString(scratch->path().toStdString()) + "/caf\\xE9.txt");
+        // A message names it escaped too.
+        ::unlink(latin1.constData());
+        mainWindow->openFileAtStart(DecodedFileName(latin1));
+        QCOMPARE(Recorder().errors(), QStringList{"Cannot open file " + scratch->path() + "/caf\\xE9.txt."});
     }
 };
 

@@ -45,6 +45,13 @@ public:
         questions.append(text);
         return questionAnswers.isEmpty() ? UnsavedChangesAnswer::Discard : questionAnswers.takeFirst();
     }
+    QStringList withoutCopyQuestions;
+    QList<bool> withoutCopyAnswers;  // taken from the front; "Zrušit", the default button, when empty
+    bool askToSaveWithoutCopy(QWidget*, const QString& text) override
+    {
+        withoutCopyQuestions.append(text);
+        return !withoutCopyAnswers.isEmpty() && withoutCopyAnswers.takeFirst();
+    }
     std::optional<QString> chooseFile(QWidget*, const FileDialogRequest& request) override
     {
         fileRequests.append(request);
@@ -98,6 +105,8 @@ public:
         fileAnswers.clear();
         questions.clear();
         questionAnswers.clear();
+        withoutCopyQuestions.clear();
+        withoutCopyAnswers.clear();
         shellOpened.clear();
         progressLabels.clear();
         progressReports = 0;

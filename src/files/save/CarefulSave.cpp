@@ -169,12 +169,13 @@ bool Replace(const SaveTarget& target, const struct stat* existing, int oldFile,
 
 }  // namespace
 
-SaveReport SaveFileCarefully(const std::string& path, std::string_view bytes)
+SaveReport SaveFileCarefully(const std::string& path, std::string_view bytes, WithoutCopy withoutCopy)
 {
-    return SaveFileCarefully(path, bytes, SaveSteps{});
+    return SaveFileCarefully(path, bytes, SaveSteps{}, withoutCopy);
 }
 
-SaveReport SaveFileCarefully(const std::string& path, std::string_view bytes, const SaveSteps& steps)
+SaveReport SaveFileCarefully(const std::string& path, std::string_view bytes, const SaveSteps& steps,
+                             WithoutCopy withoutCopy)
 {
     const auto fail = [&path] { throw PlocharError(ErrorText::CannotCreateFile(path)); };
 
@@ -196,19 +197,28 @@ SaveReport SaveFileCarefully(const std::string& path, std::string_view bytes, co
     SaveReport report;
     report.leftoverCopy = FindLeftoverCopy(*target, exists ? &existing : nullptr);
     // Renaming would replace a file the user may not write, which writing in place never could.
-    if (exists && ::faccessat(folder, name, W_OK, 0) != 0)
+    if (exists && (::faccessat(folder, name, W_OK, 0) != 0 || !MayWriteExisting(*target, existing)))
         fail();
 
     if (exists && (existing.st_nlink > 1 || ::faccessat(folder, ".", W_OK, 0) != 0)) {
         const Descriptor file = OpenExisting(folder, target->name, O_RDWR);
         struct stat opened {};
-        if (!file.valid() || ::fstat(file.get(), &opened) != 0 || !SameFile(opened, existing) ||
-            !OverwriteInPlace(*target, file.get(), existing, bytes, steps))
+        if (!file.valid() || ::fstat(file.get(), &opened) != 0 || !SameFile(opened, existing))
             fail();
+        switch (OverwriteInPlace(*target, file.get(), existing, bytes, steps, report.leftoverCopy.has_value(),
+                                 withoutCopy)) {
+        case InPlaceResult::Saved:
+            break;
+        case InPlaceResult::Failed:
+            fail();
+            break;
+        case InPlaceResult::NoCopy:
+            throw SaveNeedsCopy(path);
+        }
     } else {
         if (!Replace(*target, exists ? &existing : nullptr, locked.get(), bytes, steps, held))
             fail();
     }
-    RemoveLeftoverTemporaries(*target);
+    RemoveLeftoverTemporaries(*target, exists ? &existing : nullptr);
     return report;
 }

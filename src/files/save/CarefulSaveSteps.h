@@ -11,6 +11,7 @@
 enum class SaveStep {
     LockBusy,        // another save holds the file's lock; this one starts to wait
     Locked,          // the file's lock is held; nothing is written yet
+    CopyWritten,     // in place: the old content's copy is synced under its temporary name
     CopyKept,        // in place: the old content's copy is on disk; the file is untouched
     Overwritten,     // in place: the new bytes are over the old ones, not yet cut to size nor synced
     TemporaryNamed,  // replacing: the complete new file has its temporary name, not yet renamed
@@ -22,6 +23,8 @@ struct SaveSteps {
     std::optional<size_t> spaceForNewBytes;
     // Reserving space fails with EOPNOTSUPP, as on file systems without fallocate.
     bool noFallocate = false;
+    // No place takes a copy of the old content, as when the disk is full or no folder may be written.
+    bool noRoomForCopy = false;
     // How long to wait for a lock that another program holds.
     std::chrono::milliseconds lockPatience{5000};
 
@@ -32,4 +35,5 @@ struct SaveSteps {
     }
 };
 
-SaveReport SaveFileCarefully(const std::string& path, std::string_view bytes, const SaveSteps& steps);
+SaveReport SaveFileCarefully(const std::string& path, std::string_view bytes, const SaveSteps& steps,
+                             WithoutCopy withoutCopy = WithoutCopy::Refuse);

@@ -3,8 +3,12 @@
 #include "files/save/CarefulSave.h"
 #include "files/save/SaveLock.h"
 #include "files/save/SaveNames.h"
+#include "platform/MessageText.h"
 
 #include <functional>
+#include <optional>
+
+#include <sys/stat.h>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -44,16 +48,34 @@ bool IsAbandoned(int folder, const std::string& entry, Descriptor& held)
            opened.st_dev == info.st_dev && LockIfFree(held.get());
 }
 
-// The first in name order, so every look finds the same one.
-std::optional<std::string> FirstAbandoned(int folder, const std::function<bool(const std::string&)>& matches)
+// A left copy with the time of the save that made it (its last write), so the oldest can be told.
+struct FoundCopy {
+    std::string path;
+    struct timespec madeAt {};
+
+    bool olderThan(const FoundCopy& other) const
+    {
+        if (madeAt.tv_sec != other.madeAt.tv_sec)
+            return madeAt.tv_sec < other.madeAt.tv_sec;
+        if (madeAt.tv_nsec != other.madeAt.tv_nsec)
+            return madeAt.tv_nsec < other.madeAt.tv_nsec;
+        return path < other.path;  // so every look finds the same one
+    }
+};
+
+// Keeps in `oldest` the oldest abandoned entry of `folder` that `matches`.
+void KeepOldestAbandoned(int folder, const std::string& shownFolder,
+                         const std::function<bool(const std::string&)>& matches, std::optional<FoundCopy>& oldest)
 {
-    std::optional<std::string> found;
     ForEachEntry(folder, [&](const std::string& entry) {
         Descriptor held;
-        if (matches(entry) && (!found || entry < *found) && IsAbandoned(folder, entry, held))
-            found = entry;
+        struct stat info {};
+        if (!matches(entry) || !IsAbandoned(folder, entry, held) || ::fstat(held.get(), &info) != 0)
+            return;
+        const FoundCopy found{shownFolder + entry, info.st_mtim};
+        if (!oldest || found.olderThan(*oldest))
+            oldest = found;
     });
-    return found;
 }
 
 }  // namespace
@@ -61,29 +83,31 @@ std::optional<std::string> FirstAbandoned(int folder, const std::function<bool(c
 std::optional<std::string> FindLeftoverCopy(const SaveTarget& target, const struct stat* file)
 {
     const std::string& name = target.name;
-    if (const auto beside = FirstAbandoned(target.folder.get(), [&](const std::string& entry) {
-            return IsBesideCopyNameOf(entry, name);
-        }))
-        return target.folderPath + *beside;
-    if (!file)
+    std::optional<FoundCopy> oldest;
+    KeepOldestAbandoned(target.folder.get(), target.folderPath,
+                        [&](const std::string& entry) { return IsBesideCopyNameOf(entry, name); }, oldest);
+    if (file)
+        if (const std::optional<StateFolder> state = OpenStateFolder(false))
+            KeepOldestAbandoned(state->folder.get(), state->path,
+                                [&](const std::string& entry) { return IsStateCopyNameOf(entry, *file); }, oldest);
+    if (!oldest)
         return std::nullopt;
-    const std::optional<StateFolder> state = OpenStateFolder(false);
-    if (!state)
-        return std::nullopt;
-    if (const auto kept = FirstAbandoned(state->folder.get(), [&](const std::string& entry) {
-            return IsStateCopyNameOf(entry, *file);
-        }))
-        return state->path + *kept;
-    return std::nullopt;
+    return oldest->path;
 }
 
-void RemoveLeftoverTemporaries(const SaveTarget& target)
+void RemoveLeftoverTemporaries(const SaveTarget& target, const struct stat* file)
 {
-    ForEachEntry(target.folder.get(), [&](const std::string& entry) {
-        Descriptor held;
-        if (IsTemporaryNameOf(entry, target.name) && IsAbandoned(target.folder.get(), entry, held))
-            ::unlinkat(target.folder.get(), entry.c_str(), 0);  // another try comes with the next save
-    });
+    const auto removeFrom = [](int folder, const std::function<bool(const std::string&)>& matches) {
+        ForEachEntry(folder, [&](const std::string& entry) {
+            Descriptor held;
+            if (matches(entry) && IsAbandoned(folder, entry, held))
+                ::unlinkat(folder, entry.c_str(), 0);  // another try comes with the next save
+        });
+    };
+    removeFrom(target.folder.get(), [&](const std::string& entry) { return IsTemporaryNameOf(entry, target.name); });
+    if (file)
+        if (const std::optional<StateFolder> state = OpenStateFolder(false))
+            removeFrom(state->folder.get(), [&](const std::string& entry) { return IsStateTemporaryNameOf(entry, *file); });
 }
 
 std::optional<std::string> LeftoverSaveCopy(const std::string& path)
@@ -98,5 +122,15 @@ std::optional<std::string> LeftoverSaveCopy(const std::string& path)
 
 std::string InterruptedSaveMessage(const std::string& path, const std::string& copy)
 {
-    return "Ukládání souboru " + path + " bylo přerušeno; jeho dřívější obsah zůstal v souboru " + copy + ".";
+    return "Ukládání souboru " + EscapedForMessage(path) + " bylo přerušeno; jeho dřívější obsah zůstal v souboru " +
+           EscapedForMessage(copy) + ".";
 }
+
+std::string NoCopyMessage(const std::string& path)
+{
+    return "Soubor " + EscapedForMessage(path) +
+           " se ukládá na místě a kopii jeho dosavadního obsahu nelze uložit vedle něj ani ve složce stavu; "
+           "kdyby ukládání něco přerušilo, zůstal by poškozený. Soubor nebyl uložen.";
+}
+
+SaveNeedsCopy::SaveNeedsCopy(const std::string& path) : PlocharError(NoCopyMessage(path)) {}

@@ -9,10 +9,11 @@
 
 #include <sys/stat.h>
 
-// A copy of the file's old content that no running save holds: beside the file, else in the state
-// folder (only where `file` tells its device and inode). Its path, as the user would open it.
+// The oldest copy of the file's old content that no running save holds: beside the file, or in the
+// state folder (only where `file` tells its device and inode). Its path, as the user would open it.
 std::optional<std::string> FindLeftoverCopy(const SaveTarget& target, const struct stat* file);
 
-// Removes the file's own temporaries that no running save holds and that the user owns. Call
-// it only while holding the file's lock.
-void RemoveLeftoverTemporaries(const SaveTarget& target);
+// Removes the file's own temporaries (new content, or copies not yet whole) that no running save
+// holds and that the user owns: beside it, and in the state folder where `file` tells its device
+// and inode. Call it only while holding the file's lock.
+void RemoveLeftoverTemporaries(const SaveTarget& target, const struct stat* file);

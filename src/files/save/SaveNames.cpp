@@ -64,6 +64,14 @@ std::optional<std::string> StateHome()
     return base + "/.local/state";
 }
 
+bool IsUsersOwn(const std::string& home)
+{
+    struct stat named {}, reached {};
+    if (::lstat(home.c_str(), &named) != 0 || named.st_uid != ::geteuid())
+        return false;
+    return ::stat(home.c_str(), &reached) == 0 && S_ISDIR(reached.st_mode) && reached.st_uid == ::geteuid();
+}
+
 }  // namespace
 
 std::string TemporaryNameFor(const std::string& name) { return "." + StemOf(name) + "." + RandomSuffix() + ".tmp"; }
@@ -73,6 +81,11 @@ std::string BesideCopyNameFor(const std::string& name) { return "." + StemOf(nam
 std::string StateCopyNameFor(const std::string& name, const struct stat& file)
 {
     return StemOf(name) + "." + FileKey(file) + "." + RandomSuffix() + ".old";
+}
+
+std::string StateTemporaryNameFor(const std::string& name, const struct stat& file)
+{
+    return StemOf(name) + "." + FileKey(file) + "." + RandomSuffix() + ".tmp";
 }
 
 bool NameFitsWhole(const std::string& name) { return name.size() <= kNameStem; }
@@ -87,12 +100,22 @@ bool IsBesideCopyNameOf(const std::string& entry, const std::string& name)
     return NameFitsWhole(name) && MatchesDecorated(entry, "." + name + ".", ".old");
 }
 
-bool IsStateCopyNameOf(const std::string& entry, const struct stat& file)
+namespace {
+bool IsStateNameOf(const std::string& entry, const struct stat& file, const std::string& ending)
 {
     // The name in front is only a hint for the user; the key decides.
     const std::string key = "." + FileKey(file) + ".";
-    const size_t tail = key.size() + kSuffixDigits + 4;
-    return entry.size() > tail && MatchesDecorated(entry.substr(entry.size() - tail), key, ".old");
+    const size_t tail = key.size() + kSuffixDigits + ending.size();
+    return entry.size() > tail && MatchesDecorated(entry.substr(entry.size() - tail), key, ending);
+}
+
+}  // namespace
+
+bool IsStateCopyNameOf(const std::string& entry, const struct stat& file) { return IsStateNameOf(entry, file, ".old"); }
+
+bool IsStateTemporaryNameOf(const std::string& entry, const struct stat& file)
+{
+    return IsStateNameOf(entry, file, ".tmp");
 }
 
 std::optional<StateFolder> OpenStateFolder(bool create)
@@ -105,8 +128,12 @@ std::optional<StateFolder> OpenStateFolder(bool create)
         // Missing parents too, private as the XDG rules ask; an existing one is left as it is.
         for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
             ::mkdir(path.substr(0, slash).c_str(), 0700);
-        ::mkdir(path.c_str(), 0700);
     }
+    // Another user's link or folder here would take copies of the user's files (and a chmod).
+    if (!IsUsersOwn(*home))
+        return std::nullopt;
+    if (create)
+        ::mkdir(path.c_str(), 0700);
     Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat info {};
     if (!folder.valid() || ::fstat(folder.get(), &info) != 0 || info.st_uid != ::geteuid())

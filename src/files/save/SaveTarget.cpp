@@ -35,13 +35,14 @@ Descriptor OpenFolder(int at, const char* name)
 
 // Another user's link in a shared sticky folder such as /tmp may have been planted to turn the
 // save against a file of the user's; the kernel refuses those only where fs.protected_symlinks is on.
+bool IsSharedSticky(const struct stat& folder) { return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH); }
+
 bool MayFollow(int folder, const struct stat& link)
 {
     struct stat info {};
     if (::fstat(folder, &info) != 0)
         return false;
-    const bool shared = (info.st_mode & S_ISVTX) && (info.st_mode & S_IWOTH);
-    return !shared || link.st_uid == ::geteuid() || link.st_uid == info.st_uid;
+    return !IsSharedSticky(info) || link.st_uid == ::geteuid() || link.st_uid == info.st_uid;
 }
 
 bool ReadLinkText(int folder, const std::string& name, std::string& text)
@@ -110,4 +111,14 @@ std::optional<SaveTarget> ResolveSaveTarget(const std::string& path)
         target.folderPath += part + "/";
     }
     return std::nullopt;
+}
+
+bool MayWriteExisting(const SaveTarget& target, const struct stat& file)
+{
+    struct stat folder {};
+    if (::fstat(target.folder.get(), &folder) != 0)
+        return false;
+    if (!IsSharedSticky(folder))
+        return true;
+    return (file.st_uid == ::geteuid() || file.st_uid == folder.st_uid) && file.st_nlink == 1;
 }

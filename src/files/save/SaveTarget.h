@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 struct SaveTarget {
     Descriptor folder;   // opened with O_PATH
     std::string folderPath;  // as the links led there, ending with "/" (empty for the working folder)
@@ -18,3 +20,9 @@ struct SaveTarget {
 // everyone may write is followed only when the user or the folder's owner owns it. Empty when a
 // link is refused, a folder on the way is missing, or the path names no possible file.
 std::optional<SaveTarget> ResolveSaveTarget(const std::string& path);
+
+// The kernel's protected-regular and protected-hardlinks rules, whatever the sysctls say and for root
+// too: in a sticky folder that everyone may write, an existing file (`file`, in the target's
+// folder) is saved over only when the effective user or the folder's owner owns it and it has no
+// other hard link; another user may have planted it there, or linked a file of the user's to it.
+bool MayWriteExisting(const SaveTarget& target, const struct stat& file);

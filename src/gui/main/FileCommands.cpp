@@ -12,6 +12,8 @@
 #include "gui/list/VertexListBox.h"
 #include "gui/list/VertexListChanges.h"
 #include "gui/list/VertexListHistory.h"
+#include "gui/support/LocalFileNames.h"
+#include "gui/support/SaveWithoutCopy.h"
 #include "platform/PlocharError.h"
 
 #include <QCloseEvent>
@@ -26,7 +28,7 @@
 
 namespace {
 
-std::string localPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+std::string localPath(const QString& fileName) { return EncodedFileName(fileName); }
 
 FileDialogRequest openRequest()
 {
@@ -78,7 +80,7 @@ void MainWindow::loadVertexFileFrom(const QString& fileName)
     // A save of this file that was killed part way left its old content aside: loaded or not, the
     // user learns where it is.
     if (const std::optional<std::string> copy = LeftoverSaveCopy(path))
-        ShowMessage(InterruptedSaveMessage(fileName.toStdString(), *copy));
+        ShowMessage(InterruptedSaveMessage(path, *copy));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -119,12 +121,16 @@ bool MainWindow::saveListTo(const QString& fileName)
 {
     if (refuseEmptySave(vertexList->items()))
         return false;
-    std::optional<BusyCursor> busy(std::in_place);
-    const SaveReport report = SaveVertexFile(localPath(fileName), vertexList->items());
-    busy.reset();
+    const std::string path = localPath(fileName);
+    const std::optional<SaveReport> report = SaveAskingAboutCopy(this, fileName, [&](WithoutCopy withoutCopy) {
+        const BusyCursor busy;
+        return SaveVertexFile(path, vertexList->items(), withoutCopy);
+    });
+    if (!report)
+        return false;
     listIsInFile(fileName);
-    if (report.leftoverCopy)
-        ShowMessage(InterruptedSaveMessage(fileName.toStdString(), *report.leftoverCopy));
+    if (report->leftoverCopy)
+        ShowMessage(InterruptedSaveMessage(path, *report->leftoverCopy));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "gui/main/RecentFiles.h"
 
+#include "gui/support/LocalFileNames.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -48,11 +50,12 @@ void ForgetRecentFile(const QString& fileName)
 QString RecentFileMenuText(const QString& fileName)
 {
     QString text = fileName;
+    text.replace('\t', ' ');  // a tab would start the menu's shortcut column; other controls are escaped
+    text = ShownFileName(text);
     if (text.size() > kLongestMenuText) {
         const qsizetype head = kLongestMenuText / 2, tail = kLongestMenuText - head - 1;
         text = text.left(head) + QString::fromUtf8("…") + text.right(tail);
     }
-    text.replace('\t', ' ');
     text.replace('&', "&&");
     return text;
 }

@@ -5,6 +5,8 @@
 #include "gui/support/Presenter.h"
 #include "gui/preview/PreviewDialog.h"
 #include "gui/preview/PreviewImage.h"
+#include "gui/support/LocalFileNames.h"
+#include "gui/support/SaveWithoutCopy.h"
 #include "platform/PlocharError.h"
 #include "preview/PngImage.h"
 #include "preview/SvgPicture.h"
@@ -49,10 +51,14 @@ void PreviewDialog::savePicture()
     } else {
         bytes = EncodePng(canvas);
     }
-    const SaveReport report = SaveFileCarefully(QFile::encodeName(*chosen).toStdString(), bytes);
     busy.reset();
-    if (report.leftoverCopy)
-        ShowMessage(InterruptedSaveMessage(chosen->toStdString(), *report.leftoverCopy));
+    const std::string path = EncodedFileName(*chosen);
+    const std::optional<SaveReport> report = SaveAskingAboutCopy(this, *chosen, [&](WithoutCopy withoutCopy) {
+        const BusyCursor saving;
+        return SaveFileCarefully(path, bytes, withoutCopy);
+    });
+    if (report && report->leftoverCopy)
+        ShowMessage(InterruptedSaveMessage(path, *report->leftoverCopy));
 }
 
 void PreviewDialog::copyPicture() { QGuiApplication::clipboard()->setImage(ImageOf(picture->canvas())); }

@@ -104,6 +104,22 @@ UnsavedChangesAnswer Presenter::askAboutUnsavedChanges(const QString& text)
     return UnsavedChangesAnswer::Cancel;
 }
 
+bool Presenter::askToSaveWithoutCopy(QWidget*, const QString& text)
+{
+    // Centred on the screen like every other box of the program.
+    const std::unique_ptr<QMessageBox> box = BuildMessageBox(QMessageBox::Warning, text);
+    box->setStandardButtons(QMessageBox::NoButton);
+    QPushButton* withoutCopy =
+        box->addButton(QCoreApplication::translate("Presenter", "Uložit bez zálohy"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(QCoreApplication::translate("Presenter", "Zrušit"), QMessageBox::RejectRole);
+    withoutCopy->setObjectName("saveWithoutCopyButton");
+    cancel->setObjectName("cancelButton");
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    box->exec();
+    return box->clickedButton() == withoutCopy;
+}
+
 std::optional<QString> Presenter::chooseFile(QWidget* parent, const FileDialogRequest& request)
 {
     QFileDialog dialog(parent);

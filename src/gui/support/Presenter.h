@@ -46,6 +46,9 @@ public:
     // A modal question like showMessage's box, with "Uložit", "Zahodit" and "Zrušit"; Esc or the
     // close box answer "Zrušit".
     virtual UnsavedChangesAnswer askAboutUnsavedChanges(const QString& text);
+    // A modal warning with "Uložit bez zálohy" and "Zrušit" (the default; Esc and the close box
+    // answer it too); true for "Uložit bez zálohy".
+    virtual bool askToSaveWithoutCopy(QWidget* parent, const QString& text);
     // The chosen file name, or nothing when the user cancels. With several filters ("A (*.a);;B (*.b)")
     // a name typed without an extension gets that of the chosen filter.
     virtual std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request);
