@@ -104,6 +104,8 @@ namespace {
 
 // Where the vertex order choice is remembered between runs.
 const char* const kKeepEnteredOrderKey = "keepEnteredOrder";
+// And whether to say so when the automatic order measured another polygon than the one entered.
+const char* const kWarnOrderChangeKey = "warnOrderChange";
 
 // A menu entry, named like its member.
 template <typename Menu, typename Slot>
@@ -141,6 +143,14 @@ void MainWindow::createMenus()
     keepEnteredOrderAction->setToolTip(keepEnteredOrderAction->statusTip());
     connect(keepEnteredOrderAction, &QAction::toggled, this,
             [](bool keep) { QSettings().setValue(kKeepEnteredOrderKey, keep); });
+    warnOrderChangeAction = Named(optionsMenu->addAction(tr("Upozorňovat na změnu pořadí")), "warnOrderChangeAction");
+    warnOrderChangeAction->setCheckable(true);
+    warnOrderChangeAction->setChecked(QSettings().value(kWarnOrderChangeKey, true).toBool());
+    warnOrderChangeAction->setStatusTip(tr("Po obvodu a obsahu upozorní, když seřazení kolem středu změní "
+                                           "zadaný mnohoúhelník."));
+    warnOrderChangeAction->setToolTip(warnOrderChangeAction->statusTip());
+    connect(warnOrderChangeAction, &QAction::toggled, this,
+            [](bool warn) { QSettings().setValue(kWarnOrderChangeKey, warn); });
     optionsMenu->addSeparator();
     pasteVerticesAction = AddEntry(optionsMenu, "Vložit vrcholy ze schránky", "pasteVerticesAction", this,
                                    Handler(this, &MainWindow::pasteVertices));
