@@ -18,7 +18,7 @@ void MainWindow::showOrderNotice(bool measuredIsSimple, float enteredAnswer, con
         enteredAnswerText.arg(QString::fromStdString(FloatToStr(enteredAnswer, DecimalSeparator())));
     const QString text = tr("Vrcholy byly seřazeny kolem středu, proto se změřil jiný obrys, než jste zadali. %1\n\n"
                             "%2\n\n"
-                            "\"Použít pořadí zadání\" zapne volbu Možnosti → Zachovat pořadí zadání.")
+                            "„Použít pořadí zadání“ zapne volbu Možnosti → Zachovat pořadí zadání.")
                              .arg(how, answer);
     const OrderNoticeAnswer chosen = CurrentPresenter().showOrderNotice(text);
     if (chosen.notAgain)

@@ -1,5 +1,7 @@
 #include "geometry/simplicity/EdgeSweep.h"
 
+#include "geometry/Orientation.h"
+#include "geometry/polygon/Extents.h"
 #include "geometry/polygon/StableKeySort.h"
 #include "geometry/simplicity/EdgeMeeting.h"
 
@@ -9,29 +11,40 @@
 
 namespace {
 
+// An edge's two ends left to right, then bottom to top, in one record: the order below compares
+// edges millions of times, and reads nothing else.
+struct SweptEdge {
+    int32_t lx, ly, rx, ry;
+};
+
+template <typename Product>
+int Side(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_t cy)
+{
+    const Product o = Orientation<Product>(ax, ay, bx, by, cx, cy);
+    return o > 0 ? 1 : o < 0 ? -1 : 0;
+}
+
 // Order of the edges across the sweep line, bottom to top. Each edge is compared where the later of
 // the two left ends lies: edges that do not meet keep one order wherever both cross the sweep line.
 // Left and right are taken left to right, then bottom to top, so an upright edge is swept as if
-// tilted a little, its lower end first.
+// tilted a little, its lower end first. Product is the orientation's exact type for the span.
+template <typename Product>
 struct EdgeBelow {
-    const OutlineEdges* e;
+    const std::vector<SweptEdge>* edges;
 
-    uint32_t left(uint32_t edge) const { return e->before(edge, e->next(edge)) ? edge : e->next(edge); }
-    uint32_t right(uint32_t edge) const { return e->before(edge, e->next(edge)) ? e->next(edge) : edge; }
-
-    bool operator()(uint32_t a, uint32_t b) const
+    bool operator()(uint32_t ia, uint32_t ib) const
     {
-        if (a == b)
+        if (ia == ib)
             return false;
-        const uint32_t la = left(a), ra = right(a), lb = left(b), rb = right(b);
-        if (la == lb)
-            return e->side(la, ra, rb) > 0;  // b leaves the shared end above a
-        if (e->before(lb, la)) {
-            const int side = e->side(lb, rb, la);
-            return side != 0 ? side < 0 : e->side(lb, rb, ra) < 0;
+        const SweptEdge &a = (*edges)[ia], &b = (*edges)[ib];
+        if (a.lx == b.lx && a.ly == b.ly)
+            return Side<Product>(a.lx, a.ly, a.rx, a.ry, b.rx, b.ry) > 0;  // b leaves the shared end above a
+        if (b.lx < a.lx || (b.lx == a.lx && b.ly < a.ly)) {
+            const int side = Side<Product>(b.lx, b.ly, b.rx, b.ry, a.lx, a.ly);
+            return side != 0 ? side < 0 : Side<Product>(b.lx, b.ly, b.rx, b.ry, a.rx, a.ry) < 0;
         }
-        const int side = e->side(la, ra, lb);
-        return side != 0 ? side > 0 : e->side(la, ra, rb) > 0;
+        const int side = Side<Product>(a.lx, a.ly, a.rx, a.ry, b.lx, b.ly);
+        return side != 0 ? side > 0 : Side<Product>(a.lx, a.ly, a.rx, a.ry, b.rx, b.ry) > 0;
     }
 };
 
@@ -41,10 +54,12 @@ uint64_t PlaceKey(int32_t x, int32_t y)
     return (uint64_t{static_cast<uint32_t>(x) ^ 0x80000000u} << 32) | (static_cast<uint32_t>(y) ^ 0x80000000u);
 }
 
+template <typename Product>
 class Sweep {
 public:
     explicit Sweep(const OutlineEdges& edges)
-        : edges_(edges), crossing_(EdgeBelow{&edges}, &pool_), at_(edges.n, crossing_.end())
+        : edges_(edges), swept_(Swept(edges)), crossing_(EdgeBelow<Product>{&swept_}, &pool_),
+          at_(edges.n, crossing_.end())
     {
     }
 
@@ -63,12 +78,22 @@ public:
     }
 
 private:
-    using Order = std::pmr::set<uint32_t, EdgeBelow>;
+    using Order = std::pmr::set<uint32_t, EdgeBelow<Product>>;
+
+    static std::vector<SweptEdge> Swept(const OutlineEdges& e)
+    {
+        std::vector<SweptEdge> swept(e.n);
+        for (uint32_t i = 0; i < e.n; ++i) {
+            const uint32_t j = e.next(i), l = e.before(i, j) ? i : j, r = l == i ? j : i;
+            swept[i] = {e.v.x[l], e.v.y[l], e.v.x[r], e.v.y[r]};
+        }
+        return swept;
+    }
 
     bool leave(uint32_t edge)
     {
-        const Order::iterator at = at_[edge];
-        const Order::iterator above = std::next(at);
+        const typename Order::iterator at = at_[edge];
+        const typename Order::iterator above = std::next(at);
         const bool meet = at != crossing_.begin() && above != crossing_.end() &&
                           EdgesMeet(edges_, *std::prev(at), *above);
         crossing_.erase(at);
@@ -85,16 +110,33 @@ private:
         at_[edge] = at;
         if (at != crossing_.begin() && EdgesMeet(edges_, *std::prev(at), edge))
             return false;
-        const Order::iterator above = std::next(at);
+        const typename Order::iterator above = std::next(at);
         return above == crossing_.end() || !EdgesMeet(edges_, edge, *above);
     }
 
     const OutlineEdges& edges_;
+    std::vector<SweptEdge> swept_;
     std::pmr::unsynchronized_pool_resource pool_;  // the order's nodes, reused as edges leave
     Order crossing_;
-    std::vector<Order::iterator> at_;          // each edge's place in the order while it crosses
+    std::vector<typename Order::iterator> at_;  // each edge's place in the order while it crosses
     std::vector<bool> entered_ = std::vector<bool>(edges_.n);
 };
+
+template <typename Product>
+std::optional<bool> SweepInOrder(const OutlineEdges& edges, const std::vector<KeyedIndex>& places,
+                                 const KeepGoing& keepGoing)
+{
+    Sweep<Product> sweep(edges);
+    // Some 16,000 steps of the order take a few milliseconds.
+    constexpr uint32_t kVerticesBetweenAsks = 1u << 14;
+    for (uint32_t k = 0; k < edges.n; ++k) {
+        if (k % kVerticesBetweenAsks == 0 && keepGoing && !keepGoing(k, edges.n))
+            return std::nullopt;
+        if (!sweep.visit(places[k].index))
+            return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -111,14 +153,10 @@ std::optional<bool> SweepFindsNoMeeting(const PolygonVertices& outline, const Ke
             return false;  // a repeated vertex
 
     const OutlineEdges edges{outline, n};
-    Sweep sweep(edges);
-    // Some 16,000 steps of the order take a few milliseconds.
-    constexpr uint32_t kVerticesBetweenAsks = 1u << 14;
-    for (uint32_t k = 0; k < n; ++k) {
-        if (k % kVerticesBetweenAsks == 0 && keepGoing && !keepGoing(k, n))
-            return std::nullopt;
-        if (!sweep.visit(places[k].index))
-            return false;
-    }
-    return true;
+    // Coordinates that span less than 2^31 on each axis keep the cross products within 64 bits.
+    const Extents extents = ExtentsOf(outline.x, outline.y);
+    constexpr int64_t kNarrow = int64_t{1} << 31;
+    if (int64_t{extents.maxX} - extents.minX < kNarrow && int64_t{extents.maxY} - extents.minY < kNarrow)
+        return SweepInOrder<int64_t>(edges, places, keepGoing);
+    return SweepInOrder<__int128>(edges, places, keepGoing);
 }
