@@ -153,20 +153,31 @@ void LongLineRepaint(benchmark::State& state, MainWindow& window)
 }
 
 // "Obvod" or "Obsah" clicked on a list of a million vertices: the pipeline and the measure on the
-// worker thread, the window thread in its event loop, the answer in a message box.
-void MeasureCommand(benchmark::State& state, MainWindow& window, const char* button)
+// worker thread, the window thread in its event loop, the answer in a message box. With the order
+// notice on (as by default) the entered order is tested too where the automatic one differs; off,
+// the command is what it was before the notice. On the star, entered along its boundary, the notice
+// follows the answer.
+void MeasureCommand(benchmark::State& state, MainWindow& window, const char* button, const std::string& file,
+                    bool notice)
 {
     VertexListBox* list = vertexList(window);
-    list->items().replaceAll(LineStore(BenchInputLines("random-1000000.txt").store()));
+    list->items().replaceAll(LineStore(BenchInputLines(file).store()));
     auto* clicked = window.centralWidget()->findChild<QPushButton*>(button);
-    if (!clicked)
-        return state.SkipWithError("no such button");
+    auto* warn = window.findChild<QAction*>("warnOrderChangeAction");
+    if (!clicked || !warn)
+        return state.SkipWithError("no such button or menu entry");
+    warn->setChecked(notice);
     for (auto _ : state) {
         recorder().boxes.clear();
+        recorder().orderNotices.clear();
         clicked->click();
     }
+    warn->setChecked(true);
     if (recorder().messages().size() != 1 || recorder().errors().size() != 0)
         return state.SkipWithError("the command did not report one number");
+    const bool noticeExpected = notice && file.starts_with("star-");
+    if (recorder().orderNotices.size() != (noticeExpected ? 1 : 0))
+        return state.SkipWithError(noticeExpected ? "the notice did not follow" : "a notice came unexpectedly");
     list->items().clear();
 }
 
@@ -262,8 +273,16 @@ int main(int argc, char** argv)
     })->Unit(ms);
     for (const char* button : {"perimeterButton", "areaButton"})
         benchmark::RegisterBenchmark((std::string("Gui/Command/") + button + "/1000000").c_str(), [&window, button](benchmark::State& state) {
-            MeasureCommand(state, window, button);
+            MeasureCommand(state, window, button, "random-1000000.txt", true);
         })->Unit(ms);
+    for (const char* file : {"random-1000000.txt", "star-1000000.txt"})
+        for (const char* button : {"perimeterButton", "areaButton"})
+            for (const bool notice : {false, true})
+                benchmark::RegisterBenchmark(
+                    (std::string("Gui/OrderNotice/") + button + "/" + file + (notice ? "/on" : "/off")).c_str(),
+                    [&window, button, file, notice](benchmark::State& state) {
+                        MeasureCommand(state, window, button, file, notice);
+                    })->Unit(ms);
     for (const char* name : {"convex-10000.txt", "convex-100000.txt"})
         benchmark::RegisterBenchmark((std::string("Gui/ConvexityToggle/") + name).c_str(), [&window, name](benchmark::State& state) {
             ConvexityToggle(state, window, name);

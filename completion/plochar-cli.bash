@@ -8,7 +8,7 @@ _plochar_cli()
     local i command_at=0
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            check | order | convex | area | perimeter | draw)
+            check | order | convex | area | perimeter | simple | draw)
                 command_at=$i
                 break
                 ;;
@@ -39,7 +39,7 @@ _plochar_cli()
         ((cword == command_at + 1)) && _filedir
         return
     fi
-    local choices="--locale --as-entered check order convex area perimeter draw"
+    local choices="--locale --as-entered check order convex area perimeter simple draw"
     ((cword == 1)) && choices+=" --help --version"
     COMPREPLY=($(compgen -W "$choices" -- "$cur"))
 } &&

@@ -6,6 +6,8 @@ Every file comes from its own fixed seed, so two runs write the same bytes:
   convex-N.txt      a strictly convex polygon whose boundary the four-group ordering follows
   nonconvex-N.txt   the same polygon, scaled by 4, with one vertex pushed inward into a notch
   preview-N.txt     N vertices inside a 1280 x 720 picture, for the drawing benchmarks
+  star-1000000.txt  a simple star-shaped polygon entered along its boundary: evenly spaced angles,
+                    random radii (its automatic order crosses itself)
   parabola-N.txt    the points (x, x^2), x = 1 ... N, beyond 2^24 from x = 4097 on
   collinear-N.txt   N vertices on one line at 10 distinct points
   identical-N.txt   N times the vertex [7;7]
@@ -153,6 +155,17 @@ def nonconvex_polygon(n, seed):
     return shuffled
 
 
+def star_polygon(n, seed):
+    """A star-shaped simple polygon in boundary order: evenly spaced angles, random radii."""
+    rng = random.Random(seed)
+    points = []
+    for i in range(n):
+        t, r = 2 * math.pi * i / n, rng.uniform(5e8, 1e9)
+        points.append((round(1e9 + r * math.cos(t)), round(1e9 + r * math.sin(t))))
+    assert len(set(points)) == n, "a repeated vertex"
+    return points
+
+
 def preview_points(n, seed):
     rng = random.Random(seed)
     return [(rng.randrange(PREVIEW_WIDTH), rng.randrange(PREVIEW_HEIGHT)) for _ in range(n)]
@@ -170,6 +183,7 @@ def main():
         write(directory, f"nonconvex-{n}.txt", nonconvex_polygon(n, seed=n + 2))
     for n in PREVIEW_SIZES:
         write(directory, f"preview-{n}.txt", preview_points(n, seed=n + 3))
+    write(directory, "star-1000000.txt", star_polygon(1_000_000, seed=5))
     write(directory, "parabola-10000.txt", [(x, x * x) for x in range(1, 10_001)])
     write(directory, "collinear-50000.txt", [(3 * (i % 10), 2 * (i % 10) + 5) for i in range(50_000)])
     write(directory, "identical-1000000.txt", [(7, 7)] * 1_000_000)

@@ -13,7 +13,7 @@
 
 enum class CliAction { Answer, ShowUsage, ShowVersion };
 
-enum class CliCommand { Check, Order, Convex, Area, Perimeter, Draw };
+enum class CliCommand { Check, Order, Convex, Area, Perimeter, Draw, Simple };
 
 enum class PictureFormat { Png, Svg };
 
@@ -26,6 +26,7 @@ struct CliCommandName {
 inline constexpr CliCommandName kCliCommands[] = {
     {"check", CliCommand::Check}, {"order", CliCommand::Order},         {"convex", CliCommand::Convex},
     {"area", CliCommand::Area},   {"perimeter", CliCommand::Perimeter}, {"draw", CliCommand::Draw},
+    {"simple", CliCommand::Simple},
 };
 
 struct CliRequest {

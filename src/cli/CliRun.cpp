@@ -9,6 +9,7 @@
 #include "geometry/area/EnclosedArea.h"
 #include "geometry/polygon/Perimeter.h"
 #include "geometry/polygon/PolygonPipeline.h"
+#include "geometry/simplicity/SimpleOutline.h"
 #include "platform/Conversions.h"
 #include "platform/MessageText.h"
 #include "platform/PlocharError.h"
@@ -121,6 +122,9 @@ void Answer(const CliRequest& request, std::string_view bytes, const Polygon& po
         return;
     case CliCommand::Convex:
         answer = *IsConvex(ordered, polygon.extents, watch.progress) ? "true" : "false";
+        break;
+    case CliCommand::Simple:
+        answer = *IsSimpleOutline(ordered, polygon.extents, watch.progress) ? "true" : "false";
         break;
     case CliCommand::Area:
         answer = FloatToStr(*EnclosedArea(ordered, polygon.extents, watch.progress), Separator(request));

@@ -122,6 +122,12 @@ TEST_F(CliRunTest, MeasuresTheEnteredOrderWhenAsked)
         {"a bow-tie, automatic: the square", {"area", "FILE"}, "[0;0]\r\n[10;10]\r\n[10;0]\r\n[0;10]\r\n", "100\n"},
         {"perimeter, entered", {"--as-entered", "perimeter", "FILE"}, pentagon, "293.090087890625\n"},
         {"convex, entered", {"--as-entered", "convex", "FILE"}, pentagon, "true\n"},
+        {"simple, automatic: the ordered outline crosses itself", {"simple", "FILE"}, pentagon, "false\n"},
+        {"simple, entered", {"--as-entered", "simple", "FILE"}, pentagon, "true\n"},
+        {"simple, entered, ring closed by the first vertex again", {"--as-entered", "simple", "FILE"},
+         pentagon + "[60;0]\r\n", "true\n"},
+        {"simple, a bow-tie entered", {"--as-entered", "simple", "FILE"}, "[0;0]\r\n[10;10]\r\n[10;0]\r\n[0;10]\r\n",
+         "false\n"},
         {"with --locale too", {"--as-entered", "--locale", "area", "FILE"}, pentagon, "5050\n"},
     };
     for (const auto& row : rows) {
@@ -204,6 +210,9 @@ TEST_F(CliRunTest, ShowsTheDesktopMessagesOnStandardError)
         {"a missing file", {"area", missing}, "", "Cannot open file " + missing + ".\n"},
         {"fewer than three vertices", {"perimeter", "FILE"}, "[0;0]\r\n[1;1]\r\n", std::string(kNothingToCompute) + "\n"},
         {"an empty coordinate", {"convex", "FILE"}, "[0;0]\r\n[;5]\r\n[1;1]\r\n", "'' is not a valid integer value.\n"},
+        {"simple: fewer than three vertices", {"simple", "FILE"}, "[0;0]\r\n[1;1]\r\n", std::string(kNothingToCompute) + "\n"},
+        {"simple: an empty coordinate", {"--as-entered", "simple", "FILE"}, "[0;0]\r\n[1;1]\r\n[5;]\r\n",
+         "'' is not a valid integer value.\n"},
         {"a span too large to translate", {"order", "FILE"}, "[-2147483648;0]\r\n[1;0]\r\n[0;1]\r\n",
          std::string(kSpanTooLarge) + "\n"},
     };
@@ -471,11 +480,11 @@ namespace {
 TEST_F(CliRunTest, AnswersAsThePlainStepsOnRandomFiles)
 {
     RandomVertexText random(23);
-    const char* const commands[] = {"check", "order", "convex", "area", "perimeter"};
+    const char* const commands[] = {"check", "order", "convex", "area", "perimeter", "simple"};
     int answered = 0, failed = 0;
     for (int round = 0; round < 3000; ++round) {
         const std::string bytes = RandomVertexFile(random, random.uniform(0, 12), round % 3 == 0 ? 10 : 0);
-        const std::string command = commands[random.uniform(0, 4)];
+        const std::string command = commands[random.uniform(0, 5)];
         const bool standardInput = random.chance(30);
         const CliResult result = standardInput ? RunCommand({command, "-"}, bytes) : RunCommand({command, File(bytes)});
         const CliAnswer expected = ReferenceCli(command, bytes);

@@ -1,6 +1,7 @@
 #pragma once
 // plochar-cli's commands written the plain way: the file split and checked as a line list, then the
 // geometry's reference steps on line lists (tests/geometry/Reference*.h).
+#include "geometry/ReferenceSimplicity.h"
 #include "geometry/ExtentsMeasuredHere.h"
 #include "cli/CliArguments.h"
 #include "files/ValidateVertexFile.h"
@@ -50,6 +51,11 @@ inline CliAnswer ReferenceCliSteps(const std::string& command, const std::string
             out += line + "\n";
     } else if (command == "convex") {
         out = reference::IsConvex(ordered) ? "true\n" : "false\n";
+    } else if (command == "simple") {
+        std::vector<RefPoint> points;
+        for (int i = 0; i < ordered.count(); ++i)
+            points.emplace_back(reference::X(ordered, i), reference::Y(ordered, i));
+        out = ReferenceIsSimple(points) ? "true\n" : "false\n";
     } else if (command == "area") {
         reference::Outline outline;
         for (int i = 0; i < ordered.count(); ++i) {

@@ -12,7 +12,7 @@
 class RecordingPresenter : public Presenter {
 public:
     struct Box {
-        enum class Kind { Message, Error } kind;
+        enum class Kind { Message, Error, OrderNotice } kind;
         QString text;
     };
 
@@ -22,6 +22,8 @@ public:
     QStringList questions;
     QList<UnsavedChangesAnswer> questionAnswers;  // taken from the front; "Zahodit", as before the question, when empty
     QStringList shellOpened;
+    QStringList orderNotices;
+    QList<OrderNoticeAnswer> orderNoticeAnswers;  // taken from the front; "Ponechat" when empty
     QStringList progressLabels;
     int progressReports = 0;
     int cancelAfterReports = -1;  // answer "stop" at this report; never when negative
@@ -51,6 +53,14 @@ public:
     {
         withoutCopyQuestions.append(text);
         return !withoutCopyAnswers.isEmpty() && withoutCopyAnswers.takeFirst();
+    }
+    OrderNoticeAnswer showOrderNotice(const QString& text) override
+    {
+        orderNotices.append(text);
+        boxes.append({Box::Kind::OrderNotice, text});
+        if (realBoxes)
+            return Presenter::showOrderNotice(text);
+        return orderNoticeAnswers.isEmpty() ? OrderNoticeAnswer{} : orderNoticeAnswers.takeFirst();
     }
     std::optional<QString> chooseFile(QWidget*, const FileDialogRequest& request) override
     {
@@ -108,6 +118,8 @@ public:
         withoutCopyQuestions.clear();
         withoutCopyAnswers.clear();
         shellOpened.clear();
+        orderNotices.clear();
+        orderNoticeAnswers.clear();
         progressLabels.clear();
         progressReports = 0;
         cancelAfterReports = -1;

@@ -106,6 +106,8 @@ namespace {
 
 // Where the vertex order choice is remembered between runs.
 const char* const kKeepEnteredOrderKey = "keepEnteredOrder";
+// And whether to say so when the automatic order measured another polygon than the one entered.
+const char* const kWarnOrderChangeKey = "warnOrderChange";
 
 // A menu entry, named like its member; its text comes with the others' (retranslate).
 template <typename Menu, typename Slot>
@@ -140,6 +142,14 @@ void MainWindow::createMenus()
     keepEnteredOrderAction->setChecked(QSettings().value(kKeepEnteredOrderKey, false).toBool());
     connect(keepEnteredOrderAction, &QAction::toggled, this,
             [](bool keep) { QSettings().setValue(kKeepEnteredOrderKey, keep); });
+    warnOrderChangeAction = Named(optionsMenu->addAction(tr("Upozorňovat na změnu pořadí")), "warnOrderChangeAction");
+    warnOrderChangeAction->setCheckable(true);
+    warnOrderChangeAction->setChecked(QSettings().value(kWarnOrderChangeKey, true).toBool());
+    warnOrderChangeAction->setStatusTip(tr("Po obvodu a obsahu upozorní, když seřazení kolem středu změní "
+                                           "zadaný mnohoúhelník."));
+    warnOrderChangeAction->setToolTip(warnOrderChangeAction->statusTip());
+    connect(warnOrderChangeAction, &QAction::toggled, this,
+            [](bool warn) { QSettings().setValue(kWarnOrderChangeKey, warn); });
     optionsMenu->addSeparator();
     pasteVerticesAction = AddEntry(optionsMenu, "pasteVerticesAction", this,
                                    Handler(this, &MainWindow::pasteVertices));

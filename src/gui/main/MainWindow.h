@@ -24,6 +24,7 @@
 
 class AboutDialog;
 class LanguageMenu;
+class PreviewDialog;
 class QAction;
 class QFrame;
 class QLabel;
@@ -105,9 +106,17 @@ private:
     void applyVertexEdit();
     // The pipeline and `measure` run beside the windows under a progress report labelled `label`;
     // nothing is reported when the user stopped them.
+    // In the automatic order, the notice (OrderNotice.cpp) follows the answer when the rule of
+    // ReorderedOutline.h applies; `measureEntered` gives the entered polygon's answer for it.
     void reportMeasure(const QString& label,
                        const std::function<std::optional<float>(const Polygon&, const KeepGoing&)>& measure,
-                       std::string (*message)(float, char));
+                       std::string (*message)(float, char), float (*measureEntered)(const PolygonVertices&),
+                       const QString& enteredAnswerText);
+    // The notice after the answer: its text, and what the user chose in it.
+    void showOrderNotice(bool measuredIsSimple, float enteredAnswer, const QString& enteredAnswerText);
+    // The preview's line about the order: "Použít pořadí zadání" there switches the order and redraws.
+    void useEnteredOrderInPreview(PreviewDialog& preview);
+    QString previewOrderNoticeText(bool measuredIsSimple) const;
     // The list prepared beside the windows, as reportMeasure does; nothing when it was stopped.
     std::optional<PreparedPolygon> prepareReported(const QString& label,
                                                    const std::function<void(const Polygon&, const KeepGoing&)>& then = {});
@@ -135,6 +144,7 @@ private:
     QAction* saveAction;
     QMenu* recentFilesMenu;
     QAction* keepEnteredOrderAction;
+    QAction* warnOrderChangeAction;
     QAction* pasteVerticesAction;
     QAction* undoAction;
     QAction* redoAction;

@@ -4,6 +4,7 @@
 // dialog of its own, the other two only report a number ("Obsah": the area the outline winds
 // around, EnclosedArea.h).
 #include "geometry/area/EnclosedArea.h"
+#include "geometry/area/OutlineArea.h"
 #include "geometry/polygon/Perimeter.h"
 #include "geometry/polygon/PolygonPipeline.h"
 #include "geometry/polygon/PolygonResults.h"
@@ -15,6 +16,8 @@
 #include "gui/preview/PreviewDialog.h"
 #include "gui/support/ReportedWork.h"
 #include "gui/list/VertexListBox.h"
+#include "geometry/simplicity/ReorderedOutline.h"
+#include "gui/support/Handler.h"
 #include "preview/PreviewSize.h"
 
 #include <optional>
@@ -67,32 +70,60 @@ void MainWindow::showPreview()
         return;
     }
     std::optional<BusyCursor> busy(std::in_place);
-    std::optional<PreparedPolygon> prepared = prepareReported(tr("Připravuje se náhled…"));
-    if (!prepared || !ready(prepared->preparation, busy))
+    std::optional<ReorderedOutline> reordered;
+    bool stopped = false;
+    const bool lookForReorder = measuringOrder() == VertexOrder::Automatic;
+    std::optional<PreparedPolygon> prepared =
+        prepareReported(tr("Připravuje se náhled…"), [&](const Polygon& polygon, const KeepGoing& keepGoing) {
+            if (lookForReorder)
+                reordered = FindReorderedOutline(polygon, keepGoing, stopped);
+        });
+    if (!prepared || stopped || !ready(prepared->preparation, busy))
         return;
     const QSize screen = AvailableScreenSize();
     const PreviewSize size = PreviewWindowSize(prepared->polygon.listExtents, screen.width(), screen.height());
     // Destroyed when the command ends, however it ends.
     PreviewDialog preview(std::move(prepared->polygon), size, this);
+    if (reordered) {
+        preview.showOrderNotice(previewOrderNoticeText(reordered->measuredIsSimple));
+        connect(&preview, &PreviewDialog::useEnteredOrderRequested, this,
+                [this, &preview] { RunHandler([this, &preview] { useEnteredOrderInPreview(preview); }); });
+    }
     busy.reset();
     preview.exec();
 }
 
 void MainWindow::reportMeasure(const QString& label,
                                const std::function<std::optional<float>(const Polygon&, const KeepGoing&)>& measure,
-                               std::string (*message)(float, char))
+                               std::string (*message)(float, char), float (*measureEntered)(const PolygonVertices&),
+                               const QString& enteredAnswerText)
 {
     std::optional<BusyCursor> busy(std::in_place);
     std::optional<float> value;
+    std::optional<ReorderedOutline> reordered;
+    float enteredValue = 0;
+    const bool lookForReorder = measuringOrder() == VertexOrder::Automatic && warnOrderChangeAction->isChecked();
     const std::optional<PreparedPolygon> prepared =
         prepareReported(label, [&](const Polygon& polygon, const KeepGoing& keepGoing) {
             value = measure(polygon, keepGoing);
+            if (!value || !lookForReorder)
+                return;
+            // Under the same progress and "Zrušit": stopped here, the command reports nothing.
+            bool stopped = false;
+            reordered = FindReorderedOutline(polygon, keepGoing, stopped);
+            if (stopped)
+                value.reset();
+            else if (reordered)
+                enteredValue = measureEntered(EnteredOutline(polygon));
         });
     if (!prepared || !ready(prepared->preparation, busy))
         return;
     busy.reset();
-    if (value)
-        ShowMessage(message(*value, DecimalSeparator()));
+    if (!value)
+        return;
+    ShowMessage(message(*value, DecimalSeparator()));
+    if (reordered)
+        showOrderNotice(reordered->measuredIsSimple, enteredValue, enteredAnswerText);
 }
 
 VertexOrder MainWindow::measuringOrder() const
@@ -104,7 +135,8 @@ void MainWindow::reportPerimeter()
 {
     reportMeasure(tr("Počítá se obvod…"),
                   [](const Polygon& polygon, const KeepGoing& keepGoing) { return Perimeter(PolygonVertices(polygon.x, polygon.y), keepGoing); },
-                  PerimeterMessage);
+                  PerimeterMessage, [](const PolygonVertices& entered) { return Perimeter(entered); },
+                  tr("Obvod plocharu v pořadí zadání je: %1"));
 }
 
 void MainWindow::reportArea()
@@ -114,5 +146,6 @@ void MainWindow::reportArea()
                   [](const Polygon& polygon, const KeepGoing& keepGoing) {
                       return EnclosedArea(PolygonVertices(polygon.x, polygon.y), polygon.extents, keepGoing);
                   },
-                  AreaMessage);
+                  AreaMessage, [](const PolygonVertices& entered) { return OutlineArea(entered); },
+                  tr("Obsah plocharu v pořadí zadání je: %1"));
 }

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QWheelEvent>
@@ -67,10 +68,21 @@ void PreviewDialog::setOuterSize(PreviewSize outerSize)
     const QSize frame =
         framed && framed->isVisible() ? framed->frameGeometry().size() - framed->geometry().size() : QSize(0, 0);
     const int clientWidth = std::max(outerSize.width - frame.width(), 1);
-    const int clientHeight = std::max(outerSize.height - frame.height(), kPreviewPanelHeight + 1);
+    // The line about the order comes on top of the specified size, as far as the screen allows.
+    const int notice = orderNoticeHeight(clientWidth);
+    const int highest = std::max(AvailableScreenSize().height(), outerSize.height) - frame.height();
+    const int clientHeight = std::max(std::min(outerSize.height - frame.height() + notice, highest),
+                                      kPreviewPanelHeight + notice + 1);
     setFixedSize(clientWidth, clientHeight);
     // The whole picture, beyond what the screen lets the window show: the scroll bars reach it.
-    const QSize area(clientWidth, clientHeight - kPreviewPanelHeight);
+    const QSize area(clientWidth, clientHeight - kPreviewPanelHeight - notice);
+    if (notice > 0) {
+        Place(orderNoticePanel, 0, area.height(), clientWidth, notice);
+        const int buttonWidth = PlaceButton(useEnteredOrderButton, 0, 0, 129, kButtonHeight);
+        Place(useEnteredOrderButton, clientWidth - buttonWidth - 10, (notice - kButtonHeight) / 2, buttonWidth,
+              kButtonHeight);
+        Place(orderNoticeLabel, 8, 4, std::max(clientWidth - buttonWidth - 28, 1), notice - 8);
+    }
     const PreviewSize whole = WholePictureSize(polygon_.listExtents, scale_, frame.width(), frame.height());
     pictureArea->move(0, 0);
     pictureArea->setSizes(QSize(whole.width, whole.height).expandedTo(area), area);
@@ -114,6 +126,53 @@ void PreviewDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QDialog::changeEvent(event);
+}
+
+int PreviewDialog::orderNoticeHeight(int clientWidth) const
+{
+    if (!showsOrderNotice())
+        return 0;
+    const int buttonWidth = std::max(useEnteredOrderButton->sizeHint().width(), 129);
+    const int textWidth = std::max(clientWidth - buttonWidth - 28, 1);
+    return std::max(kButtonHeight, orderNoticeLabel->heightForWidth(textWidth)) + 8;
+}
+
+void PreviewDialog::showOrderNotice(const QString& text)
+{
+    if (!orderNoticePanel) {
+        orderNoticePanel = Named(new QFrame(this), "orderNoticePanel");
+        orderNoticePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        orderNoticeLabel = Named(new QLabel(orderNoticePanel), "orderNoticeLabel");
+        orderNoticeLabel->setTextFormat(Qt::PlainText);
+        orderNoticeLabel->setWordWrap(true);
+        useEnteredOrderButton = Named(new QPushButton(tr("Použít pořadí zadání"), orderNoticePanel),
+                                      "useEnteredOrderButton");
+        useEnteredOrderButton->setAutoDefault(false);
+        useEnteredOrderButton->setAccessibleName(useEnteredOrderButton->text());
+        PressOnEnter(useEnteredOrderButton);
+        connect(useEnteredOrderButton, &QPushButton::clicked, this, &PreviewDialog::useEnteredOrderRequested);
+        // After the picture's buttons in the Tab order, before "Zavřít" comes round again.
+        QWidget::setTabOrder(axesButton, useEnteredOrderButton);
+    }
+    orderNoticeLabel->setText(text);
+    orderNoticeLabel->setAccessibleName(text);
+    orderNoticePanel->setVisible(true);
+    const QSize screen = AvailableScreenSize();
+    setOuterSize(PreviewWindowSize(polygon_.listExtents, screen.width(), screen.height(), scale_));
+}
+
+bool PreviewDialog::showsOrderNotice() const { return orderNoticePanel && !orderNoticePanel->isHidden(); }
+
+void PreviewDialog::replacePolygon(Polygon polygon)
+{
+    polygon_ = std::move(polygon);
+    convex_.reset();
+    if (orderNoticePanel)
+        orderNoticePanel->hide();
+    const QSize screen = AvailableScreenSize();
+    setOuterSize(PreviewWindowSize(polygon_.listExtents, screen.width(), screen.height(), scale_));
+    BusyCursor busy;
+    redraw();
 }
 
 void PreviewDialog::redraw()

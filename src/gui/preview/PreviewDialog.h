@@ -15,6 +15,7 @@ class PreviewImage;
 class PreviewPictureArea;
 class QAction;
 class QFrame;
+class QLabel;
 class QMenu;
 class QPushButton;
 
@@ -46,6 +47,17 @@ public:
     void copyPicture();
     void printPicture();
 
+    // A line under the picture, above the buttons, saying that the automatic order drew another
+    // polygon than the one entered, with "Použít pořadí zadání" (useEnteredOrderRequested). The
+    // window grows by it where the screen allows; the picture and the buttons stay as they are.
+    void showOrderNotice(const QString& text);
+    bool showsOrderNotice() const;
+    // The same list in another order: the picture drawn anew, the line about the order gone.
+    void replacePolygon(Polygon polygon);
+
+signals:
+    void useEnteredOrderRequested();
+
 protected:
     // No cancel button: Esc does not close the preview, "Zavřít" does.
     void keyPressEvent(QKeyEvent* event) override;
@@ -65,6 +77,8 @@ private:
     void createPictureMenu();
     // The convexity test's answer, asked once: nothing when the user stopped it.
     std::optional<bool> convexity();
+    // The height the line about the order takes at this width; 0 without it.
+    int orderNoticeHeight(int clientWidth) const;
 
     Polygon polygon_;
     std::optional<bool> convex_;  // the polygon cannot change while the window is open
@@ -83,4 +97,7 @@ private:
     QPushButton* closeButton;
     QPushButton* fanButton;
     QPushButton* axesButton;
+    QFrame* orderNoticePanel = nullptr;
+    QLabel* orderNoticeLabel = nullptr;
+    QPushButton* useEnteredOrderButton = nullptr;
 };

@@ -7,6 +7,8 @@
 #include "platform/PlocharError.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
@@ -118,6 +120,28 @@ bool Presenter::askToSaveWithoutCopy(QWidget*, const QString& text)
     box->setEscapeButton(cancel);
     box->exec();
     return box->clickedButton() == withoutCopy;
+}
+
+OrderNoticeAnswer Presenter::showOrderNotice(const QString& text)
+{
+    const std::unique_ptr<QMessageBox> box = BuildMessageBox(QMessageBox::Information, text);
+    box->setObjectName("orderNotice");
+    box->setStandardButtons(QMessageBox::NoButton);
+    QPushButton* use = box->addButton(QCoreApplication::translate("Presenter", "Použít pořadí zadání"),
+                                      QMessageBox::AcceptRole);
+    QPushButton* keep = box->addButton(QCoreApplication::translate("Presenter", "Ponechat"), QMessageBox::RejectRole);
+    use->setObjectName("useEnteredOrderButton");
+    keep->setObjectName("keepOrderButton");
+    auto* notAgain = new QCheckBox(QCoreApplication::translate("Presenter", "Příště neupozorňovat"));
+    notAgain->setObjectName("notAgainCheckBox");
+    box->setCheckBox(notAgain);
+    for (QWidget* control : std::initializer_list<QWidget*>{use, keep, notAgain})
+        control->setAccessibleName(static_cast<QAbstractButton*>(control)->text());
+    // Keeping the order is what a press of Enter should not change by surprise.
+    box->setDefaultButton(keep);
+    box->setEscapeButton(keep);
+    box->exec();
+    return {box->clickedButton() == use, notAgain->isChecked()};
 }
 
 std::optional<QString> Presenter::chooseFile(QWidget* parent, const FileDialogRequest& request)

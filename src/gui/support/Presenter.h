@@ -19,6 +19,12 @@ struct FileDialogRequest {
     QString startAt;          // a file whose folder and name the dialog starts with; none when empty
 };
 
+// What the user chose in the notice about the vertex order.
+struct OrderNoticeAnswer {
+    bool useEnteredOrder = false;  // "Použít pořadí zadání"; "Ponechat", Esc and the close box leave it
+    bool notAgain = false;         // "Příště neupozorňovat" was ticked
+};
+
 // The answers to a question about unsaved changes.
 enum class UnsavedChangesAnswer { Save, Discard, Cancel };
 
@@ -49,6 +55,9 @@ public:
     // A modal warning with "Uložit bez zálohy" and "Zrušit" (the default; Esc and the close box
     // answer it too); true for "Uložit bez zálohy".
     virtual bool askToSaveWithoutCopy(QWidget* parent, const QString& text);
+    // A box like showMessage's with "Použít pořadí zadání" and "Ponechat" (Esc, the close box), and
+    // the check box "Příště neupozorňovat"; its text plain.
+    virtual OrderNoticeAnswer showOrderNotice(const QString& text);
     // The chosen file name, or nothing when the user cancels. With several filters ("A (*.a);;B (*.b)")
     // a name typed without an extension gets that of the chosen filter.
     virtual std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request);
