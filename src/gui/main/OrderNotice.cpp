@@ -38,7 +38,7 @@ QString MainWindow::previewOrderNoticeText(bool measuredIsSimple) const
 void MainWindow::useEnteredOrderInPreview(PreviewDialog& preview)
 {
     keepEnteredOrderAction->setChecked(true);
-    std::optional<PreparedPolygon> prepared = prepareReported(QString("Připravuje se náhled…"));
+    std::optional<PreparedPolygon> prepared = prepareReported(tr("Připravuje se náhled…"));
     // The list cannot change while the preview is open: it is as ready as it was.
     if (!prepared || prepared->preparation != Preparation::Ready)
         return;
