@@ -3,10 +3,16 @@
 #include "gui/EntryKeys.h"
 #include "gui/Layout.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
+
+// The translation context of the entries' accessible names.
+struct CoordinateEntryNames {
+    Q_DECLARE_TR_FUNCTIONS(CoordinateEntryNames)
+};
 
 QLabel* axisLabel(const char* name, const char* text, QWidget* parent, int x, int top, int width)
 {
@@ -16,9 +22,12 @@ QLabel* axisLabel(const char* name, const char* text, QWidget* parent, int x, in
     return label;
 }
 
-QLineEdit* entry(const char* name, QWidget* parent, int x, int top)
+// An entry tied to its label, named for screen readers without the label's colon.
+QLineEdit* entry(const char* name, QLabel* label, const QString& accessibleName, QWidget* parent, int x, int top)
 {
     auto* box = Named(new QLineEdit("0", parent), name);
+    label->setBuddy(box);
+    box->setAccessibleName(accessibleName);
     Place(box, x, top, 33, 21);
     GiveEntryEditKeys(box);
     return box;
@@ -30,8 +39,8 @@ CoordinateEntries CreateCoordinateEntries(QWidget* parent, int labelTop, int ent
 {
     CoordinateEntries entries{};
     entries.labelX = axisLabel("labelX", "X:", parent, 8, labelTop, 16);
-    entries.entryX = entry("entryX", parent, 32, entryTop);
+    entries.entryX = entry("entryX", entries.labelX, CoordinateEntryNames::tr("X"), parent, 32, entryTop);
     entries.labelY = axisLabel("labelY", "Y:", parent, 72, labelTop, 15);
-    entries.entryY = entry("entryY", parent, 96, entryTop);
+    entries.entryY = entry("entryY", entries.labelY, CoordinateEntryNames::tr("Y"), parent, 96, entryTop);
     return entries;
 }

@@ -2,6 +2,7 @@
 
 #include "gui/AboutDialog.h"
 #include "gui/ButtonKeys.h"
+#include "gui/ContextMenuKeys.h"
 #include "gui/CoordinateEntries.h"
 #include "gui/EntryKeys.h"
 #include "gui/Handler.h"
@@ -40,6 +41,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     undoHistory = Named(new VertexListHistory(vertexList->items(), this), "undoHistory");
     createMenus();
     createListKeys();
+    OpenContextMenuOnShiftF10(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PlaceWindowFrame(this, 561, 258);
     // The X entry starts with the focus and its "0" selected, so what the user types replaces it.
@@ -66,6 +68,7 @@ void MainWindow::createControls()
 
     vertexList = Named(new VertexListBox(centralPanel), "vertexList");
     Place(vertexList, 8, 24, 185, 89);
+    listLabel->setBuddy(vertexList);
     vertexList->setContextMenuPolicy(Qt::CustomContextMenu);
     vertexList->onKeyPress = [this](QChar key) { RunHandler([&] { onListKey(key); }); };
     vertexList->onDoubleClick = Handler(this, &MainWindow::onListDoubleClick);
@@ -156,7 +159,9 @@ void MainWindow::createMenus()
     connect(undoHistory, &VertexListHistory::canRedoChanged, redoAction, &QAction::setEnabled);
     aboutAction = AddEntry(menuBar(), "O programu", "aboutAction", this, Handler(this, &MainWindow::showAbout));
 
+    menuBar()->setAccessibleName(tr("Hlavní nabídka"));
     vertexMenu = Named(new QMenu(this), "vertexMenu");
+    vertexMenu->setAccessibleName(tr("Vrchol"));
     editVertexAction =
         AddEntry(vertexMenu, "Editovat", "editVertexAction", this, Handler(this, &MainWindow::editSelectedVertex));
     deleteVertexAction =

@@ -4,6 +4,7 @@
 // dialog of its own, the other two only report a number ("Obsah": the area the outline winds
 // around, EnclosedArea.h).
 #include "geometry/area/EnclosedArea.h"
+#include "geometry/area/SimpleOutline.h"
 #include "geometry/polygon/Perimeter.h"
 #include "geometry/polygon/PolygonPipeline.h"
 #include "geometry/polygon/PolygonResults.h"
@@ -67,13 +68,18 @@ void MainWindow::showPreview()
         return;
     }
     std::optional<BusyCursor> busy(std::in_place);
-    std::optional<PreparedPolygon> prepared = prepareReported(QString("Připravuje se náhled…"));
-    if (!prepared || !ready(prepared->preparation, busy))
+    // Whether the outline crosses itself, for the picture's description; stopping here stops the command.
+    std::optional<bool> simpleOutline;
+    std::optional<PreparedPolygon> prepared =
+        prepareReported(QString("Připravuje se náhled…"), [&](const Polygon& polygon, const KeepGoing& keepGoing) {
+            simpleOutline = IsSimpleOutline(PolygonVertices(polygon.x, polygon.y), polygon.extents, keepGoing);
+        });
+    if (!prepared || !ready(prepared->preparation, busy) || !simpleOutline)
         return;
     const QSize screen = AvailableScreenSize();
     const PreviewSize size = PreviewWindowSize(prepared->polygon.listExtents, screen.width(), screen.height());
     // Destroyed when the command ends, however it ends.
-    PreviewDialog preview(std::move(prepared->polygon), size, this);
+    PreviewDialog preview(std::move(prepared->polygon), size, this, simpleOutline);
     busy.reset();
     preview.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 
 Canvas& PreviewImage::canvas()
 {
@@ -18,4 +19,27 @@ void PreviewImage::paintEvent(QPaintEvent*)
                          QImage::Format_Grayscale8);
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), picture);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(visibleRegion().boundingRect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void PreviewImage::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PreviewImage::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void PreviewImage::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (hasFocus())
+        update();
 }

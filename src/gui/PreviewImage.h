@@ -17,7 +17,12 @@ public:
     void showPicture() { update(); }
 
 protected:
+    // With the keyboard's focus, a frame in the highlight colour runs round the part in view.
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // Scrolling moves the picture under its frame: the frame is drawn again where it now is.
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     std::optional<Canvas> canvas_;

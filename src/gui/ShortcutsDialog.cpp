@@ -36,7 +36,7 @@ ShortcutsDialog::ShortcutsDialog(QWidget* parent) : QDialog(parent)
     }
 
     // The list's own two keys first, as laid out; the keys added since go below them, 16 px a row.
-    const int addedHeight = 6 * 16;
+    const int addedHeight = 7 * 16;
     const int height = 73 + addedHeight;
     keysPanel = Named(new QFrame(this), "keysPanel");
     keysPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -58,9 +58,11 @@ ShortcutsDialog::ShortcutsDialog(QWidget* parent) : QDialog(parent)
         {&dropKeysLabel, "dropKeysLabel", "Přetažení souboru do okna", 104, 104, 0},
         {&saveLabel, "saveLabel", "Uložit:", 8, 120, 0},
         {&saveKeysLabel, "saveKeysLabel", "Ctrl+S", 104, 120, 0},
+        {&contextMenuLabel, "contextMenuLabel", QT_TR_NOOP("Nabídka:"), 8, 136, 0},
+        {&contextMenuKeysLabel, "contextMenuKeysLabel", QT_TR_NOOP("Shift+F10 / klávesa Menu"), 104, 136, 0},
     };
     for (const auto& row : rows) {
-        *row.label = Named(new QLabel(row.text, keysPanel), row.name);
+        *row.label = Named(new QLabel(tr(row.text), keysPanel), row.name);
         (*row.label)->setFont(UiFont(13));
         PlaceLabel(*row.label, row.x, row.y, row.width, 16);
         width = std::max(width, (*row.label)->geometry().right() + 9);

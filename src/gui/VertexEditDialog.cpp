@@ -1,6 +1,7 @@
 #include "gui/VertexEditDialog.h"
 
 #include "gui/ButtonKeys.h"
+#include "gui/ContextMenuKeys.h"
 #include "gui/CoordinateEntries.h"
 #include "gui/Layout.h"
 
@@ -35,6 +36,7 @@ VertexEditDialog::VertexEditDialog(QWidget* parent) : QDialog(parent)
 
     QWidget::setTabOrder(entryX, entryY);
     QWidget::setTabOrder(entryY, okButton);
+    OpenContextMenuOnShiftF10(this);
 }
 
 void VertexEditDialog::setTexts(const QString& x, const QString& y)

@@ -131,6 +131,12 @@ private:
     std::vector<std::optional<mpq_class>> levels_;
 };
 
+// No sum at all, for a sweep that only finds out whether the outline is simple.
+class NoSum {
+public:
+    void piece(int64_t, const RationalPoint&, const RationalPoint&) {}
+};
+
 // A non-negative rational rounded to the nearest single, ties to even; subnormals included.
 float RoundToSingle(const mpq_class& value);
 

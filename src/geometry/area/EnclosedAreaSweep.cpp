@@ -629,5 +629,6 @@ bool OutlineSweep::simple() const { return state_->simple; }
 template SweepOutcome OutlineSweep::run(FilteredSum&, SweepProgress&);
 template SweepOutcome OutlineSweep::run(FixedPointSum&, SweepProgress&);
 template SweepOutcome OutlineSweep::run(ExactSum&, SweepProgress&);
+template SweepOutcome OutlineSweep::run(NoSum&, SweepProgress&);
 
 }  // namespace enclosed_area
