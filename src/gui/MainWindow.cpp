@@ -160,6 +160,9 @@ void MainWindow::createMenus()
     aboutAction = AddEntry(menuBar(), "O programu", "aboutAction", this, Handler(this, &MainWindow::showAbout));
 
     menuBar()->setAccessibleName(tr("Hlavní nabídka"));
+    // A reader names an open menu by its title, as the menu bar shows it.
+    for (QMenu* menu : {applicationMenu, optionsMenu, recentFilesMenu})
+        menu->setAccessibleName(menu->title());
     vertexMenu = Named(new QMenu(this), "vertexMenu");
     vertexMenu->setAccessibleName(tr("Vrchol"));
     editVertexAction =

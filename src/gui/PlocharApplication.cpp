@@ -2,6 +2,9 @@
 
 #include "gui/CzechTranslator.h"
 #include "gui/Handler.h"
+#include "gui/PreviewImage.h"
+
+#include <QAccessible>
 
 PlocharApplication::PlocharApplication(int& argc, char** argv)
     : QApplication(argc, argv), presenter_(std::make_unique<Presenter>())
@@ -9,6 +12,7 @@ PlocharApplication::PlocharApplication(int& argc, char** argv)
     setOrganizationName("Plochar");
     setApplicationName("plochar");
     InstallCzechTranslation(*this);
+    QAccessible::installFactory(AccessibleAsImage);
 }
 
 PlocharApplication::~PlocharApplication() = default;

@@ -110,7 +110,10 @@ QString PreviewDialog::pictureDescription() const
 
 void PreviewDialog::describePicture()
 {
+    // A reader announces every change: only a real one.
     const QString description = pictureDescription();
+    if (description == picture->accessibleDescription())
+        return;
     picture->setAccessibleDescription(description);
     picture->setToolTip(description);
 }

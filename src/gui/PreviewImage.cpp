@@ -1,8 +1,16 @@
 #include "gui/PreviewImage.h"
 
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+
+QAccessibleInterface* AccessibleAsImage(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(PreviewImage::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
 
 Canvas& PreviewImage::canvas()
 {

@@ -5,6 +5,12 @@
 #include <QWidget>
 #include <optional>
 
+class QAccessibleInterface;
+
+// Screen readers are told the picture is an image (a plain widget reads as an empty filler); for
+// QAccessible::installFactory.
+QAccessibleInterface* AccessibleAsImage(const QString& className, QObject* object);
+
 class PreviewImage : public QWidget {
     Q_OBJECT
 public:

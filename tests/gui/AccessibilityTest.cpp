@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(name, QString("Obrázek plocharu"));
         QCOMPARE(described, description);
         QCOMPARE(tooltip, description);
-        QVERIFY(role != QAccessible::NoRole);
+        QCOMPARE(role, QAccessible::Graphic);
         const QStringList refusals = Recorder().messages();
         QCOMPARE(refusals.isEmpty(), !description.contains("neprošel"));
     }
