@@ -2,7 +2,11 @@
 // the keyboard brings the focus, Enter on a focused button, the edit dialog reopening in its X entry.
 #include "support/MainWindowFixture.h"
 
+#include "gui/support/ContextMenuKeys.h"
+#include "gui/preview/PreviewImage.h"
+
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace {
@@ -131,6 +135,93 @@ private slots:
         QVERIFY(focused);
         QVERIFY(!shown.isNull());
         QVERIFY(shown != withoutRing);
+    }
+
+    void shiftF10OpensTheListsMenuAndItsEntriesWorkByKeys()
+    {
+        fill({"[0;0]", "[40;0]", "[0;30]"});
+        QVERIFY(MakeActive(mainWindow.get()));
+        vertexList()->setFocus(Qt::TabFocusReason);
+        select(2);
+        auto* menu = Find<QMenu>(mainWindow.get(), "vertexMenu");
+        QTest::keyClick(vertexList(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        // Opened at the list, not somewhere on the screen.
+        QVERIFY(mainWindow->frameGeometry().adjusted(-20, -20, 20, 20).contains(menu->pos()));
+        // "Smazat", the second entry.
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(!menu->isVisible());
+        QTRY_COMPARE(LinesOf(listLines()), (Lines{"[0;0]", "[40;0]"}));
+    }
+
+    void thePreviewsPictureTakesTheFocusAfterTheButtonsAndShowsIt()
+    {
+        fill({"[0;0]", "[40;0]", "[0;30]"});
+        QStringList order;
+        QImage unfocused, focused;
+        WhenShown([]() -> QWidget* { return RunningPreview(); }, [&] {
+            PreviewDialog* preview = RunningPreview();
+            QVERIFY(MakeActive(preview));
+            auto* picture = Find<PreviewImage>(preview, "picture");
+            unfocused = picture->grab().toImage();
+            for (int i = 0; i < 5; ++i) {
+                order.append(FocusedWidget() ? FocusedWidget()->objectName() : QString());
+                QTest::keyClick(FocusedWidget(), Qt::Key_Tab);
+                if (picture->hasFocus())
+                    focused = picture->grab().toImage();
+            }
+            preview->close();
+        });
+        QTest::mouseClick(button("showButton"), Qt::LeftButton);
+        QCOMPARE(order, (QStringList{"closeButton", "fanButton", "axesButton", "picture", "closeButton"}));
+        // A frame round the picture says where the focus is; without the focus, the picture alone.
+        QVERIFY(!focused.isNull());
+        QVERIFY(focused != unfocused);
+        QCOMPARE(focused.pixelColor(focused.width() / 2, 0), QApplication::palette().color(QPalette::Highlight));
+        QCOMPARE(unfocused.pixelColor(unfocused.width() / 2, 0), QColor(Qt::black));
+    }
+
+    void thePicturesMenuOpensByKeysFromAnywhereInThePreview_data()
+    {
+        QTest::addColumn<QString>("focus");  // the preview's control that has the focus
+        QTest::addColumn<bool>("menuKey");   // the Menu key's request, else Shift+F10
+        QTest::newRow("Zavřít, Shift+F10") << "closeButton" << false;
+        QTest::newRow("Zavřít, Menu key") << "closeButton" << true;
+        QTest::newRow("the picture, Shift+F10") << "picture" << false;
+        QTest::newRow("the picture, Menu key") << "picture" << true;
+        QTest::newRow("Zobrazit osy, Menu key") << "axesButton" << true;
+    }
+    void thePicturesMenuOpensByKeysFromAnywhereInThePreview()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, menuKey);
+        // A picture larger than the window: its middle lies outside it.
+        fill({"[0;0]", "[4000;0]", "[0;3000]"});
+        bool opened = false, inside = false;
+        WhenShown([]() -> QWidget* { return RunningPreview(); }, [&] {
+            PreviewDialog* preview = RunningPreview();
+            QVERIFY(MakeActive(preview));
+            Find<QWidget>(preview, qPrintable(focus))->setFocus(Qt::TabFocusReason);
+            auto* menu = Find<QMenu>(preview, "pictureMenu");
+            if (menuKey)
+                RequestContextMenuFromKeyboard(preview);  // what the window system does for the Menu key
+            else
+                QTest::keyClick(FocusedWidget(), Qt::Key_F10, Qt::ShiftModifier);
+            opened = QTest::qWaitFor([menu] { return menu->isVisible(); });
+            inside = preview->frameGeometry().contains(menu->pos());
+            // The first entry, "Uložit obrázek...", by the keyboard: the save dialog is asked for.
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+            QTRY_VERIFY(!menu->isVisible());
+            QTRY_COMPARE(Recorder().fileRequests.size(), 1);
+            preview->close();
+        });
+        QTest::mouseClick(button("showButton"), Qt::LeftButton);
+        QVERIFY(opened);
+        QVERIFY(inside);
+        QCOMPARE(Recorder().fileRequests.size(), 1);
     }
 
     void altAloneHighlightsTheMenuBarsFirstEntry()

@@ -3,6 +3,7 @@
 #include "support/MainWindowFixture.h"
 
 #include <QLabel>
+#include <QShortcut>
 
 class ShortcutsDialogTest : public MainWindowFixture {
     Q_OBJECT
@@ -29,6 +30,9 @@ private slots:
             {"redoLabel", "redoKeysLabel", "Znovu:", keys(action("redoAction"))},
             {"dropLabel", "dropKeysLabel", "Načíst:", "Přetažení souboru do okna"},
             {"saveLabel", "saveKeysLabel", "Uložit:", keys(action("saveAction"))},
+            {"contextMenuLabel", "contextMenuKeysLabel", "Nabídka:",
+             Find<QShortcut>(mainWindow.get(), "contextMenuKey")->key().toString(QKeySequence::PortableText) +
+                 " / klávesa Menu"},
         };
         const QRect inside = shortcutsDialog()->rect();
         int previousTop = -1;

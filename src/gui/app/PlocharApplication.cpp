@@ -1,6 +1,9 @@
 #include "gui/app/PlocharApplication.h"
 
+#include "gui/preview/PreviewImage.h"
 #include "gui/support/Handler.h"
+
+#include <QAccessible>
 
 PlocharApplication::PlocharApplication(int& argc, char** argv)
     : QApplication(argc, argv), presenter_(std::make_unique<Presenter>()), translations_(*this)
@@ -9,6 +12,8 @@ PlocharApplication::PlocharApplication(int& argc, char** argv)
     setApplicationName("plochar");
     languageChoice_ = RememberedLanguageChoice();
     translations_.apply(LanguageFor(languageChoice_, DesktopLanguages()));
+    // The preview's picture reads as an image on the accessibility bus, not as an empty filler.
+    QAccessible::installFactory(AccessibleAsImage);
 }
 
 void PlocharApplication::setLanguageChoice(LanguageChoice choice)

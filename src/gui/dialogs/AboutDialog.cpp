@@ -44,6 +44,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     programIcon = Named(new QLabel(panel), "programIcon");
     programIcon->setPixmap(QPixmap(":/plochar/plochar-256.png"));
     programIcon->setScaledContents(true);
+    programIcon->setAccessibleName(tr("Ikona programu Plochar"));
     Place(programIcon, 8, 8, 73, 73);
 
     productName = Named(new QLabel("Plochar", panel), "productName");

@@ -50,6 +50,10 @@ ProgressDialogReport::ProgressDialogReport(QWidget* parent, const QString& label
         bar->setTextVisible(false);
     dialog_.setValue(0);
     bar_ = dialog_.findChild<QProgressBar*>();
+    // A screen reader announces the bar by what it measures, and the dialog by what is going on.
+    if (bar_)
+        bar_->setAccessibleName(label);
+    dialog_.setAccessibleDescription(label);
     // The report shows the dialog on its own clock; the dialog's timer would show it a little early,
     // while the windows' event loop runs.
     for (QTimer* timer : dialog_.findChildren<QTimer*>())

@@ -16,7 +16,7 @@ namespace {
 // window instead of cutting the longest line off.
 constexpr int kDesignedWidth = 267;
 // The list's own two keys first, as laid out; the keys added since go below them, 16 px a row.
-constexpr int kAddedHeight = 6 * 16;
+constexpr int kAddedHeight = 7 * 16;
 constexpr int kHeight = 73 + kAddedHeight;
 
 }  // namespace
@@ -42,6 +42,8 @@ std::vector<ShortcutsDialog::PlacedLabel> ShortcutsDialog::placedLabels()
         {&dropKeysLabel, "dropKeysLabel", QT_TR_NOOP("Přetažení souboru do okna"), 104, 104, 0, false},
         {&saveLabel, "saveLabel", QT_TR_NOOP("Uložit:"), 8, 120, 0, false},
         {&saveKeysLabel, "saveKeysLabel", QT_TR_NOOP("Ctrl+S"), 104, 120, 0, false},
+        {&contextMenuLabel, "contextMenuLabel", QT_TR_NOOP("Nabídka:"), 8, 136, 0, false},
+        {&contextMenuKeysLabel, "contextMenuKeysLabel", QT_TR_NOOP("Shift+F10 / klávesa Menu"), 104, 136, 0, false},
     };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The keyboard-shortcut window "Klávesové zkratky": which keys and mouse actions edit the vertex list,
-// the list's own first, then the clipboard, undo and drop.
+// the list's own first, then the clipboard, undo, drop, save and the context menu's keys.
 #include <QDialog>
 #include <vector>
 
@@ -53,4 +53,6 @@ private:
     QLabel* dropKeysLabel;
     QLabel* saveLabel;
     QLabel* saveKeysLabel;
+    QLabel* contextMenuLabel;
+    QLabel* contextMenuKeysLabel;
 };

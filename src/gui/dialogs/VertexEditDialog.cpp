@@ -3,6 +3,7 @@
 #include "gui/support/ButtonKeys.h"
 #include "gui/support/CoordinateEntries.h"
 #include "gui/support/Layout.h"
+#include "gui/support/ContextMenuKeys.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -34,6 +35,7 @@ VertexEditDialog::VertexEditDialog(QWidget* parent) : QDialog(parent)
 
     QWidget::setTabOrder(entryX, entryY);
     QWidget::setTabOrder(entryY, okButton);
+    OpenContextMenuOnShiftF10(this);
     retranslate();
 }
 

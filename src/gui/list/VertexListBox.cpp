@@ -40,7 +40,15 @@ VertexListBox::VertexListBox(QWidget* parent) : QListView(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAccessibleName(tr("Souřadnice vrcholů"));
+    // Every change of the lines ends in one of these, once per change however many lines it moves.
+    for (const auto done : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(&model_, done, this, &VertexListBox::describeCount);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &VertexListBox::describeCount);
+    describeCount();
 }
+
+void VertexListBox::describeCount() { setAccessibleDescription(tr("Počet vrcholů: %1").arg(items_.count())); }
 
 void VertexListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {

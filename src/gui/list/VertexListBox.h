@@ -2,7 +2,8 @@
 // The visible vertex list: a single-selection list box over a LineList of the list-box kind.
 // The view draws only the rows on screen, so a million lines stay responsive. Selection follows
 // the list-box rule: inserting at or before the selected line keeps that line selected, and
-// deleting the selected line leaves none selected.
+// deleting the selected line leaves none selected. For screen readers the list is named
+// "Souřadnice vrcholů", and its description tells how many vertices it holds, kept current.
 #include "platform/LineList.h"
 
 #include <QAbstractListModel>
@@ -58,6 +59,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void describeCount();
+
     LineList items_;
     VertexListModel model_{items_};
 };

@@ -13,6 +13,7 @@
 #include "gui/list/VertexListBox.h"
 #include "gui/list/VertexListChanges.h"
 #include "gui/list/VertexListHistory.h"
+#include "gui/support/ContextMenuKeys.h"
 #include "vertices/CoordinateValidation.h"
 #include "vertices/PastedVertices.h"
 #include "vertices/VertexText.h"
@@ -43,6 +44,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     createMenus();
     createListKeys();
     retranslate();
+    OpenContextMenuOnShiftF10(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PlaceWindowFrame(this, 561, 258);
     // The X entry starts with the focus and its "0" selected, so what the user types replaces it.
@@ -68,6 +70,7 @@ void MainWindow::createControls()
 
     vertexList = Named(new VertexListBox(centralPanel), "vertexList");
     Place(vertexList, 8, 24, 185, 89);
+    listLabel->setBuddy(vertexList);
     vertexList->setContextMenuPolicy(Qt::CustomContextMenu);
     vertexList->onKeyPress = [this](QChar key) { RunHandler([&] { onListKey(key); }); };
     vertexList->onDoubleClick = Handler(this, &MainWindow::onListDoubleClick);
@@ -168,7 +171,12 @@ void MainWindow::createMenus()
     optionsMenu->addMenu(languageMenu);
     aboutAction = AddEntry(menuBar(), "aboutAction", this, Handler(this, &MainWindow::showAbout));
 
+    menuBar()->setAccessibleName(tr("Hlavní nabídka"));
+    // A reader names an open menu by its title, as the menu bar shows it.
+    for (QMenu* menu : {applicationMenu, optionsMenu, recentFilesMenu})
+        menu->setAccessibleName(menu->title());
     vertexMenu = Named(new QMenu(this), "vertexMenu");
+    vertexMenu->setAccessibleName(tr("Vrchol"));
     editVertexAction =
         AddEntry(vertexMenu, "editVertexAction", this, Handler(this, &MainWindow::editSelectedVertex));
     deleteVertexAction =

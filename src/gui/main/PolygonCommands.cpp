@@ -5,6 +5,7 @@
 // around, EnclosedArea.h).
 #include "geometry/area/EnclosedArea.h"
 #include "geometry/area/OutlineArea.h"
+#include "geometry/simplicity/SimpleOutline.h"
 #include "geometry/polygon/Perimeter.h"
 #include "geometry/polygon/PolygonPipeline.h"
 #include "geometry/polygon/PolygonResults.h"
@@ -71,19 +72,25 @@ void MainWindow::showPreview()
     }
     std::optional<BusyCursor> busy(std::in_place);
     std::optional<ReorderedOutline> reordered;
+    // Whether the outline crosses itself, for the picture's description; stopping here stops the command.
+    std::optional<bool> simpleOutline;
     bool stopped = false;
     const bool lookForReorder = measuringOrder() == VertexOrder::Automatic;
     std::optional<PreparedPolygon> prepared =
         prepareReported(tr("Připravuje se náhled…"), [&](const Polygon& polygon, const KeepGoing& keepGoing) {
             if (lookForReorder)
                 reordered = FindReorderedOutline(polygon, keepGoing, stopped);
+            if (reordered)
+                simpleOutline = reordered->measuredIsSimple;
+            else if (!stopped)
+                simpleOutline = IsSimpleOutline(PolygonVertices(polygon.x, polygon.y), polygon.extents, keepGoing);
         });
-    if (!prepared || stopped || !ready(prepared->preparation, busy))
+    if (!prepared || stopped || !ready(prepared->preparation, busy) || !simpleOutline)
         return;
     const QSize screen = AvailableScreenSize();
     const PreviewSize size = PreviewWindowSize(prepared->polygon.listExtents, screen.width(), screen.height());
     // Destroyed when the command ends, however it ends.
-    PreviewDialog preview(std::move(prepared->polygon), size, this);
+    PreviewDialog preview(std::move(prepared->polygon), size, this, simpleOutline);
     if (reordered) {
         preview.showOrderNotice(previewOrderNoticeText(reordered->measuredIsSimple));
         connect(&preview, &PreviewDialog::useEnteredOrderRequested, this,

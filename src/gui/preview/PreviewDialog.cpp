@@ -9,10 +9,12 @@
 #include "gui/preview/PreviewImage.h"
 #include "gui/preview/PreviewPictureArea.h"
 #include "gui/support/ReportedWork.h"
-
 #include <QFrame>
 #include <QAction>
 #include <QEvent>
+#include "gui/support/ContextMenuKeys.h"
+#include "gui/preview/PreviewDescription.h"
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -27,8 +29,9 @@ constexpr int kButtonHeight = 25;
 
 }  // namespace
 
-PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* parent)
-    : QDialog(parent), polygon_(std::move(polygon))
+PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* parent,
+                             std::optional<bool> simpleOutline)
+    : QDialog(parent), polygon_(std::move(polygon)), simpleOutline_(simpleOutline)
 {
     setObjectName("previewDialog");
     // A title and no buttons: a transient dialog whose Motif hints allow moving only.
@@ -39,6 +42,9 @@ PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* pa
 
     picture = Named(new PreviewImage(this), "picture");
     pictureArea = Named(new PreviewPictureArea(picture, this), "pictureArea");
+    picture->setAccessibleName(tr("Obrázek plocharu"));
+    // Tab reaches the picture, for its description and its menu; a click keeps the focus where it is.
+    picture->setFocusPolicy(Qt::TabFocus);
     createPictureMenu();
     buttonPanel = Named(new QFrame(this), "buttonPanel");
     buttonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -53,6 +59,12 @@ PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* pa
     connect(closeButton, &QPushButton::clicked, this, [this] { RunHandler([this] { close(); }); });
     connect(fanButton, &QPushButton::clicked, this, Handler(this, &PreviewDialog::toggleFan));
     connect(axesButton, &QPushButton::clicked, this, Handler(this, &PreviewDialog::toggleAxes));
+    // "Zavřít" first, the picture after the buttons.
+    QWidget::setTabOrder(closeButton, fanButton);
+    QWidget::setTabOrder(fanButton, axesButton);
+    QWidget::setTabOrder(axesButton, picture);
+    closeButton->setFocus();
+    OpenContextMenuOnShiftF10(this);
 
     setOuterSize(outerSize);
     move(0, 0);
@@ -179,6 +191,22 @@ void PreviewDialog::redraw()
 {
     DrawPreview(picture->canvas(), polygon_, toggles_, scale_);
     picture->showPicture();
+    describePicture();
+}
+
+QString PreviewDialog::pictureDescription() const
+{
+    return DescribePreview(FactsOfPreview(polygon_, toggles_, scale_, simpleOutline_, convex_));
+}
+
+void PreviewDialog::describePicture()
+{
+    // A reader announces every change: only a real one.
+    const QString description = pictureDescription();
+    if (description == picture->accessibleDescription())
+        return;
+    picture->setAccessibleDescription(description);
+    picture->setToolTip(description);
 }
 
 void PreviewDialog::setScale(PreviewScale scale)
@@ -219,9 +247,26 @@ void PreviewDialog::createPictureMenu()
     pictureMenu->addSeparator();
     fitToScreenAction = entry("fitToScreenAction", QKeySequence(Qt::CTRL | Qt::Key_9),
                               &PreviewDialog::fitToScreen);
+    pictureMenu->setAccessibleName(tr("Obrázek plocharu"));
     picture->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(picture, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pictureMenu->popup(picture->mapToGlobal(at)); });
+    connect(picture, &QWidget::customContextMenuRequested, this, &PreviewDialog::popUpPictureMenu);
+}
+
+void PreviewDialog::popUpPictureMenu(QPoint at)
+{
+    // A key asks at the middle of the whole picture, which may lie far outside the window.
+    const QRect shown = picture->visibleRegion().boundingRect();
+    pictureMenu->popup(picture->mapToGlobal(shown.contains(at) ? at : shown.center()));
+}
+
+void PreviewDialog::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        QDialog::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    popUpPictureMenu(picture->visibleRegion().boundingRect().center());
 }
 
 std::optional<bool> PreviewDialog::convexity()
@@ -235,6 +280,7 @@ std::optional<bool> PreviewDialog::convexity()
         CurrentPresenter().startProgress(this, tr("Zjišťuje se, zda je plochar konvexní…"));
     const PolygonVertices ordered(polygon_.x, polygon_.y);
     RunReported(*progress, [&](const KeepGoing& keepGoing) { convex_ = IsConvex(ordered, polygon_.extents, keepGoing); });
+    describePicture();
     return convex_;
 }
 

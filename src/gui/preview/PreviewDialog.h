@@ -23,8 +23,10 @@ class PreviewDialog : public QDialog {
     Q_OBJECT
 public:
     // Sized to `outerSize` (frame and title bar included, as the main window's frame shows them),
-    // placed at the top left of the screen, and its picture drawn: ready to be shown.
-    PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* parent);
+    // placed at the top left of the screen, and its picture drawn: ready to be shown. Whether the
+    // outline is simple (SimpleOutline.h), when known, goes into the picture's description.
+    PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* parent,
+                  std::optional<bool> simpleOutline = std::nullopt);
 
     const Polygon& polygon() const { return polygon_; }
     bool showAxes() const { return toggles_.axes; }
@@ -46,6 +48,8 @@ public:
     void savePicture();
     void copyPicture();
     void printPicture();
+    // The picture in words (PreviewDescription.h): its accessible description and its tooltip.
+    QString pictureDescription() const;
 
     // A line under the picture, above the buttons, saying that the automatic order drew another
     // polygon than the one entered, with "Použít pořadí zadání" (useEnteredOrderRequested). The
@@ -64,6 +68,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     // Retranslates on a change of the program's language.
     void changeEvent(QEvent* event) override;
+    // The Menu key or Shift+F10 anywhere in the window opens the picture's menu, its only one.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The title, the buttons and the picture's menu in the program's language.
@@ -75,6 +81,9 @@ private:
     void setOuterSize(PreviewSize outerSize);
     void toggle(bool& flag);
     void createPictureMenu();
+    // At `at` of the picture, or in the middle of the part in view when `at` lies outside it.
+    void popUpPictureMenu(QPoint at);
+    void describePicture();
     // The convexity test's answer, asked once: nothing when the user stopped it.
     std::optional<bool> convexity();
     // The height the line about the order takes at this width; 0 without it.
@@ -82,6 +91,7 @@ private:
 
     Polygon polygon_;
     std::optional<bool> convex_;  // the polygon cannot change while the window is open
+    std::optional<bool> simpleOutline_;
     PreviewToggles toggles_;
     PreviewScale scale_;
     int wheelAngle_ = 0;  // eighths of a degree turned with Ctrl held, not yet a whole step

@@ -1,7 +1,16 @@
 #include "gui/preview/PreviewImage.h"
 
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
+
+QAccessibleInterface* AccessibleAsImage(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(PreviewImage::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
 
 Canvas& PreviewImage::canvas()
 {
@@ -18,4 +27,27 @@ void PreviewImage::paintEvent(QPaintEvent*)
                          QImage::Format_Grayscale8);
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), picture);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(visibleRegion().boundingRect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void PreviewImage::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PreviewImage::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void PreviewImage::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (hasFocus())
+        update();
 }

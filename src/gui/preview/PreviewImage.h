@@ -5,6 +5,12 @@
 #include <QWidget>
 #include <optional>
 
+class QAccessibleInterface;
+
+// Screen readers are told the picture is an image (a plain widget reads as an empty filler); for
+// QAccessible::installFactory.
+QAccessibleInterface* AccessibleAsImage(const QString& className, QObject* object);
+
 class PreviewImage : public QWidget {
     Q_OBJECT
 public:
@@ -17,7 +23,12 @@ public:
     void showPicture() { update(); }
 
 protected:
+    // With the keyboard's focus, a frame in the highlight colour runs round the part in view.
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // Scrolling moves the picture under its frame: the frame is drawn again where it now is.
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     std::optional<Canvas> canvas_;

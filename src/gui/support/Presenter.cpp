@@ -85,9 +85,9 @@ void Presenter::showMessage(const QString& text) { showBox(QMessageBox::NoIcon, 
 
 void Presenter::showError(const QString& text) { showBox(QMessageBox::Critical, text); }
 
-UnsavedChangesAnswer Presenter::askAboutUnsavedChanges(const QString& text)
+std::unique_ptr<QMessageBox> BuildUnsavedChangesQuestion(const QString& text)
 {
-    const std::unique_ptr<QMessageBox> box = BuildMessageBox(QMessageBox::Question, text);
+    std::unique_ptr<QMessageBox> box = BuildMessageBox(QMessageBox::Question, text);
     box->setStandardButtons(QMessageBox::NoButton);
     QPushButton* save = box->addButton(QCoreApplication::translate("Presenter", "Uložit"), QMessageBox::AcceptRole);
     QPushButton* discard =
@@ -98,10 +98,16 @@ UnsavedChangesAnswer Presenter::askAboutUnsavedChanges(const QString& text)
     cancel->setObjectName("cancelButton");
     box->setDefaultButton(save);
     box->setEscapeButton(cancel);
+    return box;
+}
+
+UnsavedChangesAnswer Presenter::askAboutUnsavedChanges(const QString& text)
+{
+    const std::unique_ptr<QMessageBox> box = BuildUnsavedChangesQuestion(text);
     box->exec();
-    if (box->clickedButton() == save)
+    if (box->clickedButton() == box->findChild<QPushButton*>("saveButton"))
         return UnsavedChangesAnswer::Save;
-    if (box->clickedButton() == discard)
+    if (box->clickedButton() == box->findChild<QPushButton*>("discardButton"))
         return UnsavedChangesAnswer::Discard;
     return UnsavedChangesAnswer::Cancel;
 }

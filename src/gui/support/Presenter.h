@@ -76,6 +76,11 @@ Presenter& CurrentPresenter();
 // as wide as its longest unbreakable run needs, as far as the screen allows, and centred.
 std::unique_ptr<QMessageBox> BuildMessageBox(QMessageBox::Icon icon, const QString& text);
 
+// The question askAboutUnsavedChanges asks, not yet shown: BuildMessageBox's box with the question
+// icon and "Uložit" (the default), "Zahodit" and "Zrušit" (Esc), named saveButton, discardButton
+// and cancelButton.
+std::unique_ptr<QMessageBox> BuildUnsavedChangesQuestion(const QString& text);
+
 // A text longer than 200 characters is shown shortened in the middle, with "…".
 QString ShortenedForBox(const QString& text);
 void ShowMessage(const QString& text);
