@@ -4,6 +4,7 @@
 // picture's options after it (--scale S, a whole number or 1/k; --axes; --fan) and the picture file
 // OUT after the vertex file, its type by its extension (.png or .svg).
 #include "geometry/polygon/PolygonPipeline.h"
+#include "preview/KeptPicture.h"
 #include "preview/PreviewPicture.h"
 
 #include <optional>
@@ -13,8 +14,6 @@
 enum class CliAction { Answer, ShowUsage, ShowVersion };
 
 enum class CliCommand { Check, Order, Convex, Area, Perimeter, Draw };
-
-enum class PictureFormat { Png, Svg };
 
 struct CliCommandName {
     const char* name;

@@ -53,6 +53,10 @@ protected:
 
 private:
     void setOuterSize(PreviewSize outerSize);
+    // The part of the whole picture the window holds (PictureOrigin), for a picture of `whole`'s size.
+    PictureOrigin viewOrigin(const PreviewSize& whole, int frameWidth, int frameHeight) const;
+    // The first vertex's mark in the window's picture of `pictureSize`, where a new picture opens.
+    QPoint firstVertexIn(const QSize& pictureSize) const;
     void toggle(bool& flag);
     void createPictureMenu();
     // The convexity test's answer, asked once: nothing when the user stopped it.
@@ -62,6 +66,7 @@ private:
     std::optional<bool> convex_;  // the polygon cannot change while the window is open
     PreviewToggles toggles_;
     PreviewScale scale_;
+    PictureOrigin viewOrigin_;
     int wheelAngle_ = 0;  // eighths of a degree turned with Ctrl held, not yet a whole step
 
     PreviewImage* picture;

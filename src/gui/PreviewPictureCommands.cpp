@@ -1,13 +1,12 @@
-// The preview's picture kept: saved as PNG or SVG, copied to the clipboard, printed. Each is the
-// picture as the window draws it, at the current scale and toggles.
+// The preview's picture kept: saved as PNG or SVG, copied to the clipboard, printed. Each is the kept
+// picture (KeptPicture.h) at the current scale and toggles, the one plochar-cli draw writes: the
+// window's own picture is cut to the room its frame leaves, which depends on the window system.
 #include "files/CarefulSave.h"
 #include "gui/BusyCursor.h"
 #include "gui/Presenter.h"
 #include "gui/PreviewDialog.h"
-#include "gui/PreviewImage.h"
 #include "platform/PlocharError.h"
-#include "preview/PngImage.h"
-#include "preview/SvgPicture.h"
+#include "preview/KeptPicture.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -40,22 +39,20 @@ void PreviewDialog::savePicture()
     if (!chosen || chosen->isEmpty())
         return;
     std::optional<BusyCursor> busy(std::in_place);
-    const Canvas& canvas = picture->canvas();
-    std::string bytes;
-    if (chosen->endsWith(".svg", Qt::CaseInsensitive)) {
-        SvgPicture svg(canvas.width(), canvas.height());
-        DrawPreview(svg, polygon_, toggles_, scale_);
-        bytes = svg.document();
-    } else {
-        bytes = EncodePng(canvas);
-    }
+    const PictureFormat format =
+        chosen->endsWith(".svg", Qt::CaseInsensitive) ? PictureFormat::Svg : PictureFormat::Png;
+    const std::string bytes = KeptPictureFile(polygon_, toggles_, scale_, format);
     const SaveReport report = SaveFileCarefully(QFile::encodeName(*chosen).toStdString(), bytes);
     busy.reset();
     if (report.leftoverCopy)
         ShowMessage(InterruptedSaveMessage(chosen->toStdString(), *report.leftoverCopy));
 }
 
-void PreviewDialog::copyPicture() { QGuiApplication::clipboard()->setImage(ImageOf(picture->canvas())); }
+void PreviewDialog::copyPicture()
+{
+    BusyCursor busy;
+    QGuiApplication::clipboard()->setImage(ImageOf(KeptPictureCanvas(polygon_, toggles_, scale_)));
+}
 
 void PreviewDialog::printPicture()
 {
@@ -64,7 +61,7 @@ void PreviewDialog::printPicture()
     if (!CurrentPresenter().setUpPrinter(this, printer))
         return;
     BusyCursor busy;
-    const QImage image = ImageOf(picture->canvas());
+    const QImage image = ImageOf(KeptPictureCanvas(polygon_, toggles_, scale_));
     QPainter painter;
     if (!painter.begin(&printer))
         throw PlocharError(ErrorText::CannotCreateFile(printer.outputFileName().toStdString()));
