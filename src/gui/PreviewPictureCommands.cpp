@@ -57,7 +57,9 @@ void PreviewDialog::copyPicture()
 void PreviewDialog::printPicture()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName("Plochar – " + windowTitle());
+    // The window's title may hold a hint on opening; the document is named by the picture alone.
+    const std::string label = scale_.label();
+    printer.setDocName(QString("Plochar – Náhled") + (label.empty() ? QString() : " – " + QString::fromStdString(label)));
     if (!CurrentPresenter().setUpPrinter(this, printer))
         return;
     BusyCursor busy;
