@@ -210,6 +210,8 @@ void RegisterAll()
         {"Geometry/IsConvex/identical/1000000", sized("identical", 1'000'000), false},
         {"Geometry/IsConvex/alternating/200000", sized("alternating", 200'000), false},
         {"Geometry/IsConvex/convex/100000", sized("convex", 100'000), true},
+        // Just beyond 2^24, where the crossings are no longer exact in integers.
+        {"Geometry/IsConvex/convex-x127/8816", "convex-8816-x127.txt", true},
     };
     for (const auto& shape : shapes) {
         auto* registered = benchmark::RegisterBenchmark(shape.title, Convexity, shape.file, shape.convex)->Unit(ms);

@@ -5,6 +5,8 @@ Every file comes from its own fixed seed, so two runs write the same bytes:
   random-N.txt      N vertices scattered at random (N = 1e3 ... 1e6; the 1e6 file is about 17 MB)
   convex-N.txt      a strictly convex polygon whose boundary the four-group ordering follows
   nonconvex-N.txt   the same polygon, scaled by 4, with one vertex pushed inward into a notch
+  convex-8816-x127.txt  the 8,816-vertex convex polygon scaled by 127: a span just beyond 2^24
+  convex-1000000.txt    a strictly convex polygon of a million vertices, its span far beyond 2^24
   preview-N.txt     N vertices inside a 1280 x 720 picture, for the drawing benchmarks
   star-1000000.txt  a simple star-shaped polygon entered along its boundary: evenly spaced angles,
                     random radii (its automatic order crosses itself)
@@ -184,6 +186,8 @@ def main():
     for n in PREVIEW_SIZES:
         write(directory, f"preview-{n}.txt", preview_points(n, seed=n + 3))
     write(directory, "star-1000000.txt", star_polygon(1_000_000, seed=5))
+    write(directory, "convex-8816-x127.txt", [(127 * x, 127 * y) for x, y in convex_polygon(8816, seed=8817)])
+    write(directory, "convex-1000000.txt", convex_polygon(1_000_000, seed=1_000_001))
     write(directory, "parabola-10000.txt", [(x, x * x) for x in range(1, 10_001)])
     write(directory, "collinear-50000.txt", [(3 * (i % 10), 2 * (i % 10) + 5) for i in range(50_000)])
     write(directory, "identical-1000000.txt", [(7, 7)] * 1_000_000)

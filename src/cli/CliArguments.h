@@ -5,6 +5,7 @@
 // OUT after the vertex file, its type by its extension (.png or .svg); --no-backup lets it overwrite
 // a file in place without a copy of the old content.
 #include "geometry/polygon/PolygonPipeline.h"
+#include "preview/KeptPicture.h"
 #include "preview/PreviewPicture.h"
 
 #include <optional>
@@ -14,8 +15,6 @@
 enum class CliAction { Answer, ShowUsage, ShowVersion };
 
 enum class CliCommand { Check, Order, Convex, Area, Perimeter, Draw, Simple };
-
-enum class PictureFormat { Png, Svg };
 
 struct CliCommandName {
     const char* name;

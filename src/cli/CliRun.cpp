@@ -13,10 +13,7 @@
 #include "platform/Conversions.h"
 #include "platform/MessageText.h"
 #include "platform/PlocharError.h"
-#include "preview/PngImage.h"
-#include "preview/PreviewPicture.h"
-#include "preview/PreviewSize.h"
-#include "preview/SvgPicture.h"
+#include "preview/KeptPicture.h"
 
 #include <iostream>
 #include <new>
@@ -72,7 +69,7 @@ void WriteOrderedLines(std::string_view bytes, const Polygon& polygon, std::ostr
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-// The preview's picture of the polygon, as the window shows it at that scale with those toggles, written
+// The preview's kept picture of the polygon (KeptPicture.h) at that scale with those toggles, written
 // to the picture file. The toggles ask the convexity test first, as the preview's buttons do.
 int Draw(const CliRequest& request, const Polygon& polygon, std::ostream& err, const CliWatch& watch)
 {
@@ -82,17 +79,7 @@ int Draw(const CliRequest& request, const Polygon& polygon, std::ostream& err, c
         ShowMessage(err, kOnlyConvexToggles);
         return 1;
     }
-    const PreviewSize size = WholePictureSize(polygon.listExtents, request.scale);
-    std::string bytes;
-    if (request.format == PictureFormat::Svg) {
-        SvgPicture svg(size.width, size.height);
-        DrawPreview(svg, polygon, request.toggles, request.scale);
-        bytes = svg.document();
-    } else {
-        Canvas canvas(size.width, size.height);
-        DrawPreview(canvas, polygon, request.toggles, request.scale);
-        bytes = EncodePng(canvas);
-    }
+    const std::string bytes = KeptPictureFile(polygon, request.toggles, request.scale, request.format);
     Answering(watch);
     const WithoutCopy withoutCopy = request.withoutCopy ? WithoutCopy::Allow : WithoutCopy::Refuse;
     try {

@@ -26,5 +26,15 @@ struct PreviewToggles {
     bool fan = false;
 };
 
-void DrawPreview(Canvas& canvas, const Polygon& polygon, PreviewToggles toggles, PreviewScale scale = {});
+// Which part of the picture a surface holds: the picture's pixel column `left` and its row `bottom`
+// counted upwards from the bottom sit at the surface's bottom left. The background's border runs
+// along the surface's own edges. (0, 0) is the picture itself; a window onto a picture too large to
+// hold shows another part.
+struct PictureOrigin {
+    int64_t left = 0;
+    int64_t bottom = 0;
+};
+
+void DrawPreview(Canvas& canvas, const Polygon& polygon, PreviewToggles toggles, PreviewScale scale = {},
+                 PictureOrigin origin = {});
 void DrawPreview(SvgPicture& picture, const Polygon& polygon, PreviewToggles toggles, PreviewScale scale = {});

@@ -40,12 +40,19 @@ PreviewSize PreviewWindowSize(const ListExtents& extents, int maxWidth, int maxH
             static_cast<int>(std::min<int64_t>(height, maxHeight))};
 }
 
-PreviewSize WholePictureSize(const ListExtents& extents, PreviewScale scale, int frameWidth, int frameHeight)
+UncutPictureSize WholePictureBeforeCut(const ListExtents& extents, PreviewScale scale, int frameWidth, int frameHeight)
 {
     const Spans spans = SpansOf(extents);
-    int64_t width = std::max<int64_t>(scale.apply(spans.width) + kMargin, kPreviewMinimumWidth) - frameWidth;
-    int64_t height = scale.apply(spans.height) + kMargin - frameHeight;
-    width = std::clamp<int64_t>(width, 1, kLargestPictureSide);
+    const int64_t width = std::max<int64_t>(scale.apply(spans.width) + kMargin, kPreviewMinimumWidth) - frameWidth;
+    const int64_t height = scale.apply(spans.height) + kMargin - frameHeight;
+    return {std::max<int64_t>(width, 1), std::max<int64_t>(height, 1)};
+}
+
+PreviewSize WholePictureSize(const ListExtents& extents, PreviewScale scale, int frameWidth, int frameHeight)
+{
+    const UncutPictureSize uncut = WholePictureBeforeCut(extents, scale, frameWidth, frameHeight);
+    int64_t height = uncut.height;
+    const int64_t width = std::clamp<int64_t>(uncut.width, 1, kLargestPictureSide);
     height = std::clamp<int64_t>(height, 1, std::min<int64_t>(kLargestPictureSide, kLargestPicturePixels / width));
     return {static_cast<int>(width), static_cast<int>(height)};
 }

@@ -27,6 +27,14 @@ inline constexpr int64_t kLargestPicturePixels = int64_t{1} << 26;
 inline constexpr int kLargestPictureSide = 32767;
 PreviewSize WholePictureSize(const ListExtents& extents, PreviewScale scale, int frameWidth = 0, int frameHeight = 0);
 
+// The same before it is cut (at least one pixel each way), in 64 bits.
+struct UncutPictureSize {
+    int64_t width;
+    int64_t height;
+};
+UncutPictureSize WholePictureBeforeCut(const ListExtents& extents, PreviewScale scale, int frameWidth = 0,
+                                       int frameHeight = 0);
+
 // "Přizpůsobit oknu": the largest scale, whole (up to kPreviewMaxScale) or 1/k, whose whole window fits
 // within maxWidth x maxHeight, so that nothing of the picture is cut off. Where not even a dot fits
 // (a screen smaller than the margins), the smallest scale there is.

@@ -1,11 +1,14 @@
-// The preview beyond 1x and its picture kept: fit to the screen, scroll bars exactly when needed, the
-// picture saved as PNG (pixel for pixel) or SVG, copied to the clipboard, printed to one PDF page.
+// The preview beyond 1x and its picture kept: fit to the screen, scroll bars exactly when needed, a
+// large picture opened on the polygon, the kept picture saved as PNG (pixel for pixel) or SVG, copied
+// to the clipboard, printed to one PDF page. (KeptPictureTest compares it with plochar-cli draw's.)
 #include "gui/preview/PreviewImage.h"
+#include "preview/KeptPicture.h"
 #include "support/MainWindowFixture.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -115,7 +118,7 @@ private slots:
             look();
             preview()->setScale(widest + 1);
             look();
-            // A new scale shows the picture's bottom left corner, where the origin is.
+            // A new scale opens on the first vertex, here the origin at the picture's bottom left corner.
             bottomLeft = pictureArea()->horizontalScrollBar()->value() == 0 &&
                          pictureArea()->verticalScrollBar()->value() == pictureArea()->verticalScrollBar()->maximum() &&
                          pictureArea()->verticalScrollBar()->maximum() > 0;
@@ -145,14 +148,62 @@ private slots:
         QVERIFY(!seen[3].horizontal && !seen[3].vertical);
     }
 
+    void aLargePictureOpensOnItsFirstVertexAndTheTitleSaysHowToFitIt()
+    {
+        // Spanning +-2,500,000: at 1x the picture is cut to 64 million pixels, far from the polygon's
+        // bottom left corner, where nothing of it lies.
+        QString opened, zoomed;
+        int blackInView = 0;
+        QStringList entries;
+        inPreview(CircleLines(1000, 2'500'000), [&] {
+            opened = preview()->windowTitle();
+            QCoreApplication::processEvents();  // the scroll bars settle once the sizes are laid out
+            const Canvas& drawn = canvas();
+            const QRect view(pictureArea()->horizontalScrollBar()->value(), pictureArea()->verticalScrollBar()->value(),
+                             pictureArea()->viewport()->width(), pictureArea()->viewport()->height());
+            for (int y = std::max(view.top(), 1); y <= std::min(view.bottom(), drawn.height() - 2); ++y)
+                for (int x = std::max(view.left(), 1); x <= std::min(view.right(), drawn.width() - 2); ++x)
+                    blackInView += drawn.pixel(x, y) == Canvas::Black;
+            preview()->setScale(2);
+            zoomed = preview()->windowTitle();
+            for (QAction* entry : Find<QMenu>(preview(), "pictureMenu")->actions())
+                if (!entry->isSeparator() && !entry->shortcut().isEmpty() && entry->isShortcutVisibleInContextMenu())
+                    entries.append(entry->text());
+        });
+        QCOMPARE(opened, QString("Náhled – větší než okno, celý ukáže Ctrl+9 (Přizpůsobit oknu)"));
+        QVERIFY2(blackInView > 10, "the first vertex's mark and its edges are in view");
+        QCOMPARE(zoomed, QString("Náhled – 2×"));
+        QCOMPARE(entries, QStringList({"Uložit obrázek...", "Kopírovat obrázek", "Tisk...", "Přizpůsobit oknu"}));
+    }
+
+    void aPictureWiderThanTheWindowOpensWhereItsFirstVertexIs()
+    {
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        int across = -1, acrossMost = -2, up = -1;
+        QString title;
+        // The first vertex at the top right of a 200 x 100 picture, one step beyond the screen's width.
+        inPreview({"[200;100]", "[0;0]", "[200;0]", "[0;100]"}, [&] {
+            preview()->setScale((screen.width() - 50) / 200 + 1);
+            QCoreApplication::processEvents();
+            across = pictureArea()->horizontalScrollBar()->value();
+            acrossMost = pictureArea()->horizontalScrollBar()->maximum();
+            up = pictureArea()->verticalScrollBar()->value();
+            title = preview()->windowTitle();
+        });
+        QVERIFY(acrossMost > 0);
+        QCOMPARE(across, acrossMost);
+        QCOMPARE(up, 0);
+        QVERIFY(!title.contains("Ctrl+9"));
+    }
+
     void savingWritesThePictureAsPngPixelForPixelOrAsSvg()
     {
         const QString png = scratch->filePath("picture.png"), svg = scratch->filePath("picture.svg");
-        QImage shown;
+        QImage kept;
         inPreview({"[0;0]", "[40;0]", "[0;30]"}, [&] {
             preview()->setScale(3);
             Find<QPushButton>(preview(), "axesButton")->click();
-            shown = ImageOf(canvas());
+            kept = ImageOf(KeptPictureCanvas(preview()->polygon(), {true, false}, preview()->scale()));
             Recorder().fileAnswers = {png, svg};
             TriggerWithKey("savePictureAction", Qt::Key_S);
             Trigger("savePictureAction");
@@ -161,13 +212,13 @@ private slots:
         QCOMPARE(Recorder().fileRequests.size(), 2);
         QCOMPARE(Recorder().fileRequests[0].filter, QString("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"));
         const QImage saved(png);
-        QCOMPARE(saved.size(), shown.size());
-        QCOMPARE(saved.convertToFormat(QImage::Format_Grayscale8), shown);
+        QCOMPARE(saved.size(), kept.size());
+        QCOMPARE(saved.convertToFormat(QImage::Format_Grayscale8), kept);
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
         QVERIFY(text.startsWith("<?xml"));
-        QVERIFY(text.contains(QString("width=\"%1\" height=\"%2\"").arg(shown.width()).arg(shown.height()).toUtf8()));
+        QVERIFY(text.contains(QString("width=\"%1\" height=\"%2\"").arg(kept.width()).arg(kept.height()).toUtf8()));
         QCOMPARE(text.count("<ellipse"), 3);
     }
 
@@ -175,7 +226,8 @@ private slots:
     {
         QSize drawn;
         inPreview({"[0;0]", "[40;0]", "[0;30]"}, [&] {
-            drawn = QSize(canvas().width(), canvas().height());
+            const PreviewSize kept = KeptPictureSize(preview()->polygon().listExtents, preview()->scale());
+            drawn = QSize(kept.width, kept.height);
             Recorder().fileAnswers = {scratch->filePath("missing/folder/picture.png")};
             Trigger("savePictureAction");
             TriggerWithKey("copyPictureAction", Qt::Key_C);

@@ -19,13 +19,13 @@ constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 
 // An edge that is not upright, from its left end (x0, y0) to its right end (x1, y1), in local
 // coordinates.
-using Segment = SegmentOf<int64_t>;
+using SweepEdge = SegmentOf<int64_t>;
 
 // > 0 when (px, py) lies above the segment's line, < 0 below. Products stay below 2^65.
-Int128 Side(const Segment& s, int64_t px, int64_t py) { return Orientation(s.x0, s.y0, s.x1, s.y1, px, py); }
+Int128 Side(const SweepEdge& s, int64_t px, int64_t py) { return Orientation(s.x0, s.y0, s.x1, s.y1, px, py); }
 
 // > 0 when b rises more steeply than a.
-Int128 SlopeDifference(const Segment& a, const Segment& b) { return CrossProduct(a.dx(), a.dy(), b.dx(), b.dy()); }
+Int128 SlopeDifference(const SweepEdge& a, const SweepEdge& b) { return CrossProduct(a.dx(), a.dy(), b.dx(), b.dy()); }
 
 // The edges crossing the sweep line along one line, with what the sweep keeps of them while they
 // do. Edges on one line that cross the sweep line at once overlap there, so they form one entry (a
@@ -36,7 +36,7 @@ Int128 SlopeDifference(const Segment& a, const Segment& b) { return CrossProduct
 // below it and the last point where the sweep met it. The entry of a node may be replaced in place
 // when the order of the bundles through a point is rewritten; the set stays ordered.
 struct Entry {
-    mutable Segment segment;
+    mutable SweepEdge segment;
     mutable RationalPoint lastMet;
     mutable uint32_t id;  // the first of its edges, which names it while it lasts
     mutable int32_t windingBelow;
@@ -180,7 +180,7 @@ private:
     using Status = std::pmr::set<Entry, Order>;
     using Node = Status::iterator;
 
-    Segment segmentOf(size_t edge) const;
+    SweepEdge segmentOf(size_t edge) const;
     int direction(size_t edge) const;  // +1 rightwards, -1 leftwards, 0 upright or no length
     bool below(const Entry& a, const Entry& b) const;
     bool contains(const Entry& entry, const SweepPoint& p) const;
@@ -256,7 +256,7 @@ OutlineSweep::State::State(const PolygonVertices& outline, const Extents& extent
     edgesIn_.resize(n_);
 }
 
-Segment OutlineSweep::State::segmentOf(size_t e) const
+SweepEdge OutlineSweep::State::segmentOf(size_t e) const
 {
     const size_t f = e + 1 < n_ ? e + 1 : 0;
     if (x_[e] < x_[f] || (x_[e] == x_[f] && y_[e] <= y_[f]))
@@ -272,7 +272,7 @@ int OutlineSweep::State::direction(size_t e) const
 
 bool OutlineSweep::State::below(const Entry& a, const Entry& b) const
 {
-    const Segment &s = a.segment, &t = b.segment;
+    const SweepEdge &s = a.segment, &t = b.segment;
     const auto px = static_cast<int64_t>(current_.exact.x);
     // y of each at px, as (ly * dx + (px - lx) * dy) / dx; the cross products stay below 2^98.
     const Int128 ya = Int128{s.y0} * s.dx() + Int128{px - s.x0} * s.dy();
@@ -288,7 +288,7 @@ bool OutlineSweep::State::below(const Entry& a, const Entry& b) const
 
 bool OutlineSweep::State::contains(const Entry& entry, const SweepPoint& p) const
 {
-    const Segment& s = entry.segment;
+    const SweepEdge& s = entry.segment;
     const RationalPoint& q = p.exact;
     if (q.d == 1)
         return Side(s, static_cast<int64_t>(q.x), static_cast<int64_t>(q.y)) == 0;
@@ -312,14 +312,14 @@ int64_t OutlineSweep::State::boundaryCount(const Entry& entry) const
 
 void OutlineSweep::State::schedule(const Entry& a, const Entry& b)
 {
-    const Segment &s = a.segment, &t = b.segment;
+    const SweepEdge &s = a.segment, &t = b.segment;
     // a below b meets b ahead only when it rises more steeply.
     Int128 denominator = SlopeDifference(s, t);
     if (denominator < 0) {
         const int64_t ex = t.x0 - s.x0, ey = t.y0 - s.y0;
         // a.L + (tn / den) * a.d = b.L + (un / den) * b.d
-        const Int128 tn = Int128{ey} * t.dx() - Int128{ex} * t.dy();
-        const Int128 un = Int128{ey} * s.dx() - Int128{ex} * s.dy();
+        const Int128 tn = CrossProduct(t.dx(), t.dy(), ex, ey);
+        const Int128 un = CrossProduct(s.dx(), s.dy(), ex, ey);
         denominator = -denominator;
         // Only a meeting inside both: a right end is a vertex, swept anyway, and every bundle
         // through it is found there next to the one that ends.
@@ -391,7 +391,7 @@ void OutlineSweep::State::meetVertices(const std::vector<uint32_t>& byPoint, siz
         const uint32_t v = byPoint[next++];
         ++vertices;
         for (const size_t e : {v == 0 ? n_ - 1 : size_t{v} - 1, size_t{v}}) {
-            const Segment s = segmentOf(e);
+            const SweepEdge s = segmentOf(e);
             if (s.x0 != s.x1) {
                 if (s.x0 == px && s.y0 == py)
                     startingEdges_.push_back(static_cast<uint32_t>(e));
@@ -594,7 +594,7 @@ void OutlineSweep::State::crossUprights(Sum& sum, Node above)
     for (const Upright& upright : uprights_) {
         for (Node it = above; it != status_.end() && Side(it->segment, x, upright.top) > 0; ++it) {
             simple = false;
-            const Segment& s = it->segment;
+            const SweepEdge& s = it->segment;
             const RationalPoint there = CrossingPoint(Int128{x} * s.dx(), Int128{s.y0} * s.dx() + Int128{x - s.x0} * s.dy(), s.dx()).exact;
             if (const int64_t net = boundaryCount(*it))
                 sum.piece(net, it->lastMet, there);

@@ -6,9 +6,32 @@
 #include "geometry/convexity/DiagonalSweep.h"
 #include "geometry/convexity/ExactCrossing.h"
 
+#include <thread>
 #include <vector>
 
 namespace {
+
+// Every choice of path the convexity test makes, in one place. The README's table of the convexity
+// test holds the measurements behind each.
+//  - exact: below 2^24 (CrossingIsExact) every crossing is decided in integers, with the result the
+//    singles give (ExactCrossing.h); beyond it by the singles themselves, the searches skipping only
+//    pairs that rounding cannot bring across (CrosserSearch.h).
+//  - quick: where crossings are exact and every non-neighbour pair is listed (no twins), the sweep
+//    checks neighbours many pairs at a time in doubles first (NeighbourCheck.h), which settles
+//    nearly all of a convex polygon's diagonals; only what it leaves open goes the general way.
+//  - lanes of the quick check: given by the caller; IsConvex gives the widest this processor runs,
+//    four with AVX2, else two.
+//  - threads: two from kDiagonalsForTwoThreads diagonals on, where the processor has two cores.
+//    Below that a second thread costs more than it saves.
+constexpr int64_t kDiagonalsForTwoThreads = int64_t{1} << 20;
+
+SweepChecks SweepPaths(const Extents& extents, const DiagonalListing& listing, int n, NeighbourLanes lanes)
+{
+    const bool exact = CrossingIsExact(extents);
+    const bool quick = exact && !listing.hasTwins();
+    const bool twoThreads = DiagonalTarget(n) >= kDiagonalsForTwoThreads && std::thread::hardware_concurrency() > 1;
+    return {extents, exact, quick ? std::optional(lanes) : std::nullopt, twoThreads};
+}
 
 // Listed diagonals that nothing is likely to cross: the closing segment (n-1, 0) where twins list
 // it, and every side of the convex hull that is a diagonal. Where the test is exact no diagonal
@@ -29,7 +52,7 @@ std::vector<Diagonal> LikelyUncrossed(const DiagonalListing& listing, int n)
 
 std::optional<bool> IsConvex(const PolygonVertices& ordered, const Extents& extents, const KeepGoing& keepGoing)
 {
-    // The quick neighbour check in the widest form this processor runs (the strategy below).
+    // The quick neighbour check in the widest form this processor runs (SweepPaths).
     return IsConvexWithLanes(ordered, extents, keepGoing, WidestNeighbourLanes());
 }
 
@@ -40,36 +63,26 @@ std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const Exte
     if (DiagonalTarget(n) <= 0)
         return true;
     try {
-        // The strategy, chosen here only. The answer depends only on whether some listed diagonal
-        // crosses no other, never on which, so diagonals may be settled in any order:
+        // The order of the work. The answer depends only on whether some listed diagonal crosses no
+        // other, never on which, so diagonals may be settled in any order:
         //  1. a place held by two vertices that are not neighbours lists a diagonal from that place
         //     to itself, which crosses nothing: false, before any crossing test;
         //  2. the diagonals likeliest to cross nothing (hull sides, the closing segment) are searched
         //     in full first, each a single look at every vertex where the test is exact;
-        //  3. every listed diagonal, shortest first, against its neighbours and then in full.
-        // Below 2^24 (CrossingIsExact) every crossing is decided in integers, with the result the
-        // singles give (ExactCrossing.h); beyond it by the singles themselves, the searches skipping
-        // only pairs that rounding cannot bring across (CrosserSearch.h). Where crossings are exact
-        // and every non-neighbour pair is listed, step 3 checks neighbours many pairs at a time in
-        // doubles first (NeighbourCheck.h), which settles nearly all of a convex polygon's diagonals;
-        // only the pairs that quick form leaves open go the general way. Its lanes are chosen in
-        // IsConvex above: four with AVX2 where the processor has them, else two. (100,000 convex
-        // vertices: about 5 s of processor time over both threads, against 25 s with two lanes and
-        // every pair looked at in turn; 10,000: 31 ms on the calling thread against 127 ms, and
-        // 84 ms in two lanes.)
+        //  3. every listed diagonal, shortest first, against its neighbours and then in full
+        //     (DiagonalSweep.h), by the paths SweepPaths chose.
         const DiagonalListing listing(ordered);
         if (listing.joinsAPlaceToItself())
             return false;
-        const bool exact = CrossingIsExact(extents);
+        const SweepChecks checks = SweepPaths(extents, listing, n, lanes);
         {
             ConvexityProgress progress(keepGoing, DiagonalTarget(n));
-            CrosserSearch search(ordered, listing, exact, extents, progress);
+            CrosserSearch search(ordered, listing, checks.exact, extents, progress);
             for (const Diagonal& diagonal : LikelyUncrossed(listing, n))
                 if (!search.crossesAnother(diagonal))
                     return false;
         }
-        const bool quick = exact && !listing.hasTwins();
-        return EveryDiagonalCrossed(ordered, listing, {extents, exact, quick ? std::optional(lanes) : std::nullopt}, keepGoing);
+        return EveryDiagonalCrossed(ordered, listing, checks, keepGoing);
     } catch (const ConvexityStopped&) {
         return std::nullopt;
     }

@@ -16,9 +16,6 @@
 
 namespace {
 
-// Below this many diagonals a second thread costs more than it saves.
-constexpr int64_t kDiagonalsForTwoThreads = int64_t{1} << 20;
-
 // The coordinates as doubles, for the quick neighbour check, which needs exact crossings and every
 // non-neighbour pair listed; empty without it.
 struct QuickCoordinates {
@@ -26,9 +23,10 @@ struct QuickCoordinates {
     NeighbourLanes lanes = NeighbourLanes::Two;
 };
 
-// What the threads share: the diagonals decided, and whether to stop. The counter that both threads
-// write has a cache line of its own.
+// What the threads share: the next group of lengths to take, the diagonals decided, and whether to
+// stop. The counters that both threads write have a cache line each.
 struct SweepState {
+    alignas(64) std::atomic<int> nextGroup{0};
     alignas(64) std::atomic<int64_t> decided{0};
     alignas(64) std::atomic<bool> stop{false};
     std::atomic<bool> uncrossedFound{false};
@@ -36,10 +34,10 @@ struct SweepState {
 
 class LengthWorker {
 public:
-    // This worker takes groups of lengths share, share + shares, share + 2 shares, ...
+    // Each worker takes the next group of lengths from the shared counter when it is done with its last.
     LengthWorker(const PolygonVertices& ordered, const DiagonalListing& listing, const SweepChecks& checks,
-                 const QuickCoordinates& quick, SweepState& state, const KeepGoing& asked, int share, int shares)
-        : n_(ordered.count()), listing_(listing), quick_(quick), nextGroup_(share), shares_(shares), state_(state),
+                 const QuickCoordinates& quick, SweepState& state, const KeepGoing& asked)
+        : n_(ordered.count()), listing_(listing), quick_(quick), state_(state),
           progress_(asked, DiagonalTarget(n_)), search_(ordered, listing, checks.exact, checks.extents, progress_)
     {
         if (!quick_.x.empty())
@@ -61,13 +59,11 @@ private:
     // The first and last length of this worker's next group. With the quick check a group holds
     // kLengthsTogether lengths, but for the shortest, which cut off the fewest vertices and are the
     // likeliest to be crossed by nothing: those come one a group, so that such a diagonal is met
-    // before the general way has gone over longer ones. The threads take every other group, each
-    // about half of the work however the two are scheduled, so the one that asks keepGoing asks
-    // as often as its own work says.
+    // before the general way has gone over longer ones. Groups are taken as the threads get to them:
+    // one that other programs keep from its core takes fewer, and the other does the rest.
     std::pair<int, int> take()
     {
-        const int group = nextGroup_;
-        nextGroup_ += shares_;
+        const int group = state_.nextGroup.fetch_add(1, std::memory_order_relaxed);
         if (crossedByNext_.empty() || group < kLengthsTogether)
             return {2 + group, 2 + group};
         const int64_t first = 2 + kLengthsTogether + int64_t{group - kLengthsTogether} * kLengthsTogether;
@@ -172,7 +168,6 @@ private:
     int n_;
     const DiagonalListing& listing_;
     const QuickCoordinates& quick_;
-    int nextGroup_, shares_;
     std::vector<uint64_t> crossedByNext_;  // bit k: pair from+k of the block surely crosses the next
     SweepState& state_;
     ConvexityProgress progress_;
@@ -180,11 +175,10 @@ private:
 };
 
 // Runs `helperShare` on a second thread, where there is one to be had, while `ownShare` runs on this
-// one, told how many threads share the work; calls `whileWaiting` every 20 ms while this thread
-// waits for the other to end. A failure of either share is thrown here once both have ended, this
-// thread's first.
+// one; calls `whileWaiting` every 20 ms while this thread waits for the other to end. A failure of
+// either share is thrown here once both have ended, this thread's first.
 void RunShares(bool twoThreads, const std::function<std::exception_ptr()>& helperShare,
-               const std::function<std::exception_ptr(int threads)>& ownShare, const std::function<void()>& whileWaiting)
+               const std::function<std::exception_ptr()>& ownShare, const std::function<void()>& whileWaiting)
 {
     std::exception_ptr helperFailure;
     std::mutex finishing;
@@ -204,7 +198,7 @@ void RunShares(bool twoThreads, const std::function<std::exception_ptr()>& helpe
             helperDone = true;  // no second thread: this one takes every length
         }
     }
-    const std::exception_ptr ownFailure = ownShare(helper.joinable() ? 2 : 1);
+    const std::exception_ptr ownFailure = ownShare();
     if (helper.joinable()) {
         std::unique_lock lock(finishing);
         while (!finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return helperDone; })) {
@@ -245,9 +239,9 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
     };
     const KeepGoing askShared = [&](int64_t, int64_t) { return !state.stop; };
     // Runs one thread's share; a failure stops the other thread and is handed back for this one.
-    const auto runShare = [&](const KeepGoing& asked, int share, int shares) {
+    const auto runShare = [&](const KeepGoing& asked) {
         try {
-            LengthWorker(ordered, listing, checks, quick, state, asked, share, shares).run();
+            LengthWorker(ordered, listing, checks, quick, state, asked).run();
         } catch (const ConvexityStopped&) {
         } catch (...) {
             state.stop = true;
@@ -256,8 +250,7 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
         return std::exception_ptr();
     };
     // Waiting for the other thread's last length, this one still asks keepGoing now and then.
-    RunShares(total >= kDiagonalsForTwoThreads && std::thread::hardware_concurrency() > 1,
-              [&] { return runShare(askShared, 1, 2); }, [&](int threads) { return runShare(askCaller, 0, threads); },
+    RunShares(checks.twoThreads, [&] { return runShare(askShared); }, [&] { return runShare(askCaller); },
               [&] { askCaller(0, 0); });
     if (state.uncrossedFound)
         return false;

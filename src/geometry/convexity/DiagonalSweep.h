@@ -5,7 +5,8 @@
 // (i-1, i+d-1), which cross it wherever the order follows a convex boundary, and searched in full
 // only when neither does. Where crossings are exact the neighbours are checked many pairs at a time
 // first (NeighbourCheck.h), sixteen lengths together in blocks of pairs, and only what that leaves
-// open goes this way. On large polygons both cores take lengths in turn.
+// open goes this way. With two threads, each takes the next group of lengths from a shared counter
+// when it is done with its last, so a thread slowed by other work takes fewer.
 #include "geometry/convexity/ConvexityProgress.h"
 #include "geometry/convexity/DiagonalListing.h"
 #include "geometry/convexity/NeighbourCheck.h"
@@ -20,8 +21,10 @@ struct SweepChecks {
     // Neighbours checked many pairs at a time in doubles first (NeighbourCheck.h), with these lanes;
     // nothing for the general check of every pair.
     std::optional<NeighbourLanes> quickNeighbours;
+    bool twoThreads;         // a second thread shares the lengths, where one can be started
 };
 
+// Which checks to use is the convexity test's choice (Convexity.cpp).
 // True when every listed diagonal crosses another, false at one that does not, nothing when
 // keepGoing stopped it.
 std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing, SweepChecks checks,

@@ -68,6 +68,9 @@ PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* pa
 
     setOuterSize(outerSize);
     move(0, 0);
+    // Once, on opening: a picture larger than the window shows only part of the polygon.
+    if (pictureArea->widget()->width() > pictureArea->width() || pictureArea->widget()->height() > pictureArea->height())
+        setWindowTitle(tr("Náhled – větší než okno, celý ukáže Ctrl+9 (Přizpůsobit oknu)"));
     // The picture is ready before the window appears.
     redraw();
 }
@@ -86,7 +89,9 @@ void PreviewDialog::setOuterSize(PreviewSize outerSize)
     const int clientHeight = std::max(std::min(outerSize.height - frame.height() + notice, highest),
                                       kPreviewPanelHeight + notice + 1);
     setFixedSize(clientWidth, clientHeight);
-    // The whole picture, beyond what the screen lets the window show: the scroll bars reach it.
+    // The whole picture, beyond what the screen lets the window show: the scroll bars reach it. It is
+    // the kept picture (KeptPicture.h) less the frame: drawn alike, its rows count from the bottom,
+    // so the two agree but for the border along their top and right edges.
     const QSize area(clientWidth, clientHeight - kPreviewPanelHeight - notice);
     if (notice > 0) {
         Place(orderNoticePanel, 0, area.height(), clientWidth, notice);
@@ -96,8 +101,11 @@ void PreviewDialog::setOuterSize(PreviewSize outerSize)
         Place(orderNoticeLabel, 8, 4, std::max(clientWidth - buttonWidth - 28, 1), notice - 8);
     }
     const PreviewSize whole = WholePictureSize(polygon_.listExtents, scale_, frame.width(), frame.height());
+    viewOrigin_ = viewOrigin(whole, frame.width(), frame.height());
+    const QSize pictureSize = QSize(whole.width, whole.height).expandedTo(area);
     pictureArea->move(0, 0);
-    pictureArea->setSizes(QSize(whole.width, whole.height).expandedTo(area), area);
+    // A larger picture than the window opens on the polygon, not on an empty corner.
+    pictureArea->setSizes(pictureSize, area, firstVertexIn(pictureSize));
     Place(buttonPanel, 0, clientHeight - kPreviewPanelHeight, clientWidth, kPreviewPanelHeight);
     placeButtons();
 }
@@ -187,9 +195,27 @@ void PreviewDialog::replacePolygon(Polygon polygon)
     redraw();
 }
 
+PictureOrigin PreviewDialog::viewOrigin(const PreviewSize& whole, int frameWidth, int frameHeight) const
+{
+    // A picture cut at its top and right could hold nothing of the polygon: the window shows the part
+    // of its size round the first vertex instead (the picture kept is still cut as ever).
+    const UncutPictureSize uncut = WholePictureBeforeCut(polygon_.listExtents, scale_, frameWidth, frameHeight);
+    const int64_t x = scale_.apply(polygon_.workingCopy.x[0]), y = scale_.apply(polygon_.workingCopy.y[0]);
+    const auto around = [](int64_t c, int64_t side, int64_t whole) { return std::clamp<int64_t>(c - side / 2, 0, whole - side); };
+    return {around(x, whole.width, uncut.width), around(y, whole.height, uncut.height)};
+}
+
+QPoint PreviewDialog::firstVertexIn(const QSize& pictureSize) const
+{
+    const int64_t x = scale_.apply(polygon_.workingCopy.x[0]) - viewOrigin_.left;
+    const int64_t row = pictureSize.height() - (scale_.apply(polygon_.workingCopy.y[0]) - viewOrigin_.bottom);
+    return {static_cast<int>(std::clamp<int64_t>(x, 0, pictureSize.width() - 1)),
+            static_cast<int>(std::clamp<int64_t>(row, 0, pictureSize.height() - 1))};
+}
+
 void PreviewDialog::redraw()
 {
-    DrawPreview(picture->canvas(), polygon_, toggles_, scale_);
+    DrawPreview(picture->canvas(), polygon_, toggles_, scale_, viewOrigin_);
     picture->showPicture();
     describePicture();
 }
@@ -233,6 +259,7 @@ void PreviewDialog::createPictureMenu()
     const auto entry = [this](const char* name, QKeySequence key, void (PreviewDialog::*method)()) {
         QAction* action = Named(new QAction(this), name);
         action->setShortcut(key);
+        action->setShortcutVisibleInContextMenu(true);  // some desktops hide keys in context menus
         connect(action, &QAction::triggered, this, Handler(this, method));
         addAction(action);  // the keys work anywhere in the window
         pictureMenu->addAction(action);

@@ -79,6 +79,10 @@ private:
     // The buttons as wide as their texts need, "Zavřít" at the right edge.
     void placeButtons();
     void setOuterSize(PreviewSize outerSize);
+    // The part of the whole picture the window holds (PictureOrigin), for a picture of `whole`'s size.
+    PictureOrigin viewOrigin(const PreviewSize& whole, int frameWidth, int frameHeight) const;
+    // The first vertex's mark in the window's picture of `pictureSize`, where a new picture opens.
+    QPoint firstVertexIn(const QSize& pictureSize) const;
     void toggle(bool& flag);
     void createPictureMenu();
     // At `at` of the picture, or in the middle of the part in view when `at` lies outside it.
@@ -94,6 +98,7 @@ private:
     std::optional<bool> simpleOutline_;
     PreviewToggles toggles_;
     PreviewScale scale_;
+    PictureOrigin viewOrigin_;
     int wheelAngle_ = 0;  // eighths of a degree turned with Ctrl held, not yet a whole step
 
     PreviewImage* picture;

@@ -18,23 +18,32 @@ PreviewPictureArea::PreviewPictureArea(PreviewImage* picture, QWidget* parent) :
     setWidget(picture_);
     picture_->installEventFilter(this);
     // The ranges follow the picture's size once it is laid out, which may be after setSizes.
-    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
-        if (keepBottomLeft_)
-            verticalScrollBar()->setValue(maximum);
-    });
-    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
-        connect(bar, &QScrollBar::actionTriggered, this, [this] { keepBottomLeft_ = false; });
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QScrollBar::rangeChanged, this, [this] {
+            if (keepFocus_)
+                showFocus();
+        });
+        connect(bar, &QScrollBar::actionTriggered, this, [this] { keepFocus_ = false; });
+    }
 }
 
-void PreviewPictureArea::setSizes(const QSize& picture, const QSize& area)
+void PreviewPictureArea::showFocus()
+{
+    // The scroll bars clamp the values to their ranges.
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setValue(focus_.x() - view.width() / 2);
+    verticalScrollBar()->setValue(focus_.y() - view.height() / 2);
+}
+
+void PreviewPictureArea::setSizes(const QSize& picture, const QSize& area, const QPoint& focus)
 {
     picture_->setFixedSize(picture);
     resize(area);
     picture_->setCursor(picture.width() > area.width() || picture.height() > area.height() ? Qt::OpenHandCursor
                                                                                           : Qt::ArrowCursor);
-    keepBottomLeft_ = true;
-    horizontalScrollBar()->setValue(0);
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    focus_ = focus;
+    keepFocus_ = true;
+    showFocus();
 }
 
 void PreviewPictureArea::wheelEvent(QWheelEvent* event)
@@ -56,7 +65,7 @@ bool PreviewPictureArea::eventFilter(QObject* watched, QEvent* event)
         if (press->button() != Qt::LeftButton)
             break;
         dragging_ = true;
-        keepBottomLeft_ = false;
+        keepFocus_ = false;
         dragStart_ = press->globalPosition().toPoint();
         scrollAtStart_ = {horizontalScrollBar()->value(), verticalScrollBar()->value()};
         if (picture_->cursor().shape() == Qt::OpenHandCursor)

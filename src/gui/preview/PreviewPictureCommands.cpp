@@ -1,15 +1,15 @@
-// The preview's picture kept: saved as PNG or SVG, copied to the clipboard, printed. Each is the
-// picture as the window draws it, at the current scale and toggles.
+// The preview's picture kept: saved as PNG or SVG, copied to the clipboard, printed. Each is the kept
+// picture (KeptPicture.h) at the current scale and toggles, the one plochar-cli draw writes: the
+// window's own picture is cut to the room its frame leaves, which depends on the window system.
 #include "files/save/CarefulSave.h"
-#include "gui/support/BusyCursor.h"
-#include "gui/support/Presenter.h"
 #include "gui/preview/PreviewDialog.h"
 #include "gui/preview/PreviewImage.h"
+#include "gui/support/BusyCursor.h"
 #include "gui/support/LocalFileNames.h"
+#include "gui/support/Presenter.h"
 #include "gui/support/SaveWithoutCopy.h"
 #include "platform/PlocharError.h"
-#include "preview/PngImage.h"
-#include "preview/SvgPicture.h"
+#include "preview/KeptPicture.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -42,15 +42,9 @@ void PreviewDialog::savePicture()
     if (!chosen || chosen->isEmpty())
         return;
     std::optional<BusyCursor> busy(std::in_place);
-    const Canvas& canvas = picture->canvas();
-    std::string bytes;
-    if (chosen->endsWith(".svg", Qt::CaseInsensitive)) {
-        SvgPicture svg(canvas.width(), canvas.height());
-        DrawPreview(svg, polygon_, toggles_, scale_);
-        bytes = svg.document();
-    } else {
-        bytes = EncodePng(canvas);
-    }
+    const PictureFormat format =
+        chosen->endsWith(".svg", Qt::CaseInsensitive) ? PictureFormat::Svg : PictureFormat::Png;
+    const std::string bytes = KeptPictureFile(polygon_, toggles_, scale_, format);
     busy.reset();
     const std::string path = EncodedFileName(*chosen);
     const std::optional<SaveReport> report = SaveAskingAboutCopy(this, *chosen, [&](WithoutCopy withoutCopy) {
@@ -61,16 +55,22 @@ void PreviewDialog::savePicture()
         ShowMessage(InterruptedSaveMessage(path, *report->leftoverCopy));
 }
 
-void PreviewDialog::copyPicture() { QGuiApplication::clipboard()->setImage(ImageOf(picture->canvas())); }
+void PreviewDialog::copyPicture()
+{
+    BusyCursor busy;
+    QGuiApplication::clipboard()->setImage(ImageOf(KeptPictureCanvas(polygon_, toggles_, scale_)));
+}
 
 void PreviewDialog::printPicture()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName("Plochar – " + windowTitle());
+    // The window's title may hold a hint on opening; the document is named by the picture alone.
+    const std::string label = scale_.label();
+    printer.setDocName("Plochar – " + tr("Náhled") + (label.empty() ? QString() : " – " + QString::fromStdString(label)));
     if (!CurrentPresenter().setUpPrinter(this, printer))
         return;
     BusyCursor busy;
-    const QImage image = ImageOf(picture->canvas());
+    const QImage image = ImageOf(KeptPictureCanvas(polygon_, toggles_, scale_));
     QPainter painter;
     if (!painter.begin(&printer))
         throw PlocharError(ErrorText::CannotCreateFile(printer.outputFileName().toStdString()));
