@@ -7,7 +7,7 @@
 //      "Nedostatek paměti." when memory runs out, or kCannotWriteOutput when `out` failed a write or
 //      its final flush
 //   2  usage (on `err`)
-#include "geometry/KeepGoing.h"
+#include "geometry/WorkProgress.h"
 
 #include <functional>
 #include <iosfwd>
@@ -17,11 +17,11 @@
 inline constexpr const char* kCannotWriteOutput = "Cannot write to standard output.";
 
 // Whoever watches the command from outside (the program's progress line and its Ctrl+C): `progress`
-// goes to the long computations (the area, the convexity test), and `answering` is called when the
+// is the callback of the long computations' meter (the area, the convexity test), and `answering` is called when the
 // work is done, right before the answer, a message or the picture is written (a second call changes
 // nothing).
 struct CliWatch {
-    KeepGoing progress;
+    WorkProgress::Callback progress;
     std::function<void()> answering;
 };
 

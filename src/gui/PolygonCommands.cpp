@@ -1,5 +1,5 @@
 // The main window's polygon commands: "Zobrazit", "Obvod" and "Obsah". Each reads the list once
-// through the core pipeline on a worker thread (ReportedWork.h), so that a list of millions of
+// through the core pipeline on a worker thread (BackgroundWork.h), so that a list of millions of
 // vertices keeps the windows drawn and can be stopped; "Zobrazit" shows the result in a preview
 // dialog of its own, the other two only report a number ("Obsah": the area the outline winds
 // around, EnclosedArea.h).
@@ -7,13 +7,13 @@
 #include "geometry/polygon/Perimeter.h"
 #include "geometry/polygon/PolygonPipeline.h"
 #include "geometry/polygon/PolygonResults.h"
+#include "gui/BackgroundWork.h"
 #include "gui/BusyCursor.h"
 #include "gui/DecimalSeparator.h"
 #include "gui/Layout.h"
 #include "gui/MainWindow.h"
 #include "gui/Presenter.h"
 #include "gui/PreviewDialog.h"
-#include "gui/ReportedWork.h"
 #include "gui/VertexListBox.h"
 #include "preview/PreviewSize.h"
 
@@ -35,22 +35,19 @@ bool ready(Preparation preparation, std::optional<BusyCursor>& busy)
 }  // namespace
 
 std::optional<PreparedPolygon> MainWindow::prepareReported(const QString& label,
-                                                       const std::function<void(const Polygon&, const KeepGoing&)>& then)
+                                                       const std::function<void(const Polygon&, WorkProgress&)>& then)
 {
     const LineList& lines = vertexList->items();
     const VertexOrder order = measuringOrder();
     PreparedPolygon prepared;
-    bool stopped = false;
     const std::unique_ptr<ProgressReport> progress = CurrentPresenter().startProgress(this, label);
-    RunReported(*progress, [&](const KeepGoing& keepGoing) {
+    // The list cannot change meanwhile: the windows take no input until the work has ended.
+    const bool ended = RunInBackground(*progress, [&](WorkProgress& meter) {
         prepared = PreparePolygon(lines, order);
-        // Reading and ordering a list ask nothing; the answer to this ask says whether to go on.
-        if (prepared.preparation == Preparation::Ready && !keepGoing(0, 1))
-            stopped = true;
-        else if (prepared.preparation == Preparation::Ready && then)
-            then(prepared.polygon, keepGoing);
+        if (prepared.preparation == Preparation::Ready && then)
+            then(prepared.polygon, meter);
     });
-    if (stopped)
+    if (!ended)
         return std::nullopt;
     return prepared;
 }
@@ -79,15 +76,13 @@ void MainWindow::showPreview()
 }
 
 void MainWindow::reportMeasure(const QString& label,
-                               const std::function<std::optional<float>(const Polygon&, const KeepGoing&)>& measure,
+                               const std::function<std::optional<float>(const Polygon&, WorkProgress&)>& measure,
                                std::string (*message)(float, char))
 {
     std::optional<BusyCursor> busy(std::in_place);
     std::optional<float> value;
     const std::optional<PreparedPolygon> prepared =
-        prepareReported(label, [&](const Polygon& polygon, const KeepGoing& keepGoing) {
-            value = measure(polygon, keepGoing);
-        });
+        prepareReported(label, [&](const Polygon& polygon, WorkProgress& meter) { value = measure(polygon, meter); });
     if (!prepared || !ready(prepared->preparation, busy))
         return;
     busy.reset();
@@ -103,7 +98,7 @@ VertexOrder MainWindow::measuringOrder() const
 void MainWindow::reportPerimeter()
 {
     reportMeasure(QString("Počítá se obvod…"),
-                  [](const Polygon& polygon, const KeepGoing& keepGoing) { return Perimeter(PolygonVertices(polygon.x, polygon.y), keepGoing); },
+                  [](const Polygon& polygon, WorkProgress& meter) { return Perimeter(PolygonVertices(polygon.x, polygon.y), meter); },
                   PerimeterMessage);
 }
 
@@ -111,8 +106,8 @@ void MainWindow::reportArea()
 {
     // An outline that crosses itself very often takes a while: the dialog shows how far it got.
     reportMeasure(QString("Počítá se obsah…"),
-                  [](const Polygon& polygon, const KeepGoing& keepGoing) {
-                      return EnclosedArea(PolygonVertices(polygon.x, polygon.y), polygon.extents, keepGoing);
+                  [](const Polygon& polygon, WorkProgress& meter) {
+                      return EnclosedArea(PolygonVertices(polygon.x, polygon.y), polygon.extents, meter);
                   },
                   AreaMessage);
 }

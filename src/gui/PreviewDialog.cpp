@@ -1,6 +1,7 @@
 #include "gui/PreviewDialog.h"
 
 #include "geometry/convexity/Convexity.h"
+#include "gui/BackgroundWork.h"
 #include "gui/BusyCursor.h"
 #include "gui/ButtonKeys.h"
 #include "gui/Handler.h"
@@ -8,7 +9,6 @@
 #include "gui/Presenter.h"
 #include "gui/PreviewImage.h"
 #include "gui/PreviewPictureArea.h"
-#include "gui/ReportedWork.h"
 
 #include <QFrame>
 #include <QAction>
@@ -143,7 +143,9 @@ std::optional<bool> PreviewDialog::convexity()
     const std::unique_ptr<ProgressReport> progress =
         CurrentPresenter().startProgress(this, QString("Zjišťuje se, zda je plochar konvexní…"));
     const PolygonVertices ordered(polygon_.x, polygon_.y);
-    RunReported(*progress, [&](const KeepGoing& keepGoing) { convex_ = IsConvex(ordered, polygon_.extents, keepGoing); });
+    std::optional<bool> answer;
+    if (RunInBackground(*progress, [&](WorkProgress& meter) { answer = IsConvex(ordered, polygon_.extents, meter); }))
+        convex_ = answer;
     return convex_;
 }
 

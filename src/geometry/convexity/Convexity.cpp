@@ -27,13 +27,19 @@ std::vector<Diagonal> LikelyUncrossed(const DiagonalListing& listing, int n)
 
 }  // namespace
 
-std::optional<bool> IsConvex(const PolygonVertices& ordered, const Extents& extents, const KeepGoing& keepGoing)
+std::optional<bool> IsConvex(const PolygonVertices& ordered, const Extents& extents, WorkProgress& progress)
 {
     // The quick neighbour check in the widest form this processor runs (the strategy below).
-    return IsConvexWithLanes(ordered, extents, keepGoing, WidestNeighbourLanes());
+    return IsConvexWithLanes(ordered, extents, progress, WidestNeighbourLanes());
 }
 
-std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const Extents& extents, const KeepGoing& keepGoing,
+bool IsConvex(const PolygonVertices& ordered, const Extents& extents)
+{
+    WorkProgress nobody;
+    return *IsConvex(ordered, extents, nobody);
+}
+
+std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const Extents& extents, WorkProgress& progress,
                                       NeighbourLanes lanes)
 {
     const int n = ordered.count();
@@ -61,15 +67,15 @@ std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const Exte
         if (listing.joinsAPlaceToItself())
             return false;
         const bool exact = CrossingIsExact(extents);
+        progress.setTotal(DiagonalTarget(n));
         {
-            ConvexityProgress progress(keepGoing, DiagonalTarget(n));
             CrosserSearch search(ordered, listing, exact, extents, progress);
             for (const Diagonal& diagonal : LikelyUncrossed(listing, n))
                 if (!search.crossesAnother(diagonal))
                     return false;
         }
         const bool quick = exact && !listing.hasTwins();
-        return EveryDiagonalCrossed(ordered, listing, {extents, exact, quick ? std::optional(lanes) : std::nullopt}, keepGoing);
+        return EveryDiagonalCrossed(ordered, listing, {extents, exact, quick ? std::optional(lanes) : std::nullopt}, progress);
     } catch (const ConvexityStopped&) {
         return std::nullopt;
     }

@@ -26,21 +26,32 @@ struct QuickCoordinates {
     NeighbourLanes lanes = NeighbourLanes::Two;
 };
 
-// What the threads share: the diagonals decided, and whether to stop. The counter that both threads
-// write has a cache line of its own.
+// One thread's count of the diagonals it decided, on a cache line of its own: only that thread
+// writes it, the calling thread reads it when its meter asks.
+struct alignas(64) DecidedCount {
+    std::atomic<int64_t> value{0};
+};
+
+// What the threads share: the diagonals decided, and whether to stop.
 struct SweepState {
-    alignas(64) std::atomic<int64_t> decided{0};
+    DecidedCount decided[2];
     alignas(64) std::atomic<bool> stop{false};
     std::atomic<bool> uncrossedFound{false};
+
+    int64_t decidedSoFar() const
+    {
+        return decided[0].value.load(std::memory_order_relaxed) + decided[1].value.load(std::memory_order_relaxed);
+    }
 };
 
 class LengthWorker {
 public:
     // This worker takes groups of lengths share, share + shares, share + 2 shares, ...
     LengthWorker(const PolygonVertices& ordered, const DiagonalListing& listing, const SweepChecks& checks,
-                 const QuickCoordinates& quick, SweepState& state, const KeepGoing& asked, int share, int shares)
+                 const QuickCoordinates& quick, SweepState& state, WorkProgress& progress, int share, int shares)
         : n_(ordered.count()), listing_(listing), quick_(quick), nextGroup_(share), shares_(shares), state_(state),
-          progress_(asked, DiagonalTarget(n_)), search_(ordered, listing, checks.exact, checks.extents, progress_)
+          decided_(state.decided[share].value), progress_(progress),
+          search_(ordered, listing, checks.exact, checks.extents, progress_)
     {
         if (!quick_.x.empty())
             crossedByNext_.resize(kBlockPairs / 64);
@@ -62,7 +73,7 @@ private:
     // kLengthsTogether lengths, but for the shortest, which cut off the fewest vertices and are the
     // likeliest to be crossed by nothing: those come one a group, so that such a diagonal is met
     // before the general way has gone over longer ones. The threads take every other group, each
-    // about half of the work however the two are scheduled, so the one that asks keepGoing asks
+    // about half of the work however the two are scheduled, so the one that asks the meter asks
     // as often as its own work says.
     std::pair<int, int> take()
     {
@@ -80,6 +91,11 @@ private:
     // points it reads stay in the first-level cache for all of them: 1024 pairs of 16 lengths read
     // about 2 x 1040 points. Each block's bits then show which pairs are left open.
     static constexpr int kLengthsTogether = 16;
+    // What a pair of the quick check costs the meter: well under a nanosecond, but counted as a side
+    // check, which keeps the asks frequent on short runs.
+    static constexpr int64_t kQuickPair = CrosserSearch::kSideCheck;
+
+    void decide(int64_t pairs) { decided_.store(decided_.load(std::memory_order_relaxed) + pairs, std::memory_order_relaxed); }
     static constexpr int kBlockPairs = 1024;
 
     // Pair i of length d is (i, i+d), or (i+d-n, i) from i = n-d on, where it wraps round. Every
@@ -96,10 +112,8 @@ private:
         for (int i = 0; i < pairs; ++i) {
             if (!pairCrossed(i, d))
                 return false;
-            if ((i & 4095) == 4095)
-                state_.decided += 4096;
+            decide(1);
         }
-        state_.decided += pairs & 4095;
         return true;
     }
 
@@ -116,8 +130,9 @@ private:
                     return false;
                 settled += to - from;
             }
-            state_.decided += settled;
-            progress_.work(settled * ConvexityProgress::kQuickPair);
+            decide(settled);
+            if (!progress_.spend(settled * kQuickPair))
+                throw ConvexityStopped{};
         }
         return true;
     }
@@ -175,7 +190,8 @@ private:
     int nextGroup_, shares_;
     std::vector<uint64_t> crossedByNext_;  // bit k: pair from+k of the block surely crosses the next
     SweepState& state_;
-    ConvexityProgress progress_;
+    std::atomic<int64_t>& decided_;  // this thread's count
+    WorkProgress& progress_;
     CrosserSearch search_;
 };
 
@@ -224,7 +240,7 @@ void RunShares(bool twoThreads, const std::function<std::exception_ptr()>& helpe
 }  // namespace
 
 std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing, SweepChecks checks,
-                                         const KeepGoing& keepGoing)
+                                         WorkProgress& progress)
 {
     SweepState state;
     QuickCoordinates quick;
@@ -234,37 +250,40 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
         quick.y.assign(ordered.y.begin(), ordered.y.end());
     }
     const int64_t total = DiagonalTarget(ordered.count());
-    bool cancelled = false;
-    // Only this thread asks keepGoing; the other one only looks at `stop`.
-    const KeepGoing askCaller = [&](int64_t, int64_t) {
-        if (!state.stop && keepGoing && !keepGoing(std::min<int64_t>(state.decided, total), total)) {
-            cancelled = true;
+    // Only this thread asks the caller's meter, with what both threads decided; the other one only
+    // looks at `stop`.
+    const auto askCaller = [&] {
+        progress.reach(std::min<int64_t>(state.decidedSoFar(), total), 0);
+        if (!progress.ask())
             state.stop = true;
-        }
         return !state.stop;
     };
-    const KeepGoing askShared = [&](int64_t, int64_t) { return !state.stop; };
+    WorkProgress callerShare(progress.hasCallback() ? WorkProgress::Callback([&](int64_t, int64_t) { return askCaller(); })
+                                                    : WorkProgress::Callback(),
+                             progress.askEvery());
+    WorkProgress helperShare([&](int64_t, int64_t) { return !state.stop; }, WorkProgress::Clock::duration::zero());
     // Runs one thread's share; a failure stops the other thread and is handed back for this one.
-    const auto runShare = [&](const KeepGoing& asked, int share, int shares) {
+    const auto runShare = [&](WorkProgress& meter, int share, int shares) {
         try {
-            LengthWorker(ordered, listing, checks, quick, state, asked, share, shares).run();
+            LengthWorker(ordered, listing, checks, quick, state, meter, share, shares).run();
         } catch (const ConvexityStopped&) {
+            state.stop = true;
         } catch (...) {
             state.stop = true;
             return std::current_exception();
         }
         return std::exception_ptr();
     };
-    // Waiting for the other thread's last length, this one still asks keepGoing now and then.
+    // Waiting for the other thread's last length, this one still asks the meter now and then.
     RunShares(total >= kDiagonalsForTwoThreads && std::thread::hardware_concurrency() > 1,
-              [&] { return runShare(askShared, 1, 2); }, [&](int threads) { return runShare(askCaller, 0, threads); },
-              [&] { askCaller(0, 0); });
+              [&] { return runShare(helperShare, 1, 2); }, [&](int threads) { return runShare(callerShare, 0, threads); },
+              [&] { askCaller(); });
     if (state.uncrossedFound)
         return false;
-    if (cancelled)
+    if (progress.stopped())
         return std::nullopt;
-    // The answer is known: the last word is that every pair is decided, whatever keepGoing says.
-    if (keepGoing)
-        keepGoing(total, total);
+    // The answer is known: the last word is that every pair is decided, whatever the meter says.
+    progress.reach(total, 0);
+    progress.ask();
     return true;
 }

@@ -6,7 +6,7 @@
 // only when neither does. Where crossings are exact the neighbours are checked many pairs at a time
 // first (NeighbourCheck.h), sixteen lengths together in blocks of pairs, and only what that leaves
 // open goes this way. On large polygons both cores take lengths in turn.
-#include "geometry/convexity/ConvexityProgress.h"
+#include "geometry/WorkProgress.h"
 #include "geometry/convexity/DiagonalListing.h"
 #include "geometry/convexity/NeighbourCheck.h"
 #include "geometry/polygon/Extents.h"
@@ -23,6 +23,6 @@ struct SweepChecks {
 };
 
 // True when every listed diagonal crosses another, false at one that does not, nothing when
-// keepGoing stopped it.
+// `progress` stopped it. Counts the diagonals decided on `progress`, whose total the caller set.
 std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing, SweepChecks checks,
-                                         const KeepGoing& keepGoing);
+                                         WorkProgress& progress);
