@@ -36,6 +36,7 @@ QPushButton* CancelButton(QProgressDialog& dialog)
 class ScriptedReport : public ProgressReport {
 public:
     QList<QPair<int64_t, int64_t>> told;
+    std::atomic<int> tells{0};  // what a worker may look at
     int stopAtTell = -1;  // 1-based; never when negative
     int throwAtTell = -1;
     std::function<void()> onTell;  // runs at every tell
@@ -46,6 +47,7 @@ public:
     bool keepGoing(int64_t done, int64_t total) override
     {
         told.append({done, total});
+        ++tells;
         if (onTell)
             onTell();
         if (told.size() == throwAtTell)
@@ -290,7 +292,7 @@ private slots:
             clickAdd();
         };
         QVERIFY(RunInBackground(report, [&](WorkProgress& meter) {
-            while (report.told.size() < 3)
+            while (report.tells < 3)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             CountUnits(meter, 1);
         }));
