@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build programs run test install uninstall clean bench fuzz test-sanitize \
+.PHONY: all deps configure build programs run test install uninstall clean bench fuzz test-sanitize test-tsan \
   package package-test translations
 PREFIX ?= /usr/local
 
@@ -57,6 +57,7 @@ translations:
 BENCH_DIR ?= build-bench
 FUZZ_DIR ?= build-fuzz
 ASAN_DIR ?= build-asan
+TSAN_DIR ?= build-tsan
 FUZZ_SECONDS ?= 60
 FUZZERS ?= vertex_file line_readers geometry canvas convexity
 
@@ -88,6 +89,19 @@ test-sanitize: deps
 	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:fast_unwind_on_malloc=0 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The window tests and the core tests that run on two threads (the convexity test), built with gcc's
+# thread sanitizer. Qt is not built with it, so its own locks are invisible to the sanitizer: the
+# suppressions name Qt's frames that hand its events between threads, never our code.
+TSAN_TESTS ?= ^gui_|^IsConvex|^EveryDiagonalCrossed
+TSAN_TARGETS = plochar_core_tests $(shell sed -n 's/^plochar_gui_test(\([a-z_]*\) .*/\1/p' tests/gui/CMakeLists.txt)
+test-tsan: deps
+	@cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOCHAR_WERROR=ON \
+	  "-DCMAKE_CXX_FLAGS=-fsanitize=thread -fno-omit-frame-pointer" > /dev/null
+	@cmake --build $(TSAN_DIR) -j $(JOBS) --target $(TSAN_TARGETS)
+	cd $(TSAN_DIR) && QT_QPA_PLATFORM=offscreen \
+	  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/scripts/tsan-suppressions.txt \
+	  ctest --output-on-failure -j $(JOBS) -R '$(TSAN_TESTS)'
 
 # The Debian package (CPack, packaging/): a Release build without -Werror in its own directory, with
 # Debian's hardening flags, dependencies from dpkg-shlibdeps. `make package-test` then runs lintian

@@ -141,10 +141,11 @@ void Area(benchmark::State& state, const std::string& name, bool simple)
         return;
     }
     int64_t asked = 0;
-    const KeepGoing keepGoing = [&](int64_t, int64_t) { return ++asked > 0; };
+    // Asked as the programs ask it, every few milliseconds.
+    const WorkProgress::Callback keepGoing = [&](int64_t, int64_t) { return ++asked > 0; };
     float area = 0;
     for (auto _ : state) {
-        const std::optional<float> result = EnclosedArea(outline.view(), keepGoing);
+        const std::optional<float> result = EnclosedArea(outline.view(), keepGoing, WorkProgress::kAskEvery);
         if (!result) {
             state.SkipWithError("stopped");
             return;

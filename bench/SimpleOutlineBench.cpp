@@ -74,10 +74,10 @@ void Simple(benchmark::State& state, const std::string& name, bool simple)
     const PolygonVertices view(outline.x, outline.y);
     const Extents extents = ExtentsOf(outline.x, outline.y);
     int64_t asked = 0;
-    const KeepGoing keepGoing = [&](int64_t, int64_t) { return ++asked > 0; };
     bool answer = !simple;
     for (auto _ : state) {
-        const std::optional<bool> result = IsSimpleOutline(view, extents, keepGoing);
+        WorkProgress progress([&](int64_t, int64_t) { return ++asked > 0; });
+        const std::optional<bool> result = IsSimpleOutline(view, extents, progress);
         if (!result)
             return state.SkipWithError("stopped");
         answer = *result;

@@ -74,7 +74,8 @@ void WriteOrderedLines(std::string_view bytes, const Polygon& polygon, std::ostr
 int Draw(const CliRequest& request, const Polygon& polygon, std::ostream& err, const CliWatch& watch)
 {
     const bool toggled = request.toggles.axes || request.toggles.fan;
-    if (toggled && !*IsConvex(PolygonVertices(polygon.x, polygon.y), polygon.extents, watch.progress)) {
+    WorkProgress progress(watch.progress);
+    if (toggled && !*IsConvex(PolygonVertices(polygon.x, polygon.y), polygon.extents, progress)) {
         Answering(watch);
         ShowMessage(err, kOnlyConvexToggles);
         return 1;
@@ -98,6 +99,7 @@ void Answer(const CliRequest& request, std::string_view bytes, const Polygon& po
             const CliWatch& watch)
 {
     const PolygonVertices ordered(polygon.x, polygon.y);
+    WorkProgress progress(watch.progress);
     std::string answer;
     switch (request.command) {
     case CliCommand::Check:
@@ -108,13 +110,13 @@ void Answer(const CliRequest& request, std::string_view bytes, const Polygon& po
         WriteOrderedLines(bytes, polygon, out);
         return;
     case CliCommand::Convex:
-        answer = *IsConvex(ordered, polygon.extents, watch.progress) ? "true" : "false";
+        answer = *IsConvex(ordered, polygon.extents, progress) ? "true" : "false";
         break;
     case CliCommand::Simple:
-        answer = *IsSimpleOutline(ordered, polygon.extents, watch.progress) ? "true" : "false";
+        answer = *IsSimpleOutline(ordered, polygon.extents, progress) ? "true" : "false";
         break;
     case CliCommand::Area:
-        answer = FloatToStr(*EnclosedArea(ordered, polygon.extents, watch.progress), Separator(request));
+        answer = FloatToStr(*EnclosedArea(ordered, polygon.extents, progress), Separator(request));
         break;
     case CliCommand::Perimeter:
         answer = FloatToStr(Perimeter(ordered), Separator(request));

@@ -11,7 +11,7 @@
 // \xNN, and a message longer than 200 characters is shortened around "…". A copy of a file's old
 // content that a killed save left is reported for the input file and for draw's picture, as the
 // desktop reports it; the exit code stays that of the command.
-#include "geometry/KeepGoing.h"
+#include "geometry/WorkProgress.h"
 
 #include <functional>
 #include <iosfwd>
@@ -23,11 +23,11 @@ inline constexpr const char* kCannotWriteOutput = "Cannot write to standard outp
 inline constexpr const char* kWithoutCopyHint = "plochar-cli: --no-backup saves it without a copy";
 
 // Whoever watches the command from outside (the program's progress line and its Ctrl+C): `progress`
-// goes to the long computations (the area, the convexity test), and `answering` is called when the
+// is the callback of the long computations' meter (the area, the convexity test), and `answering` is called when the
 // work is done, right before the answer, a message or the picture is written (a second call changes
 // nothing).
 struct CliWatch {
-    KeepGoing progress;
+    WorkProgress::Callback progress;
     std::function<void()> answering;
 };
 

@@ -54,7 +54,7 @@ TerminalProgress::TerminalProgress(int fd, Clock::duration delay)
 
 TerminalProgress::~TerminalProgress() { clear(); }
 
-KeepGoing TerminalProgress::keepGoing()
+WorkProgress::Callback TerminalProgress::keepGoing()
 {
     if (!terminal_)
         return {};

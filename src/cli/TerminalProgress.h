@@ -1,6 +1,6 @@
 #pragma once
 // plochar-cli's progress line, and its Ctrl+C. The long computations (the area, the convexity test)
-// ask their KeepGoing every few milliseconds; once the command has run for a second, an ask redraws,
+// ask the callback of their progress meter (WorkProgress.h) every few milliseconds; once the command has run for a second, an ask redraws,
 // at most ten times a second, one line in place on standard error:
 //
 //   [#########.....................]  31 %  0:02
@@ -10,7 +10,7 @@
 //
 // Ctrl+C (SIGINT) ends the command at once with exit code 130, the line cleared and nothing written
 // to standard output; once the answer is being written, it is let finish whole first.
-#include "geometry/KeepGoing.h"
+#include "geometry/WorkProgress.h"
 
 #include <chrono>
 #include <cstdint>
@@ -28,7 +28,8 @@ public:
     TerminalProgress& operator=(const TerminalProgress&) = delete;
 
     // Draws the line as the work tells how far it has got; never stops the work.
-    KeepGoing keepGoing();
+    // The callback of the computations' meter; empty where nothing is drawn.
+    WorkProgress::Callback keepGoing();
     // Removes the line where it is shown.
     void clear();
 

@@ -81,7 +81,7 @@ TEST(TerminalProgress, DrawsInPlaceOnATerminalNeverGoesBackAndClearsOnce)
 {
     Terminal terminal;
     TerminalProgress progress(terminal.slave, 0s);
-    const KeepGoing keepGoing = progress.keepGoing();
+    const WorkProgress::Callback keepGoing = progress.keepGoing();
     ASSERT_TRUE(keepGoing);
     EXPECT_TRUE(keepGoing(25, 100));
     EXPECT_EQ(ReadAvailable(terminal.master), Bar(25));
@@ -114,7 +114,7 @@ TEST(TerminalProgress, DrawsNothingBeforeItsDelayNorWhereItIsNoTerminal)
     for (const auto& row : rows) {
         {
             TerminalProgress progress(row.drawOn, row.delay);
-            if (const KeepGoing keepGoing = progress.keepGoing()) {
+            if (const WorkProgress::Callback keepGoing = progress.keepGoing()) {
                 EXPECT_TRUE(keepGoing(50, 100)) << row.tag;
             }
             progress.clear();

@@ -66,7 +66,8 @@ std::optional<bool> Sweep(const Vertices& v, const std::optional<NeighbourLanes>
     const Extents extents = ExtentsOf(ordered.x, ordered.y);
     EXPECT_TRUE(CrossingIsExact(extents));
     EXPECT_FALSE(listing.hasTwins() || listing.joinsAPlaceToItself());
-    return EveryDiagonalCrossed(ordered, listing, {extents, true, check, true}, {});
+    WorkProgress nobody;
+    return EveryDiagonalCrossed(ordered, listing, {extents, true, check, true}, nobody);
 }
 
 TEST(EveryDiagonalCrossed, FindsTheOneDiagonalCrossedByNothingWhereverItLies)

@@ -1,6 +1,8 @@
 #pragma once
 // The area and the convexity test on outlines that come with no extents (tables, random outlines,
-// benchmark inputs): measured here, as the pipeline measures them once for the programs.
+// benchmark inputs): measured here, as the pipeline measures them once for the programs. A callback
+// given is asked at every look of the meter, so that the asks depend on the work alone, unless
+// `askEvery` says otherwise.
 #include "geometry/area/EnclosedArea.h"
 #include "geometry/convexity/Convexity.h"
 #include "geometry/convexity/ConvexityWithLanes.h"
@@ -8,17 +10,22 @@
 
 #include <optional>
 
-inline std::optional<bool> IsConvex(const PolygonVertices& ordered, const KeepGoing& keepGoing = {})
+inline std::optional<bool> IsConvex(const PolygonVertices& ordered, const WorkProgress::Callback& callback = {})
 {
-    return IsConvex(ordered, ExtentsOf(ordered.x, ordered.y), keepGoing);
+    WorkProgress progress(callback, WorkProgress::Clock::duration::zero());
+    return IsConvex(ordered, ExtentsOf(ordered.x, ordered.y), progress);
 }
 
-inline std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const KeepGoing& keepGoing, NeighbourLanes lanes)
+inline std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const WorkProgress::Callback& callback,
+                                             NeighbourLanes lanes)
 {
-    return IsConvexWithLanes(ordered, ExtentsOf(ordered.x, ordered.y), keepGoing, lanes);
+    WorkProgress progress(callback, WorkProgress::Clock::duration::zero());
+    return IsConvexWithLanes(ordered, ExtentsOf(ordered.x, ordered.y), progress, lanes);
 }
 
-inline std::optional<float> EnclosedArea(const PolygonVertices& outline, const KeepGoing& keepGoing = {})
+inline std::optional<float> EnclosedArea(const PolygonVertices& outline, const WorkProgress::Callback& callback = {},
+                                         WorkProgress::Clock::duration askEvery = WorkProgress::Clock::duration::zero())
 {
-    return EnclosedArea(outline, ExtentsOf(outline.x, outline.y), keepGoing);
+    WorkProgress progress(callback, askEvery);
+    return EnclosedArea(outline, ExtentsOf(outline.x, outline.y), progress);
 }

@@ -87,7 +87,9 @@ namespace {
 
 // A long perimeter asks how far it got every 2^18 edges and stops when told; asked nothing, or told
 // to go on, it sums the same edges in the same order.
-TEST(Perimeter, AsksBetweenStretchesOfEdgesAndStopsWhenTold)
+// Asked at the start and then at every look of its meter (no time between asks), with the edges
+// summed so far; stopped, it answers nothing and is not asked again.
+TEST(Perimeter, CountsItsEdgesOnItsMeterAndStopsWhenTold)
 {
     Vertices outline;
     for (int i = 0; i < 600'000; ++i) {
@@ -95,17 +97,28 @@ TEST(Perimeter, AsksBetweenStretchesOfEdgesAndStopsWhenTold)
         outline.y.push_back(i / 1000 + (i % 7));
     }
     std::vector<std::pair<int64_t, int64_t>> asked;
-    const std::optional<float> whole = Perimeter(outline.view(), [&](int64_t done, int64_t total) {
-        asked.emplace_back(done, total);
-        return true;
-    });
-    EXPECT_EQ(asked, (std::vector<std::pair<int64_t, int64_t>>{{0, 600'000}, {262'144, 600'000}, {524'288, 600'000}}));
+    WorkProgress recorded(
+        [&](int64_t done, int64_t total) {
+            asked.emplace_back(done, total);
+            return true;
+        },
+        WorkProgress::Clock::duration::zero());
+    const std::optional<float> whole = Perimeter(outline.view(), recorded);
+    ASSERT_GE(asked.size(), 3u);
+    EXPECT_EQ(asked.front(), (std::pair<int64_t, int64_t>{0, 600'000}));
+    for (size_t i = 1; i < asked.size(); ++i) {
+        EXPECT_GT(asked[i].first, asked[i - 1].first);
+        EXPECT_LT(asked[i].first, 600'000);
+        EXPECT_EQ(asked[i].second, 600'000);
+    }
     ASSERT_TRUE(whole.has_value());
     EXPECT_EQ(Bits(*whole), Bits(Perimeter(outline.view())));
 
     int asks = 0;
-    EXPECT_EQ(Perimeter(outline.view(), [&](int64_t, int64_t) { return ++asks < 2; }), std::nullopt);
+    WorkProgress stopping([&](int64_t, int64_t) { return ++asks < 2; }, WorkProgress::Clock::duration::zero());
+    EXPECT_EQ(Perimeter(outline.view(), stopping), std::nullopt);
     EXPECT_EQ(asks, 2);
+    EXPECT_TRUE(stopping.stopped());
 }
 
 }  // namespace

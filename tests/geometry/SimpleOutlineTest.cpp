@@ -44,7 +44,7 @@ bool Simple(const std::vector<RefPoint>& points)
 {
     const Outline o = OutlineOf(points);
     const PolygonVertices v(o.x, o.y);
-    return IsSimpleOutline(v, ExtentsOf(o.x, o.y)).value();
+    return IsSimpleOutline(v, ExtentsOf(o.x, o.y));
 }
 
 // The sweep alone, without the quick ways in front of it (the closing vertex dropped as they do).
@@ -52,7 +52,8 @@ bool SweptSimple(const std::vector<RefPoint>& points)
 {
     const Outline o = OutlineOf(points);
     const PolygonVertices v = WithoutClosingVertex(PolygonVertices(o.x, o.y));
-    return v.x.size() >= 3 && SweepFindsNoMeeting(v).value();
+    WorkProgress never;
+    return v.x.size() >= 3 && SweepFindsNoMeeting(v, never).value();
 }
 
 std::string Text(const std::vector<RefPoint>& points)
@@ -185,7 +186,7 @@ TEST(SimpleOutline, BothOrdersOfAList)
             if (prepared.preparation != Preparation::Ready)
                 continue;
             const Polygon& polygon = prepared.polygon;
-            const bool fast = IsSimpleOutline(PolygonVertices(polygon.x, polygon.y), polygon.extents).value();
+            const bool fast = IsSimpleOutline(PolygonVertices(polygon.x, polygon.y), polygon.extents);
             ASSERT_EQ(fast, ReferenceIsSimple(PointsOf(polygon.x, polygon.y)))
                 << Text(points) << (order == VertexOrder::Automatic ? " automatic" : " as entered");
         }
@@ -205,9 +206,10 @@ TEST(SimpleOutline, StopsWhenTold)
     }
     const PolygonVertices v(x, y);
     int asked = 0;
-    EXPECT_EQ(IsSimpleOutline(v, ExtentsOf(x, y), [&](int64_t, int64_t) { return ++asked < 3; }), std::nullopt);
+    WorkProgress stopping([&](int64_t, int64_t) { return ++asked < 3; }, WorkProgress::Clock::duration::zero());
+    EXPECT_EQ(IsSimpleOutline(v, ExtentsOf(x, y), stopping), std::nullopt);
     EXPECT_EQ(asked, 3);
-    EXPECT_EQ(IsSimpleOutline(v, ExtentsOf(x, y)), std::optional<bool>(true));
+    EXPECT_TRUE(IsSimpleOutline(v, ExtentsOf(x, y)));
 }
 
 // The notice's rule on named lists, in the automatic order.
@@ -236,7 +238,8 @@ TEST(ReorderedOutline, Rule)
         const PreparedPolygon prepared = PreparePolygon(VertexList(c.points));
         ASSERT_EQ(prepared.preparation, Preparation::Ready) << c.tag;
         bool stopped = true;
-        const std::optional<ReorderedOutline> found = FindReorderedOutline(prepared.polygon, {}, stopped);
+        WorkProgress never;
+        const std::optional<ReorderedOutline> found = FindReorderedOutline(prepared.polygon, never, stopped);
         EXPECT_FALSE(stopped) << c.tag;
         EXPECT_EQ(found.has_value(), c.applies) << c.tag;
         if (found && c.applies) {

@@ -14,9 +14,9 @@ namespace sweep_alone {
 template <typename Sum>
 void Sweep(enclosed_area::OutlineSweep& sweep, Sum& sum, const PolygonVertices& outline)
 {
-    const KeepGoing nobody;
-    enclosed_area::SweepProgress progress(nobody, 0, static_cast<int64_t>(outline.x.size()));
-    sweep.run(sum, progress);
+    WorkProgress nobody;
+    nobody.setTotal(static_cast<int64_t>(outline.x.size()));
+    sweep.run(sum, nobody, 0);
 }
 
 // True when the outline has at least three vertices and no two of its edges meet, except neighbours

@@ -1,5 +1,6 @@
 // The show command and the preview window: size, place, picture and toggles.
 #include "gui/preview/PreviewImage.h"
+#include "gui/dialogs/ProgressDialog.h"
 #include "support/ConvexLatticePolygon.h"
 #include "support/MainWindowFixture.h"
 
@@ -346,18 +347,17 @@ private slots:
         QVERIFY(Recorder().messages().isEmpty());
     }
 
-    void theRealDialogIsVisibleWithinAThirdOfASecondAndStopsTheTest_data()
+    void theRealDialogShowsForALongTestAndStopsIt_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("Zrušit") << "button";
         QTest::newRow("Esc") << "escape";
         QTest::newRow("close box") << "close";
     }
-    void theRealDialogIsVisibleWithinAThirdOfASecondAndStopsTheTest()
+    void theRealDialogShowsForALongTestAndStopsIt()
     {
         QFETCH(QString, how);
         qint64 shownAfter = -1, stoppedAfter = -1;
-        int minimumDuration = 0;
         QString label, cancelText;
         bool axesAfter = true;
         std::vector<uint8_t> before, after;
@@ -368,7 +368,6 @@ private slots:
             WhenShown(RunningProgressDialog, [&] {
                 shownAfter = sinceClick.elapsed();
                 QProgressDialog* dialog = RunningProgressDialog();
-                minimumDuration = dialog->minimumDuration();
                 label = dialog->labelText();
                 cancelText = dialog->findChild<QPushButton*>()->text();
                 sinceCancel.start();
@@ -388,11 +387,10 @@ private slots:
         show(HundredThousandVertices());
         QCOMPARE(label, QString("Zjišťuje se, zda je plochar konvexní…"));
         QCOMPARE(cancelText, QString("Zrušit"));
-        // Due 0.2 s into the test (pinned on the test clock in ProgressDialogTest) and shown the next
-        // moment the windows are looked after, every few milliseconds: about 0.2 s on the wall clock. The
-        // bound is generous, for sanitizer builds on a loaded machine.
-        QCOMPARE(minimumDuration, 200);
-        QVERIFY2(shownAfter >= 200 && shownAfter < 1000, qPrintable(QString("shown after %1 ms").arg(shownAfter)));
+        // Seconds of work: shown as soon as an estimate is trusted, 0.1 s in (the rule is pinned on the
+        // test clock in ProgressDialogTest). The bound is generous, for sanitizer builds on a loaded machine.
+        QVERIFY2(shownAfter >= ProgressDialogReport::kFirstLookMs && shownAfter < 3000,
+                 qPrintable(QString("shown after %1 ms").arg(shownAfter)));
         qInfo("the dialog was shown after %lld ms; the test stopped %lld ms after the cancel", shownAfter,
               stoppedAfter);
         QVERIFY(stoppedAfter >= 0);

@@ -2,8 +2,10 @@
 // The dialog's clock is a test clock here: time passes only when a test says so.
 #include "gui/dialogs/ProgressDialog.h"
 #include "gui/support/ReportedWork.h"
+#include "gui/support/BackgroundWork.h"
 #include "support/MainWindowFixture.h"
 
+#include <QApplication>
 #include <QProgressBar>
 
 #include <atomic>
@@ -14,8 +16,6 @@
 namespace {
 
 constexpr int64_t kTenToTheTen = 10'000'000'000;
-// Longer than a "go on" holds (ReportedWork.h): the next ask goes to the report.
-constexpr std::chrono::milliseconds kPastTheGoOn{15};
 
 struct TestClock {
     int64_t now = 1'000'000;  // any moment
@@ -33,64 +33,124 @@ QPushButton* CancelButton(QProgressDialog& dialog)
     return button;
 }
 
-// A report that answers from a script and counts what it is told.
+// A report that answers from a script and records what it is told, on the window thread.
 class ScriptedReport : public ProgressReport {
 public:
-    QList<QPair<int64_t, int64_t>> asked;
-    int stopAtAsk = -1;  // 1-based; never when negative
-    int throwAtAsk = -1;
-    std::atomic<int> waitingCalls{0};
+    QList<QPair<int64_t, int64_t>> told;
+    std::atomic<int> tells{0};  // what a worker may look at
+    int stopAtTell = -1;  // 1-based; never when negative
+    int throwAtTell = -1;
+    std::function<void()> onTell;  // runs at every tell
+    QList<int64_t> holds;           // keepShownMs answers, taken from the front; 0 when empty
+    int holdQuestions = 0;
+    std::function<void()> stop;
 
     bool keepGoing(int64_t done, int64_t total) override
     {
-        asked.append({done, total});
-        if (asked.size() == throwAtAsk)
+        told.append({done, total});
+        ++tells;
+        if (onTell)
+            onTell();
+        if (told.size() == throwAtTell)
             throw std::runtime_error("the report failed");
-        return asked.size() != stopAtAsk;
+        return told.size() != stopAtTell;
     }
-    void waiting() override { ++waitingCalls; }
+    void whenCancelled(std::function<void()> cancel) override { stop = std::move(cancel); }
+    int64_t keepShownMs() override
+    {
+        ++holdQuestions;
+        return holds.isEmpty() ? 0 : holds.takeFirst();
+    }
 };
+
+// Work that counts one unit at a time, a millisecond each, until its meter stops it or it has
+// counted `units`; how far it got.
+int64_t CountUnits(WorkProgress& meter, int64_t units)
+{
+    meter.setTotal(units);
+    int64_t counted = 0;
+    while (counted < units) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!meter.add(1, WorkProgress::kEffortBetweenLooks))
+            break;
+        ++counted;
+    }
+    return counted;
+}
 
 }  // namespace
 
 class ProgressDialogTest : public MainWindowFixture {
     Q_OBJECT
 private slots:
-    void shownWithinAThirdOfASecondWithZrusit_data()
+    void itsPartsAndItsModality()
     {
-        QTest::addColumn<bool>("byAsks");  // shown by an ask of the work, or while it goes quiet
-        QTest::newRow("the work asks") << true;
-        QTest::newRow("the work is quiet") << false;
-    }
-    void shownWithinAThirdOfASecondWithZrusit()
-    {
-        QFETCH(bool, byAsks);
         TestClock time;
         ProgressDialogReport report(mainWindow.get(), "Počítá se obsah…", time.clock());
         QProgressDialog& dialog = report.dialog();
-        // Due 0.2 s into the work, so that it is on screen within 0.3 s even on a busy machine.
-        QCOMPARE(dialog.minimumDuration(), 200);
         QCOMPARE(dialog.labelText(), QString("Počítá se obsah…"));
         QCOMPARE(CancelButton(dialog)->text(), QString("Zrušit"));
         QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
         // A close box, which cancels, and no minimise or maximise button.
         QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        const int64_t start = time.now;
-        for (const int64_t at : {0, 100, 150, 199}) {
-            time.now = start + at;
-            if (byAsks)
-                QVERIFY(report.keepGoing(0, kTenToTheTen));
-            else
-                report.waiting();
-            QVERIFY2(!dialog.isVisible(), qPrintable(QString("at %1 ms").arg(at)));
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // Shown only once more than half a second of the work is expected to remain: from the rate of
+    // its count, or, while it counts nothing, from the time it has taken so far.
+    void shownOnlyForWorkExpectedToGoOnForHalfASecond_data()
+    {
+        QTest::addColumn<QList<int64_t>>("doneAt");  // the count told every 20 ms, of 1000
+        QTest::addColumn<int>("shownAtMs");           // -1: never
+        QList<int64_t> quiet, quick, slow, late;
+        for (int i = 0; i <= 40; ++i) {
+            quiet.append(0);
+            quick.append(std::min<int64_t>(1000, i * 60));  // done in 0.34 s
+            slow.append(i * 8);                             // 1000 take 2.5 s
+            late.append(i < 10 ? 0 : (i - 10) * 40);        // starts counting at 0.2 s, done 0.5 s later
         }
-        time.now = start + 200;
-        if (byAsks)
-            QVERIFY(report.keepGoing(0, kTenToTheTen));
-        else
-            report.waiting();
-        QVERIFY(dialog.isVisible());
+        QTest::newRow("counts nothing") << quiet << 520;
+        QTest::newRow("ends within half a second") << quick << -1;
+        QTest::newRow("takes seconds") << slow << 100;
+        QTest::newRow("counts late, then fast") << late << -1;
+    }
+    void shownOnlyForWorkExpectedToGoOnForHalfASecond()
+    {
+        QFETCH(QList<int64_t>, doneAt);
+        QFETCH(int, shownAtMs);
+        TestClock time;
+        ProgressDialogReport report(mainWindow.get(), "Počítá se obsah…", time.clock());
+        const int64_t start = time.now;
+        int shownAt = -1;
+        for (int i = 0; i < doneAt.size() && shownAt < 0; ++i) {
+            time.now = start + 20 * i;
+            QVERIFY(report.keepGoing(doneAt[i], doneAt[i] == 0 && i < 10 ? 0 : 1000));
+            if (report.dialog().isVisible())
+                shownAt = 20 * i;
+            if (doneAt[i] == 1000)
+                break;
+        }
+        QCOMPARE(shownAt, shownAtMs);
+    }
+
+    // Once shown it stays 0.4 s: work that ends sooner has its answer wait that long, unless the
+    // user cancels.
+    void onceShownItStaysAtLeastFourTenthsOfASecond()
+    {
+        TestClock time;
+        ProgressDialogReport report(mainWindow.get(), "Počítá se obsah…", time.clock());
+        QCOMPARE(report.keepShownMs(), int64_t{0});
+        time.now += 600;
+        QVERIFY(report.keepGoing(0, 0));
+        QVERIFY(report.dialog().isVisible());
+        time.now += 100;
+        QCOMPARE(report.keepShownMs(), int64_t{300});
+        time.now += 300;
+        QCOMPARE(report.keepShownMs(), int64_t{0});
+        time.now -= 300;
+        QTest::mouseClick(CancelButton(report.dialog()), Qt::LeftButton);
+        QCOMPARE(report.keepShownMs(), int64_t{0});
     }
 
     void theBarFollowsTheWorkAndMovesOnWhenItsShareStandsStill()
@@ -117,7 +177,7 @@ private slots:
         // Moving on by itself, the bar never reaches the end; the work's last share does.
         for (int i = 0; i < 2000; ++i) {
             time.now += 1000;
-            report.waiting();
+            QVERIFY(report.keepGoing(kTenToTheTen / 4 * 3, kTenToTheTen));
         }
         QVERIFY(dialog.value() < ProgressDialogReport::kSteps);
         QVERIFY(report.keepGoing(kTenToTheTen, kTenToTheTen));
@@ -163,58 +223,94 @@ private slots:
         QVERIFY(!report.keepGoing(2, 100));
         QVERIFY(!dialog.isVisible());
         time.now += 50;
-        report.waiting();
         QVERIFY(!report.keepGoing(3, 100));
         QVERIFY(!dialog.isVisible());
     }
 
-    void eachAskOfTheWorkIsAnsweredByTheReport()
+    // The report is told how far the work got as it starts and while it runs, on the window
+    // thread; its stop reaches the work within a step of it, and the work's end is no answer then.
+    void theReportFollowsTheWorkAndItsStopEndsIt()
     {
         ScriptedReport report;
-        report.stopAtAsk = 3;
-        QList<bool> answers;
-        RunReported(report, [&](const KeepGoing& keepGoing) {
-            for (int64_t done = 0; done < 5; ++done) {
-                std::this_thread::sleep_for(kPastTheGoOn);
-                const bool goOn = keepGoing(done, 5);
-                answers.append(goOn);
-                if (!goOn)
-                    return;
-            }
-        });
-        QCOMPARE(answers, (QList<bool>{true, true, false}));
-        QCOMPARE(report.asked, (QList<QPair<int64_t, int64_t>>{{0, 5}, {1, 5}, {2, 5}}));
+        report.stopAtTell = 4;
+        int64_t counted = 0;
+        const bool ended = RunInBackground(report, [&](WorkProgress& meter) { counted = CountUnits(meter, 1'000'000); });
+        QVERIFY(!ended);
+        QCOMPARE(report.told.size(), 4);
+        QCOMPARE(report.told.first(), (QPair<int64_t, int64_t>{0, 0}));
+        for (qsizetype i = 1; i < report.told.size(); ++i)
+            QVERIFY(report.told[i].first >= report.told[i - 1].first);
+        QCOMPARE(report.told.last().second, int64_t{1'000'000});
+        // Stopped at the fourth tell, some 60 ms in: the work had counted about that many steps.
+        QVERIFY2(counted < 100'000, qPrintable(QString::number(counted)));
     }
 
-    void asksRightAfterAGoOnAreAnsweredWithoutTheReport()
+    void aStopBeforeTheStartKeepsTheWorkFromStarting()
     {
-        // A "go on" holds for 10 ms: asks in a tight loop mostly get it at once, and one after a
-        // pause goes to the report again.
         ScriptedReport report;
-        int answeredTrue = 0;
-        RunReported(report, [&](const KeepGoing& keepGoing) {
-            for (int i = 0; i < 10'000; ++i)
-                answeredTrue += keepGoing(i, 10'000);
-            std::this_thread::sleep_for(kPastTheGoOn);
-            answeredTrue += keepGoing(10'000, 10'000);
-        });
-        QCOMPARE(answeredTrue, 10'001);
-        QVERIFY2(report.asked.size() < 5'000, qPrintable(QString::number(report.asked.size())));
-        QCOMPARE(report.asked.last(), (QPair<int64_t, int64_t>{10'000, 10'000}));
+        report.stopAtTell = 1;
+        bool started = false;
+        QVERIFY(!RunInBackground(report, [&](WorkProgress&) { started = true; }));
+        QVERIFY(!started);
     }
 
-    void theReportIsToldWhileTheWorkGoesQuiet()
+    // The stop of the report's dialog reaches the work at once, not at the next tell.
+    void aCancelReachesTheWorkAtOnce()
     {
-        // The work goes on only once the report has been told it waits: no clock involved.
         ScriptedReport report;
-        RunReported(report, [&](const KeepGoing& keepGoing) {
-            keepGoing(0, 2);
-            while (report.waitingCalls.load() < 3)
-                std::this_thread::yield();
-            keepGoing(1, 2);
-        });
-        QVERIFY(report.waitingCalls.load() >= 3);
-        QCOMPARE(report.asked.size(), 2);
+        std::atomic<bool> counting{false};
+        report.onTell = [&] {
+            if (counting && report.stop)
+                report.stop();
+        };
+        int64_t counted = 0;
+        QVERIFY(!RunInBackground(report, [&](WorkProgress& meter) {
+            counting = true;
+            counted = CountUnits(meter, 1'000'000);
+        }));
+        QVERIFY2(counted < 100'000, qPrintable(QString::number(counted)));
+    }
+
+    // While the work runs, no window takes the user's input: something modal that is never on
+    // screen blocks them all, until the work has ended. A click on "Přidat" that comes through the
+    // window system, as the user's does, adds nothing then, and adds the vertex afterwards.
+    void theWindowsTakeNoInputWhileTheWorkRuns()
+    {
+        entryX()->setText("5");
+        entryY()->setText("7");
+        QPushButton* add = button("addButton");
+        const auto clickAdd = [&] {
+            QTest::mouseClick(mainWindow->windowHandle(), Qt::LeftButton, {},
+                              add->mapTo(mainWindow.get(), add->rect().center()));
+        };
+        ScriptedReport report;
+        bool blockedByAnInvisibleModal = false;
+        report.onTell = [&] {
+            if (report.told.size() != 2)
+                return;
+            QWidget* modal = QApplication::activeModalWidget();
+            blockedByAnInvisibleModal = modal && modal != mainWindow.get() && modal->testAttribute(Qt::WA_DontShowOnScreen);
+            clickAdd();
+        };
+        QVERIFY(RunInBackground(report, [&](WorkProgress& meter) {
+            while (report.tells < 3)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            CountUnits(meter, 1);
+        }));
+        QVERIFY(blockedByAnInvisibleModal);
+        QCOMPARE(listLines().count(), 0);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        clickAdd();
+        QCOMPARE(listLines().count(), 1);
+    }
+
+    // A report that keeps its dialog on screen a little longer is asked again until it lets go.
+    void theAnswerWaitsWhileTheReportKeepsItsDialog()
+    {
+        ScriptedReport report;
+        report.holds = {30, 20};
+        QVERIFY(RunInBackground(report, [](WorkProgress& meter) { CountUnits(meter, 3); }));
+        QCOMPARE(report.holdQuestions, 3);
     }
 
     void errorsOfTheWorkAndOfTheReportReachTheCaller()
@@ -222,8 +318,8 @@ private slots:
         ScriptedReport quiet;
         bool thrown = false;
         try {
-            RunReported(quiet, [](const KeepGoing& keepGoing) {
-                keepGoing(0, 1);
+            RunInBackground(quiet, [](WorkProgress& meter) {
+                meter.ask();
                 throw std::bad_alloc();
             });
         } catch (const std::bad_alloc&) {
@@ -231,23 +327,18 @@ private slots:
         }
         QVERIFY(thrown);
 
-        // A report that fails stops the work: every further ask is answered "stop".
+        // A report that fails stops the work.
         ScriptedReport failing;
-        failing.throwAtAsk = 2;
-        QList<bool> answers;
+        failing.throwAtTell = 2;
+        int64_t counted = 0;
         QString message;
         try {
-            RunReported(failing, [&](const KeepGoing& keepGoing) {
-                for (int64_t done = 0; done < 4; ++done) {
-                    std::this_thread::sleep_for(kPastTheGoOn);
-                    answers.append(keepGoing(done, 4));
-                }
-            });
+            RunInBackground(failing, [&](WorkProgress& meter) { counted = CountUnits(meter, 1'000'000); });
         } catch (const std::runtime_error& error) {
             message = error.what();
         }
         QCOMPARE(message, QString("the report failed"));
-        QCOMPARE(answers, (QList<bool>{true, false, false, false}));
+        QVERIFY2(counted < 100'000, qPrintable(QString::number(counted)));
     }
 };
 

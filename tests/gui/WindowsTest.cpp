@@ -147,7 +147,8 @@ private slots:
             vertexList()->setItemIndex(0);
         }
         bool shown = false, restored = false, ownerRestored = false;
-        WhenShown([]() -> QWidget* { return QApplication::activeModalWidget(); }, [&] {
+        // A dialog: while a command works, what blocks the windows is modal too, but never on screen.
+        WhenShown([]() -> QWidget* { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             shown = dialog != nullptr;
             if (!dialog)
@@ -236,7 +237,7 @@ private slots:
         RealPresenter real;
         QRect boxFrame;
         QString boxText;
-        WhenShown([]() -> QWidget* { return QApplication::activeModalWidget(); }, [&] {
+        WhenShown([]() -> QWidget* { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box) {
                 boxFrame = box->frameGeometry();

@@ -7,7 +7,13 @@
 
 using namespace enclosed_area;
 
-std::optional<float> EnclosedArea(const PolygonVertices& outline, const Extents& extents, const KeepGoing& keepGoing)
+float EnclosedArea(const PolygonVertices& outline, const Extents& extents)
+{
+    WorkProgress nobody;
+    return *EnclosedArea(outline, extents, nobody);
+}
+
+std::optional<float> EnclosedArea(const PolygonVertices& outline, const Extents& extents, WorkProgress& progress)
 {
     const auto n = static_cast<int64_t>(outline.x.size());
     if (n < 3)
@@ -21,8 +27,8 @@ std::optional<float> EnclosedArea(const PolygonVertices& outline, const Extents&
         // One sweep finds out whether the outline is simple and sums the area with an error bound.
         OutlineSweep sweep(outline, extents);
         FilteredSum sum;
-        SweepProgress progress(keepGoing, 0, n);
-        if (sweep.run(sum, progress) == SweepOutcome::Stopped)
+        progress.setTotal(n);
+        if (sweep.run(sum, progress, 0) == SweepOutcome::Stopped)
             return std::nullopt;
         if (sweep.simple())
             return OutlineArea(outline);
@@ -34,8 +40,8 @@ std::optional<float> EnclosedArea(const PolygonVertices& outline, const Extents&
         // each piece to 512 bits after the point.
         OutlineSweep sweep(outline, extents);
         FixedPointSum sum(512);
-        SweepProgress progress(keepGoing, n, 2 * n);
-        if (sweep.run(sum, progress) == SweepOutcome::Stopped)
+        progress.setTotal(2 * n);
+        if (sweep.run(sum, progress, n) == SweepOutcome::Stopped)
             return std::nullopt;
         if (const std::optional<float> area = sum.decided())
             return area;
@@ -43,8 +49,8 @@ std::optional<float> EnclosedArea(const PolygonVertices& outline, const Extents&
     // On a midpoint, or within 2^-500 of one: only the exact sum can tell.
     OutlineSweep sweep(outline, extents);
     ExactSum sum;
-    SweepProgress progress(keepGoing, 2 * n, 3 * n);
-    if (sweep.run(sum, progress) == SweepOutcome::Stopped)
+    progress.setTotal(3 * n);
+    if (sweep.run(sum, progress, 2 * n) == SweepOutcome::Stopped)
         return std::nullopt;
     return sum.rounded();
 }

@@ -6,17 +6,17 @@
 #include "geometry/polygon/Extents.h"
 #include "geometry/polygon/PolygonVertices.h"
 
-#include "geometry/KeepGoing.h"
+#include "geometry/WorkProgress.h"
 
 #include <optional>
 
 // The enclosed area rounded once to single precision (nearest, ties to even); nullopt when
-// keepGoing answered false. For a simple outline this is OutlineArea's value. Fewer than three
+// `progress` stopped the work. For a simple outline this is OutlineArea's value. Fewer than three
 // vertices enclose nothing: 0.
 //
-// keepGoing is asked every few milliseconds of sweeping with the vertices swept so far and the
-// number to sweep. An area too close to a midpoint between two singles for the first sweep's error
+// `progress` counts the vertices swept of the number to sweep, and is asked once as a sweep starts. An area too close to a midpoint between two singles for the first sweep's error
 // bound takes another sweep, or two: each adds the count of vertices to both numbers. Not asked while
 // the vertices are sorted (some 100 ms at a million).
 // `extents` are those of the outline (ExtentsOf; the pipeline's Polygon::extents).
-std::optional<float> EnclosedArea(const PolygonVertices& outline, const Extents& extents, const KeepGoing& keepGoing = {});
+std::optional<float> EnclosedArea(const PolygonVertices& outline, const Extents& extents, WorkProgress& progress);
+float EnclosedArea(const PolygonVertices& outline, const Extents& extents);

@@ -16,6 +16,8 @@ namespace enclosed_area {
 namespace {
 
 constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+// What a step of the sweep costs the progress meter: from a fraction of a microsecond to a few.
+constexpr int64_t kEffortOfAStep = 256;
 
 // An edge that is not upright, from its left end (x0, y0) to its right end (x1, y1), in local
 // coordinates.
@@ -161,7 +163,7 @@ public:
     State(const PolygonVertices& outline, const Extents& extents);
 
     template <typename Sum>
-    SweepOutcome run(Sum& sum, SweepProgress& progress);
+    SweepOutcome run(Sum& sum, WorkProgress& progress, int64_t offset);
 
     bool simple = true;
 
@@ -335,7 +337,7 @@ void OutlineSweep::State::schedule(const Entry& a, const Entry& b)
 }
 
 template <typename Sum>
-SweepOutcome OutlineSweep::State::run(Sum& sum, SweepProgress& progress)
+SweepOutcome OutlineSweep::State::run(Sum& sum, WorkProgress& progress, int64_t offset)
 {
     // The vertices by (x, y): x in the high half of a key, y in the low one, both below 2^32.
     std::vector<uint32_t> byPoint(n_);
@@ -347,7 +349,8 @@ SweepOutcome OutlineSweep::State::run(Sum& sum, SweepProgress& progress)
         for (size_t i = 0; i < n_; ++i)
             byPoint[i] = keyed[i].second;
     }
-    if (!progress.ask(0))
+    progress.reach(offset, 0);
+    if (!progress.ask())
         return SweepOutcome::Stopped;
 
     size_t next = 0;
@@ -375,7 +378,7 @@ SweepOutcome OutlineSweep::State::run(Sum& sum, SweepProgress& progress)
             meetVertices(byPoint, next, anchor);
 
         sweepPoint(sum, anchor);
-        if (!progress.step(static_cast<int64_t>(next)))
+        if (!progress.reach(offset + static_cast<int64_t>(next), kEffortOfAStep))
             return SweepOutcome::Stopped;
     }
     return SweepOutcome::Finished;
@@ -619,15 +622,15 @@ OutlineSweep::OutlineSweep(const PolygonVertices& outline, const Extents& extent
 OutlineSweep::~OutlineSweep() = default;
 
 template <typename Sum>
-SweepOutcome OutlineSweep::run(Sum& sum, SweepProgress& progress)
+SweepOutcome OutlineSweep::run(Sum& sum, WorkProgress& progress, int64_t offset)
 {
-    return state_->run(sum, progress);
+    return state_->run(sum, progress, offset);
 }
 
 bool OutlineSweep::simple() const { return state_->simple; }
 
-template SweepOutcome OutlineSweep::run(FilteredSum&, SweepProgress&);
-template SweepOutcome OutlineSweep::run(FixedPointSum&, SweepProgress&);
-template SweepOutcome OutlineSweep::run(ExactSum&, SweepProgress&);
+template SweepOutcome OutlineSweep::run(FilteredSum&, WorkProgress&, int64_t);
+template SweepOutcome OutlineSweep::run(FixedPointSum&, WorkProgress&, int64_t);
+template SweepOutcome OutlineSweep::run(ExactSum&, WorkProgress&, int64_t);
 
 }  // namespace enclosed_area

@@ -15,6 +15,7 @@
 // where edges of different lines cross or touch, and O(n) memory.
 #include "geometry/area/EnclosedArea.h"
 #include "geometry/area/EnclosedAreaNumbers.h"
+#include "geometry/WorkProgress.h"
 #include "geometry/polygon/Extents.h"
 #include "geometry/polygon/PolygonVertices.h"
 
@@ -22,32 +23,6 @@
 #include <memory>
 
 namespace enclosed_area {
-
-// Counts the sweep's steps and asks keepGoing about every few milliseconds.
-class SweepProgress {
-public:
-    SweepProgress(const KeepGoing& keepGoing, int64_t offset, int64_t total)
-        : keepGoing_(keepGoing), offset_(offset), total_(total)
-    {
-    }
-
-    // One step with `done` vertices behind; false once keepGoing has answered false.
-    bool step(int64_t done)
-    {
-        if (++steps_ % kStepsBetweenAsks != 0 || !keepGoing_)
-            return true;
-        return keepGoing_(offset_ + done, total_);
-    }
-
-    bool ask(int64_t done) const { return !keepGoing_ || keepGoing_(offset_ + done, total_); }
-
-private:
-    // A step takes from a fraction of a microsecond to a few: some 4096 of them are a few milliseconds.
-    static constexpr int64_t kStepsBetweenAsks = 4096;
-    const KeepGoing& keepGoing_;
-    int64_t offset_, total_;
-    int64_t steps_ = 0;
-};
 
 enum class SweepOutcome { Finished, Stopped };
 
@@ -59,9 +34,9 @@ public:
     OutlineSweep(const OutlineSweep&) = delete;
     OutlineSweep& operator=(const OutlineSweep&) = delete;
 
-    // Sweeps the whole outline. Call once.
+    // Sweeps the whole outline, counting on `progress` the vertices behind, from `offset` on. Call once.
     template <typename Sum>
-    SweepOutcome run(Sum& sum, SweepProgress& progress);
+    SweepOutcome run(Sum& sum, WorkProgress& progress, int64_t offset);
 
     // No two edges met except neighbours at their shared vertex: a repeated vertex, an edge folding
     // back onto its neighbour or an outline that only touches itself is not simple.

@@ -50,13 +50,19 @@ std::vector<Diagonal> LikelyUncrossed(const DiagonalListing& listing, int n)
 
 }  // namespace
 
-std::optional<bool> IsConvex(const PolygonVertices& ordered, const Extents& extents, const KeepGoing& keepGoing)
+std::optional<bool> IsConvex(const PolygonVertices& ordered, const Extents& extents, WorkProgress& progress)
 {
     // The quick neighbour check in the widest form this processor runs (SweepPaths).
-    return IsConvexWithLanes(ordered, extents, keepGoing, WidestNeighbourLanes());
+    return IsConvexWithLanes(ordered, extents, progress, WidestNeighbourLanes());
 }
 
-std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const Extents& extents, const KeepGoing& keepGoing,
+bool IsConvex(const PolygonVertices& ordered, const Extents& extents)
+{
+    WorkProgress nobody;
+    return *IsConvex(ordered, extents, nobody);
+}
+
+std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const Extents& extents, WorkProgress& progress,
                                       NeighbourLanes lanes)
 {
     const int n = ordered.count();
@@ -75,14 +81,14 @@ std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const Exte
         if (listing.joinsAPlaceToItself())
             return false;
         const SweepChecks checks = SweepPaths(extents, listing, n, lanes);
+        progress.setTotal(DiagonalTarget(n));
         {
-            ConvexityProgress progress(keepGoing, DiagonalTarget(n));
             CrosserSearch search(ordered, listing, checks.exact, extents, progress);
             for (const Diagonal& diagonal : LikelyUncrossed(listing, n))
                 if (!search.crossesAnother(diagonal))
                     return false;
         }
-        return EveryDiagonalCrossed(ordered, listing, checks, keepGoing);
+        return EveryDiagonalCrossed(ordered, listing, checks, progress);
     } catch (const ConvexityStopped&) {
         return std::nullopt;
     }

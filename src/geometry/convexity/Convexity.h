@@ -3,13 +3,13 @@
 // (DiagonalListing.h) crosses at least one other by the crossing test of DiagonalCrossing.h. It
 // gates the preview's toggle buttons. No diagonals (three vertices or fewer): true. Memory stays
 // proportional to the vertices.
-#include "geometry/convexity/ConvexityProgress.h"
+#include "geometry/WorkProgress.h"
 #include "geometry/polygon/Extents.h"
 #include "geometry/polygon/PolygonVertices.h"
 
 #include <optional>
 
-// The answer, or nothing when keepGoing (asked every few milliseconds of work with the diagonals
-// decided so far and their number) answered false. An empty keepGoing never stops the test.
-// `extents` are those of the ordered vertices (ExtentsOf; the pipeline's Polygon::extents).
-std::optional<bool> IsConvex(const PolygonVertices& ordered, const Extents& extents, const KeepGoing& keepGoing = {});
+// The answer, or nothing when `progress` (counting the diagonals decided of their number) stopped
+// the test. `extents` are those of the ordered vertices (ExtentsOf; the pipeline's Polygon::extents).
+std::optional<bool> IsConvex(const PolygonVertices& ordered, const Extents& extents, WorkProgress& progress);
+bool IsConvex(const PolygonVertices& ordered, const Extents& extents);

@@ -66,7 +66,7 @@ bool AnyPairAcross(const std::vector<int>& near, const std::vector<int>& left, c
 }  // namespace
 
 CrosserSearch::CrosserSearch(const PolygonVertices& vertices, const DiagonalListing& listing, bool exact,
-                             const Extents& extents, ConvexityProgress& progress)
+                             const Extents& extents, WorkProgress& progress)
     : vertices_(vertices), listing_(listing), exact_(exact), progress_(progress), slackX_(SlackOf(extents.minX, extents.maxX)),
       slackY_(SlackOf(extents.minY, extents.maxY))
 {
@@ -75,10 +75,10 @@ CrosserSearch::CrosserSearch(const PolygonVertices& vertices, const DiagonalList
 bool CrosserSearch::crosses(const Diagonal& p, const Diagonal& q)
 {
     if (exact_) {
-        progress_.work(ConvexityProgress::kSideCheck * 4);
+        spend(kSideCheck * 4);
         return CrossesExactly(segment(p), segment(q));
     }
-    progress_.work(ConvexityProgress::kCrossingTest);
+    spend(kCrossingTest);
     return Cross(CrossingParameters(TermsOf(segment(p)), TermsOf(segment(q))));
 }
 
@@ -107,7 +107,7 @@ bool CrosserSearch::searchExact(const Diagonal& p)
         else if (side < 0)
             right_.push_back(v);
     }
-    progress_.work(vertices_.count() * ConvexityProgress::kSideCheck);
+    spend(vertices_.count() * kSideCheck);
     near_.clear();
     return AnyPairAcross(near_, left_, right_, [&](int c, int d) { return tryPair(p, c, d); });
 }
@@ -137,7 +137,7 @@ bool CrosserSearch::searchRounded(const Diagonal& p)
         const auto [qStart, qDirection] = rounded(*q);
         const __int128 fromSide = sideOf(q->from);
         const __int128 toSide = Side(start, direction, {qStart.x + qDirection.x, qStart.y + qDirection.y});
-        progress_.work(ConvexityProgress::kSideCheck * 4);
+        spend(kSideCheck * 4);
         if (!((fromSide > 0 && toSide < 0) || (fromSide < 0 && toSide > 0)))
             return false;
         const __int128 startSide = Side(qStart, qDirection, start), endSide = Side(qStart, qDirection, end);
@@ -162,6 +162,6 @@ bool CrosserSearch::searchRounded(const Diagonal& p)
         const __int128 side = sideOf(v);
         (side > margin ? left_ : side < -margin ? right_ : near_).push_back(v);
     }
-    progress_.work(n * ConvexityProgress::kSideCheck * 2);
+    spend(n * kSideCheck * 2);
     return AnyPairAcross(near_, left_, right_, tryRounded);
 }

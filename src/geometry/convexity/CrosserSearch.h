@@ -15,7 +15,7 @@
 // within half a unit in the last place of the largest coordinate twice and of the largest span once,
 // so a vertex further than that from the line, in the line's own measure, fixes the side of every
 // end drawn to it.
-#include "geometry/convexity/ConvexityProgress.h"
+#include "geometry/WorkProgress.h"
 #include "geometry/convexity/DiagonalCrossing.h"
 #include "geometry/convexity/DiagonalListing.h"
 #include "geometry/polygon/Extents.h"
@@ -23,11 +23,20 @@
 
 #include <vector>
 
+// Thrown when the progress meter stops the work, to leave the nested searches at once; the test
+// answers nothing then.
+struct ConvexityStopped {};
+
 class CrosserSearch {
 public:
+    // What the searches cost the progress meter, in about nanoseconds: a crossing test in extended
+    // precision, and a side check in integers (ExactCrossing.h).
+    static constexpr int64_t kCrossingTest = 16;
+    static constexpr int64_t kSideCheck = 2;
+
     // `exact`: CrossingIsExact(extents), decided once by the caller, who measured the extents.
     CrosserSearch(const PolygonVertices& vertices, const DiagonalListing& listing, bool exact, const Extents& extents,
-                  ConvexityProgress& progress);
+                  WorkProgress& progress);
 
     Segment segment(const Diagonal& d) const
     {
@@ -49,7 +58,13 @@ private:
     const PolygonVertices& vertices_;
     const DiagonalListing& listing_;
     bool exact_;
-    ConvexityProgress& progress_;
+    void spend(int64_t effort)
+    {
+        if (!progress_.spend(effort))
+            throw ConvexityStopped{};
+    }
+
+    WorkProgress& progress_;
     int64_t slackX_, slackY_;  // how far a rounded end may lie from the other vertex rounded
     std::vector<int> left_, right_, near_;
 };

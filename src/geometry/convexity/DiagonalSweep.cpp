@@ -23,22 +23,35 @@ struct QuickCoordinates {
     NeighbourLanes lanes = NeighbourLanes::Two;
 };
 
+// One thread's count of the diagonals it decided, on a cache line of its own: only that thread
+// writes it, the calling thread reads it when its meter asks.
+struct alignas(64) DecidedCount {
+    std::atomic<int64_t> value{0};
+};
+
 // What the threads share: the next group of lengths to take, the diagonals decided, and whether to
 // stop. The counters that both threads write have a cache line each.
 struct SweepState {
     alignas(64) std::atomic<int> nextGroup{0};
-    alignas(64) std::atomic<int64_t> decided{0};
+    DecidedCount decided[2];
     alignas(64) std::atomic<bool> stop{false};
     std::atomic<bool> uncrossedFound{false};
+
+    int64_t decidedSoFar() const
+    {
+        return decided[0].value.load(std::memory_order_relaxed) + decided[1].value.load(std::memory_order_relaxed);
+    }
 };
 
 class LengthWorker {
 public:
-    // Each worker takes the next group of lengths from the shared counter when it is done with its last.
+    // Each worker takes the next group of lengths from the shared counter when it is done with its
+    // last; `share` (0 or 1) names its count of decided diagonals.
     LengthWorker(const PolygonVertices& ordered, const DiagonalListing& listing, const SweepChecks& checks,
-                 const QuickCoordinates& quick, SweepState& state, const KeepGoing& asked)
+                 const QuickCoordinates& quick, SweepState& state, WorkProgress& progress, int share)
         : n_(ordered.count()), listing_(listing), quick_(quick), state_(state),
-          progress_(asked, DiagonalTarget(n_)), search_(ordered, listing, checks.exact, checks.extents, progress_)
+          decided_(state.decided[share].value), progress_(progress),
+          search_(ordered, listing, checks.exact, checks.extents, progress_)
     {
         if (!quick_.x.empty())
             crossedByNext_.resize(kBlockPairs / 64);
@@ -76,6 +89,11 @@ private:
     // points it reads stay in the first-level cache for all of them: 1024 pairs of 16 lengths read
     // about 2 x 1040 points. Each block's bits then show which pairs are left open.
     static constexpr int kLengthsTogether = 16;
+    // What a pair of the quick check costs the meter: well under a nanosecond, but counted as a side
+    // check, which keeps the asks frequent on short runs.
+    static constexpr int64_t kQuickPair = CrosserSearch::kSideCheck;
+
+    void decide(int64_t pairs) { decided_.store(decided_.load(std::memory_order_relaxed) + pairs, std::memory_order_relaxed); }
     static constexpr int kBlockPairs = 1024;
 
     // Pair i of length d is (i, i+d), or (i+d-n, i) from i = n-d on, where it wraps round. Every
@@ -92,10 +110,8 @@ private:
         for (int i = 0; i < pairs; ++i) {
             if (!pairCrossed(i, d))
                 return false;
-            if ((i & 4095) == 4095)
-                state_.decided += 4096;
+            decide(1);
         }
-        state_.decided += pairs & 4095;
         return true;
     }
 
@@ -112,8 +128,9 @@ private:
                     return false;
                 settled += to - from;
             }
-            state_.decided += settled;
-            progress_.work(settled * ConvexityProgress::kQuickPair);
+            decide(settled);
+            if (!progress_.spend(settled * kQuickPair))
+                throw ConvexityStopped{};
         }
         return true;
     }
@@ -170,7 +187,8 @@ private:
     const QuickCoordinates& quick_;
     std::vector<uint64_t> crossedByNext_;  // bit k: pair from+k of the block surely crosses the next
     SweepState& state_;
-    ConvexityProgress progress_;
+    std::atomic<int64_t>& decided_;  // this thread's count
+    WorkProgress& progress_;
     CrosserSearch search_;
 };
 
@@ -218,7 +236,7 @@ void RunShares(bool twoThreads, const std::function<std::exception_ptr()>& helpe
 }  // namespace
 
 std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing, SweepChecks checks,
-                                         const KeepGoing& keepGoing)
+                                         WorkProgress& progress)
 {
     SweepState state;
     QuickCoordinates quick;
@@ -228,36 +246,39 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
         quick.y.assign(ordered.y.begin(), ordered.y.end());
     }
     const int64_t total = DiagonalTarget(ordered.count());
-    bool cancelled = false;
-    // Only this thread asks keepGoing; the other one only looks at `stop`.
-    const KeepGoing askCaller = [&](int64_t, int64_t) {
-        if (!state.stop && keepGoing && !keepGoing(std::min<int64_t>(state.decided, total), total)) {
-            cancelled = true;
+    // Only this thread asks the caller's meter, with what both threads decided; the other one only
+    // looks at `stop`.
+    const auto askCaller = [&] {
+        progress.reach(std::min<int64_t>(state.decidedSoFar(), total), 0);
+        if (!progress.ask())
             state.stop = true;
-        }
         return !state.stop;
     };
-    const KeepGoing askShared = [&](int64_t, int64_t) { return !state.stop; };
+    WorkProgress callerShare(progress.hasCallback() ? WorkProgress::Callback([&](int64_t, int64_t) { return askCaller(); })
+                                                    : WorkProgress::Callback(),
+                             progress.askEvery());
+    WorkProgress helperShare([&](int64_t, int64_t) { return !state.stop; }, WorkProgress::Clock::duration::zero());
     // Runs one thread's share; a failure stops the other thread and is handed back for this one.
-    const auto runShare = [&](const KeepGoing& asked) {
+    const auto runShare = [&](WorkProgress& meter, int share) {
         try {
-            LengthWorker(ordered, listing, checks, quick, state, asked).run();
+            LengthWorker(ordered, listing, checks, quick, state, meter, share).run();
         } catch (const ConvexityStopped&) {
+            state.stop = true;
         } catch (...) {
             state.stop = true;
             return std::current_exception();
         }
         return std::exception_ptr();
     };
-    // Waiting for the other thread's last length, this one still asks keepGoing now and then.
-    RunShares(checks.twoThreads, [&] { return runShare(askShared); }, [&] { return runShare(askCaller); },
-              [&] { askCaller(0, 0); });
+    // Waiting for the other thread's last length, this one still asks the meter now and then.
+    RunShares(checks.twoThreads, [&] { return runShare(helperShare, 1); }, [&] { return runShare(callerShare, 0); },
+              [&] { askCaller(); });
     if (state.uncrossedFound)
         return false;
-    if (cancelled)
+    if (progress.stopped())
         return std::nullopt;
-    // The answer is known: the last word is that every pair is decided, whatever keepGoing says.
-    if (keepGoing)
-        keepGoing(total, total);
+    // The answer is known: the last word is that every pair is decided, whatever the meter says.
+    progress.reach(total, 0);
+    progress.ask();
     return true;
 }

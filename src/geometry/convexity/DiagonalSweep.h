@@ -7,7 +7,7 @@
 // first (NeighbourCheck.h), sixteen lengths together in blocks of pairs, and only what that leaves
 // open goes this way. With two threads, each takes the next group of lengths from a shared counter
 // when it is done with its last, so a thread slowed by other work takes fewer.
-#include "geometry/convexity/ConvexityProgress.h"
+#include "geometry/WorkProgress.h"
 #include "geometry/convexity/DiagonalListing.h"
 #include "geometry/convexity/NeighbourCheck.h"
 #include "geometry/polygon/Extents.h"
@@ -26,6 +26,6 @@ struct SweepChecks {
 
 // Which checks to use is the convexity test's choice (Convexity.cpp).
 // True when every listed diagonal crosses another, false at one that does not, nothing when
-// keepGoing stopped it.
+// `progress` stopped it. Counts the diagonals decided on `progress`, whose total the caller set.
 std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing, SweepChecks checks,
-                                         const KeepGoing& keepGoing);
+                                         WorkProgress& progress);

@@ -1,6 +1,5 @@
 #include "geometry/polygon/Perimeter.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,19 +15,25 @@ long double EdgeLength(const PolygonVertices& vertices, size_t from, size_t to)
 
 }  // namespace
 
-float Perimeter(const PolygonVertices& ordered) { return *Perimeter(ordered, KeepGoing()); }
-
-std::optional<float> Perimeter(const PolygonVertices& ordered, const KeepGoing& keepGoing)
+float Perimeter(const PolygonVertices& ordered)
 {
-    constexpr size_t kAskEvery = size_t{1} << 18;
+    WorkProgress nobody;
+    return *Perimeter(ordered, nobody);
+}
+
+std::optional<float> Perimeter(const PolygonVertices& ordered, WorkProgress& progress)
+{
+    // An edge takes a few nanoseconds, mostly its square root.
+    constexpr int64_t kEffortOfAnEdge = 8;
     const size_t n = ordered.x.size();
+    progress.setTotal(static_cast<int64_t>(n));
+    if (!progress.ask())
+        return std::nullopt;
     float sum = 0;
-    for (size_t start = 0; start + 1 < n; start += kAskEvery) {
-        if (keepGoing && !keepGoing(static_cast<int64_t>(start), static_cast<int64_t>(n)))
+    for (size_t i = 0; i + 1 < n; ++i) {
+        sum = static_cast<float>(EdgeLength(ordered, i, i + 1) + sum);
+        if (!progress.add(1, kEffortOfAnEdge))
             return std::nullopt;
-        const size_t end = std::min(start + kAskEvery, n - 1);
-        for (size_t i = start; i < end; ++i)
-            sum = static_cast<float>(EdgeLength(ordered, i, i + 1) + sum);
     }
     return static_cast<float>(EdgeLength(ordered, n - 1, 0) + sum);
 }

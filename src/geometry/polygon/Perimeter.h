@@ -1,6 +1,6 @@
 #pragma once
 // The perimeter of the ordered polygon: its edges in order, the closing edge last.
-#include "geometry/KeepGoing.h"
+#include "geometry/WorkProgress.h"
 #include "geometry/polygon/PolygonVertices.h"
 
 #include <optional>
@@ -10,6 +10,6 @@
 // At least one vertex.
 float Perimeter(const PolygonVertices& ordered);
 
-// The same, asking keepGoing every 2^18 edges with the edges summed and their number; nullopt when
-// it answered false.
-std::optional<float> Perimeter(const PolygonVertices& ordered, const KeepGoing& keepGoing);
+// The same, counting each edge summed on `progress` (its total set here, the number of vertices);
+// nullopt when it stopped the work.
+std::optional<float> Perimeter(const PolygonVertices& ordered, WorkProgress& progress);

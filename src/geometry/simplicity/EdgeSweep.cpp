@@ -124,13 +124,16 @@ private:
 
 template <typename Product>
 std::optional<bool> SweepInOrder(const OutlineEdges& edges, const std::vector<KeyedIndex>& places,
-                                 const KeepGoing& keepGoing)
+                                 WorkProgress& progress)
 {
     Sweep<Product> sweep(edges);
-    // Some 16,000 steps of the order take a few milliseconds.
-    constexpr uint32_t kVerticesBetweenAsks = 1u << 14;
+    // A step of the order (a vertex's edges in and out of the ordered set) takes some 200 ns.
+    constexpr int64_t kEffortPerVertex = 200;
+    progress.setTotal(edges.n);
+    if (!progress.ask())
+        return std::nullopt;
     for (uint32_t k = 0; k < edges.n; ++k) {
-        if (k % kVerticesBetweenAsks == 0 && keepGoing && !keepGoing(k, edges.n))
+        if (!progress.reach(k, kEffortPerVertex))
             return std::nullopt;
         if (!sweep.visit(places[k].index))
             return false;
@@ -140,7 +143,7 @@ std::optional<bool> SweepInOrder(const OutlineEdges& edges, const std::vector<Ke
 
 }  // namespace
 
-std::optional<bool> SweepFindsNoMeeting(const PolygonVertices& outline, const KeepGoing& keepGoing)
+std::optional<bool> SweepFindsNoMeeting(const PolygonVertices& outline, WorkProgress& progress)
 {
     const auto n = static_cast<uint32_t>(outline.x.size());
     std::vector<KeyedIndex> places(n), spare(n);
@@ -157,6 +160,6 @@ std::optional<bool> SweepFindsNoMeeting(const PolygonVertices& outline, const Ke
     const Extents extents = ExtentsOf(outline.x, outline.y);
     constexpr int64_t kNarrow = int64_t{1} << 31;
     if (int64_t{extents.maxX} - extents.minX < kNarrow && int64_t{extents.maxY} - extents.minY < kNarrow)
-        return SweepInOrder<int64_t>(edges, places, keepGoing);
-    return SweepInOrder<__int128>(edges, places, keepGoing);
+        return SweepInOrder<int64_t>(edges, places, progress);
+    return SweepInOrder<__int128>(edges, places, progress);
 }

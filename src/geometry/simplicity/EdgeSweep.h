@@ -4,7 +4,7 @@
 // its neighbours in that order as it enters or leaves. An outline with a pair of edges that meet
 // has such a pair side by side in the order no later than the leftmost point where edges meet, so
 // the sweep stops there. Exact (integer orientation), O(n log n) time, O(n) memory.
-#include "geometry/KeepGoing.h"
+#include "geometry/WorkProgress.h"
 #include "geometry/polygon/PolygonVertices.h"
 
 #include <optional>
@@ -12,4 +12,4 @@
 // True when no two edges of the closed outline meet except neighbours at their shared vertex, and no
 // vertex repeats. Nothing when keepGoing answered false; it is asked every few milliseconds with
 // the vertices swept and their number. At least three vertices.
-std::optional<bool> SweepFindsNoMeeting(const PolygonVertices& outline, const KeepGoing& keepGoing = {});
+std::optional<bool> SweepFindsNoMeeting(const PolygonVertices& outline, WorkProgress& progress);

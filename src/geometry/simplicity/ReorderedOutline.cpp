@@ -56,20 +56,20 @@ PolygonVertices EnteredOutline(const Polygon& polygon)
     return PolygonVertices(polygon.workingCopy.x, polygon.workingCopy.y);
 }
 
-std::optional<ReorderedOutline> FindReorderedOutline(const Polygon& polygon, const KeepGoing& keepGoing, bool& stopped)
+std::optional<ReorderedOutline> FindReorderedOutline(const Polygon& polygon, WorkProgress& progress, bool& stopped)
 {
     stopped = false;
     const PolygonVertices measured(polygon.x, polygon.y), entered = EnteredOutline(polygon);
     if (measured.x.size() < 3 || !AreOtherCycles(measured, entered))
         return std::nullopt;
-    const std::optional<bool> enteredSimple = IsSimpleOutline(entered, polygon.extents, keepGoing);
+    const std::optional<bool> enteredSimple = IsSimpleOutline(entered, polygon.extents, progress);
     if (!enteredSimple) {
         stopped = true;
         return std::nullopt;
     }
     if (!*enteredSimple)
         return std::nullopt;
-    const std::optional<bool> measuredSimple = IsSimpleOutline(measured, polygon.extents, keepGoing);
+    const std::optional<bool> measuredSimple = IsSimpleOutline(measured, polygon.extents, progress);
     if (!measuredSimple) {
         stopped = true;
         return std::nullopt;

@@ -5,7 +5,7 @@
 // another cycle - not the same vertices in the same or the reverse order from any start. Vertices
 // that follow each other at one place in the ordered outline count once there, so a closing vertex
 // that the order puts beside the first changes nothing.
-#include "geometry/KeepGoing.h"
+#include "geometry/WorkProgress.h"
 #include "geometry/polygon/PolygonPipeline.h"
 #include "geometry/polygon/PolygonVertices.h"
 
@@ -20,8 +20,8 @@ bool AreOtherCycles(const PolygonVertices& ordered, const PolygonVertices& enter
 
 // For a polygon prepared in the automatic order: the notice's facts when the rule applies, nothing
 // when it does not. The tests run only as far as needed: the cycles first, then the entered order's
-// simplicity, then the measured outline's. `stopped` is set when keepGoing answered false.
-std::optional<ReorderedOutline> FindReorderedOutline(const Polygon& polygon, const KeepGoing& keepGoing, bool& stopped);
+// simplicity, then the measured outline's. `stopped` is set when the progress stopped it.
+std::optional<ReorderedOutline> FindReorderedOutline(const Polygon& polygon, WorkProgress& progress, bool& stopped);
 
 // The entered order of a prepared polygon (its working copy, translated alike).
 PolygonVertices EnteredOutline(const Polygon& polygon);

@@ -38,7 +38,7 @@ PolygonVertices WithoutClosingVertex(const PolygonVertices& outline)
     return open;
 }
 
-std::optional<bool> IsSimpleOutline(const PolygonVertices& whole, const Extents& extents, const KeepGoing& keepGoing)
+std::optional<bool> IsSimpleOutline(const PolygonVertices& whole, const Extents& extents, WorkProgress& progress)
 {
     // The closing vertex equals the first, so the extents stay those of the rest.
     const PolygonVertices outline = WithoutClosingVertex(whole);
@@ -50,5 +50,11 @@ std::optional<bool> IsSimpleOutline(const PolygonVertices& whole, const Extents&
     // so a meeting found here is never a wrong answer.
     if (NearEdgesMeet(OutlineEdges{outline, static_cast<uint32_t>(outline.x.size())}))
         return false;
-    return SweepFindsNoMeeting(outline, keepGoing);
+    return SweepFindsNoMeeting(outline, progress);
+}
+
+bool IsSimpleOutline(const PolygonVertices& outline, const Extents& extents)
+{
+    WorkProgress never;
+    return *IsSimpleOutline(outline, extents, never);
 }

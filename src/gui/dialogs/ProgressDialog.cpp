@@ -42,7 +42,7 @@ ProgressDialogReport::ProgressDialogReport(QWidget* parent, const QString& label
     dialog_.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     KeepFromMinimising(&dialog_);
     dialog_.setWindowModality(Qt::ApplicationModal);
-    dialog_.setMinimumDuration(kShowAfterMs);
+    dialog_.setMinimumDuration(kShowWhenMoreThanMs);
     dialog_.setAutoClose(false);
     dialog_.setAutoReset(false);
     // A percentage would claim more than a bar that moves on by itself knows.
@@ -60,6 +60,10 @@ ProgressDialogReport::ProgressDialogReport(QWidget* parent, const QString& label
         timer->stop();
     // Esc rejects the dialog, which by itself would only hide it.
     QObject::connect(&dialog_, &QDialog::rejected, &dialog_, &QProgressDialog::cancel);
+    QObject::connect(&dialog_, &QProgressDialog::canceled, &dialog_, [this] {
+        if (stop_)
+            stop_();
+    });
 }
 
 ProgressDialogReport::~ProgressDialogReport()
@@ -74,7 +78,30 @@ bool ProgressDialogReport::keepGoing(int64_t done, int64_t total)
     return !dialog_.wasCanceled();
 }
 
-void ProgressDialogReport::waiting() { update(lastDone_, total_); }
+void ProgressDialogReport::whenCancelled(std::function<void()> stop) { stop_ = std::move(stop); }
+
+int64_t ProgressDialogReport::keepShownMs()
+{
+    if (!dialog_.isVisible() || dialog_.wasCanceled())
+        return 0;
+    return std::max<int64_t>(0, shownAt_ + kStayAtLeastMs - clock_());
+}
+
+bool ProgressDialogReport::expectedLong(int64_t done, int64_t total, int64_t now)
+{
+    if (total != countTotal_ || done < countFrom_) {
+        countTotal_ = total;
+        countFrom_ = done;
+        countSince_ = now;
+    }
+    if (now - start_ < kFirstLookMs)
+        return false;
+    // Before the count moves, the work is taken to need about as long again as it has taken.
+    if (total <= 0 || done <= countFrom_ || now - countSince_ < kFirstLookMs / 2)
+        return now - start_ > kShowWhenMoreThanMs;
+    const double perUnit = static_cast<double>(now - countSince_) / static_cast<double>(done - countFrom_);
+    return perUnit * static_cast<double>(std::max<int64_t>(0, total - done)) > kShowWhenMoreThanMs;
+}
 
 void ProgressDialogReport::update(int64_t done, int64_t total)
 {
@@ -94,10 +121,14 @@ void ProgressDialogReport::update(int64_t done, int64_t total)
 
     // Nothing is shown before the dialog is due, and nothing once it is cancelled: the windows are
     // still drawn while the work winds down, but take no input until the command has ended.
-    if (now - start_ < kShowAfterMs || dialog_.wasCanceled())
+    if (dialog_.wasCanceled())
         return;
-    if (!dialog_.isVisible())
+    if (!dialog_.isVisible()) {
+        if (!expectedLong(done, total, now))
+            return;
         dialog_.show();
+        shownAt_ = now;
+    }
     // The work's wait cursor would say "Zrušit" cannot be clicked.
     if (!cursorSet_)
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -109,4 +140,3 @@ void ProgressDialogReport::update(int64_t done, int64_t total)
         bar_->setValue(value);
 }
 
-bool ProgressDialogReport::takesInput() const { return dialog_.isVisible() && !dialog_.wasCanceled(); }

@@ -12,7 +12,7 @@
 //
 // Handlers read widgets, call the core and show what it returns: boxes, file dialogs and the shell
 // through the Presenter; an error a handler throws ends it in the error box (Handler.h).
-#include "geometry/KeepGoing.h"
+#include "geometry/WorkProgress.h"
 #include "geometry/polygon/PolygonPipeline.h"
 #include "geometry/polygon/PolygonVertices.h"
 
@@ -109,7 +109,7 @@ private:
     // In the automatic order, the notice (OrderNotice.cpp) follows the answer when the rule of
     // ReorderedOutline.h applies; `measureEntered` gives the entered polygon's answer for it.
     void reportMeasure(const QString& label,
-                       const std::function<std::optional<float>(const Polygon&, const KeepGoing&)>& measure,
+                       const std::function<std::optional<float>(const Polygon&, WorkProgress&)>& measure,
                        std::string (*message)(float, char), float (*measureEntered)(const PolygonVertices&),
                        const QString& enteredAnswerText);
     // The notice after the answer: its text, and what the user chose in it.
@@ -119,7 +119,7 @@ private:
     QString previewOrderNoticeText(bool measuredIsSimple) const;
     // The list prepared beside the windows, as reportMeasure does; nothing when it was stopped.
     std::optional<PreparedPolygon> prepareReported(const QString& label,
-                                                   const std::function<void(const Polygon&, const KeepGoing&)>& then = {});
+                                                   const std::function<void(const Polygon&, WorkProgress&)>& then = {});
     // "Zachovat pořadí zadání": the list's own order, or the four groups around the centre.
     VertexOrder measuringOrder() const;
 

@@ -1,5 +1,5 @@
 // The main window's polygon commands: "Zobrazit", "Obvod" and "Obsah". Each reads the list once
-// through the core pipeline on a worker thread (ReportedWork.h), so that a list of millions of
+// through the core pipeline on a worker thread (BackgroundWork.h), so that a list of millions of
 // vertices keeps the windows drawn and can be stopped; "Zobrazit" shows the result in a preview
 // dialog of its own, the other two only report a number ("Obsah": the area the outline winds
 // around, EnclosedArea.h).
@@ -15,10 +15,10 @@
 #include "gui/main/MainWindow.h"
 #include "gui/support/Presenter.h"
 #include "gui/preview/PreviewDialog.h"
-#include "gui/support/ReportedWork.h"
 #include "gui/list/VertexListBox.h"
 #include "geometry/simplicity/ReorderedOutline.h"
 #include "gui/support/Handler.h"
+#include "gui/support/BackgroundWork.h"
 #include "preview/PreviewSize.h"
 
 #include <optional>
@@ -39,22 +39,19 @@ bool ready(Preparation preparation, std::optional<BusyCursor>& busy)
 }  // namespace
 
 std::optional<PreparedPolygon> MainWindow::prepareReported(const QString& label,
-                                                       const std::function<void(const Polygon&, const KeepGoing&)>& then)
+                                                       const std::function<void(const Polygon&, WorkProgress&)>& then)
 {
     const LineList& lines = vertexList->items();
     const VertexOrder order = measuringOrder();
     PreparedPolygon prepared;
-    bool stopped = false;
     const std::unique_ptr<ProgressReport> progress = CurrentPresenter().startProgress(this, label);
-    RunReported(*progress, [&](const KeepGoing& keepGoing) {
+    // The list cannot change meanwhile: the windows take no input until the work has ended.
+    const bool ended = RunInBackground(*progress, [&](WorkProgress& meter) {
         prepared = PreparePolygon(lines, order);
-        // Reading and ordering a list ask nothing; the answer to this ask says whether to go on.
-        if (prepared.preparation == Preparation::Ready && !keepGoing(0, 1))
-            stopped = true;
-        else if (prepared.preparation == Preparation::Ready && then)
-            then(prepared.polygon, keepGoing);
+        if (prepared.preparation == Preparation::Ready && then)
+            then(prepared.polygon, meter);
     });
-    if (stopped)
+    if (!ended)
         return std::nullopt;
     return prepared;
 }
@@ -77,13 +74,13 @@ void MainWindow::showPreview()
     bool stopped = false;
     const bool lookForReorder = measuringOrder() == VertexOrder::Automatic;
     std::optional<PreparedPolygon> prepared =
-        prepareReported(tr("Připravuje se náhled…"), [&](const Polygon& polygon, const KeepGoing& keepGoing) {
+        prepareReported(tr("Připravuje se náhled…"), [&](const Polygon& polygon, WorkProgress& progress) {
             if (lookForReorder)
-                reordered = FindReorderedOutline(polygon, keepGoing, stopped);
+                reordered = FindReorderedOutline(polygon, progress, stopped);
             if (reordered)
                 simpleOutline = reordered->measuredIsSimple;
             else if (!stopped)
-                simpleOutline = IsSimpleOutline(PolygonVertices(polygon.x, polygon.y), polygon.extents, keepGoing);
+                simpleOutline = IsSimpleOutline(PolygonVertices(polygon.x, polygon.y), polygon.extents, progress);
         });
     if (!prepared || stopped || !ready(prepared->preparation, busy) || !simpleOutline)
         return;
@@ -101,7 +98,7 @@ void MainWindow::showPreview()
 }
 
 void MainWindow::reportMeasure(const QString& label,
-                               const std::function<std::optional<float>(const Polygon&, const KeepGoing&)>& measure,
+                               const std::function<std::optional<float>(const Polygon&, WorkProgress&)>& measure,
                                std::string (*message)(float, char), float (*measureEntered)(const PolygonVertices&),
                                const QString& enteredAnswerText)
 {
@@ -111,13 +108,13 @@ void MainWindow::reportMeasure(const QString& label,
     float enteredValue = 0;
     const bool lookForReorder = measuringOrder() == VertexOrder::Automatic && warnOrderChangeAction->isChecked();
     const std::optional<PreparedPolygon> prepared =
-        prepareReported(label, [&](const Polygon& polygon, const KeepGoing& keepGoing) {
-            value = measure(polygon, keepGoing);
+        prepareReported(label, [&](const Polygon& polygon, WorkProgress& progress) {
+            value = measure(polygon, progress);
             if (!value || !lookForReorder)
                 return;
             // Under the same progress and "Zrušit": stopped here, the command reports nothing.
             bool stopped = false;
-            reordered = FindReorderedOutline(polygon, keepGoing, stopped);
+            reordered = FindReorderedOutline(polygon, progress, stopped);
             if (stopped)
                 value.reset();
             else if (reordered)
@@ -141,7 +138,7 @@ VertexOrder MainWindow::measuringOrder() const
 void MainWindow::reportPerimeter()
 {
     reportMeasure(tr("Počítá se obvod…"),
-                  [](const Polygon& polygon, const KeepGoing& keepGoing) { return Perimeter(PolygonVertices(polygon.x, polygon.y), keepGoing); },
+                  [](const Polygon& polygon, WorkProgress& progress) { return Perimeter(PolygonVertices(polygon.x, polygon.y), progress); },
                   PerimeterMessage, [](const PolygonVertices& entered) { return Perimeter(entered); },
                   tr("Obvod plocharu v pořadí zadání je: %1"));
 }
@@ -150,8 +147,8 @@ void MainWindow::reportArea()
 {
     // An outline that crosses itself very often takes a while: the dialog shows how far it got.
     reportMeasure(tr("Počítá se obsah…"),
-                  [](const Polygon& polygon, const KeepGoing& keepGoing) {
-                      return EnclosedArea(PolygonVertices(polygon.x, polygon.y), polygon.extents, keepGoing);
+                  [](const Polygon& polygon, WorkProgress& progress) {
+                      return EnclosedArea(PolygonVertices(polygon.x, polygon.y), polygon.extents, progress);
                   },
                   AreaMessage, [](const PolygonVertices& entered) { return OutlineArea(entered); },
                   tr("Obsah plocharu v pořadí zadání je: %1"));

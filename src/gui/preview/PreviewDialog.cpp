@@ -1,14 +1,14 @@
 #include "gui/preview/PreviewDialog.h"
 
 #include "geometry/convexity/Convexity.h"
+#include "gui/preview/PreviewImage.h"
+#include "gui/preview/PreviewPictureArea.h"
+#include "gui/support/BackgroundWork.h"
 #include "gui/support/BusyCursor.h"
 #include "gui/support/ButtonKeys.h"
 #include "gui/support/Handler.h"
 #include "gui/support/Layout.h"
 #include "gui/support/Presenter.h"
-#include "gui/preview/PreviewImage.h"
-#include "gui/preview/PreviewPictureArea.h"
-#include "gui/support/ReportedWork.h"
 #include <QFrame>
 #include <QAction>
 #include <QEvent>
@@ -306,7 +306,9 @@ std::optional<bool> PreviewDialog::convexity()
     const std::unique_ptr<ProgressReport> progress =
         CurrentPresenter().startProgress(this, tr("Zjišťuje se, zda je plochar konvexní…"));
     const PolygonVertices ordered(polygon_.x, polygon_.y);
-    RunReported(*progress, [&](const KeepGoing& keepGoing) { convex_ = IsConvex(ordered, polygon_.extents, keepGoing); });
+    std::optional<bool> answer;
+    if (RunInBackground(*progress, [&](WorkProgress& meter) { answer = IsConvex(ordered, polygon_.extents, meter); }))
+        convex_ = answer;
     describePicture();
     return convex_;
 }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,18 +29,19 @@ struct OrderNoticeAnswer {
 // The answers to a question about unsaved changes.
 enum class UnsavedChangesAnswer { Save, Discard, Cancel };
 
-// A long piece of work reports how far it got; the answer says whether to go on.
+// A long piece of work, run beside the windows (BackgroundWork.h), reports how far it got to the
+// window thread; the answer says whether to go on.
 class ProgressReport {
 public:
     virtual ~ProgressReport() = default;
-    // Asked by the work every few milliseconds of it, with what it has done of its total.
+    // Told on the window thread as the work starts and about every 20 ms while it runs, with what it
+    // has done of its total (0 of 0 before it counts anything); false once the user wants it stopped.
     virtual bool keepGoing(int64_t done, int64_t total) = 0;
-    // Told about every 20 ms between the asks of work that runs on another thread (RunReported), so
-    // a dialog appears on time and stays responsive however long the work goes without asking.
-    virtual void waiting() {}
-    // Whether the user's input may reach the windows now: only once a dialog of the report's own
-    // blocks the rest (RunReported leaves input queued otherwise).
-    virtual bool takesInput() const { return false; }
+    // `stop` is to be called the moment the user asks to stop, so that it reaches the work at once.
+    virtual void whenCancelled(std::function<void()> stop) { static_cast<void>(stop); }
+    // How much longer, in milliseconds, the report wants to stay on screen once the work has ended:
+    // a dialog that has just appeared is not taken away at once.
+    virtual int64_t keepShownMs() { return 0; }
 };
 
 class Presenter {
@@ -63,8 +65,9 @@ public:
     virtual std::optional<QString> chooseFile(QWidget* parent, const FileDialogRequest& request);
     // The system's print dialog for `printer`; false when the user cancels.
     virtual bool setUpPrinter(QWidget* parent, QPrinter& printer);
-    // A progress dialog with a "Zrušit" button, on screen within 0.3 s of the start of the work
-    // (ProgressDialog.h). Long tasks run through RunReported (ReportedWork.h).
+    // A progress dialog with a "Zrušit" button, on screen only once the work is expected to take
+    // more than about half a second longer (ProgressDialog.h). Long tasks run through
+    // RunInBackground (BackgroundWork.h).
     virtual std::unique_ptr<ProgressReport> startProgress(QWidget* parent, const QString& label);
     // Hands an address to the system (mail program, web browser); failures are not reported.
     virtual void shellOpen(const QString& address);
