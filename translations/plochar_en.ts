@@ -27,6 +27,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ikona programu Plochar</source>
+        <translation>Plochar icon</translation>
+    </message>
 </context>
 <context>
     <name>AboutInfo</name>
@@ -44,6 +48,14 @@
     <message>
         <source>Y:</source>
         <translation>Y:</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
@@ -261,6 +273,58 @@
         <source>Počítá se obsah…</source>
         <translation>Computing the area…</translation>
     </message>
+    <message>
+        <source>Upozorňovat na změnu pořadí</source>
+        <translation>Warn when the order changes</translation>
+    </message>
+    <message>
+        <source>Po obvodu a obsahu upozorní, když seřazení kolem středu změní zadaný mnohoúhelník.</source>
+        <translation>After the perimeter and the area, says so when ordering around the centre changes the polygon entered.</translation>
+    </message>
+    <message>
+        <source>Hlavní nabídka</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>Vrchol</source>
+        <translation>Vertex</translation>
+    </message>
+    <message>
+        <source>Změřený obrys sám sebe neprotíná, ale je to jiný mnohoúhelník.</source>
+        <translation>The outline measured does not cross itself, but it is another polygon.</translation>
+    </message>
+    <message>
+        <source>Změřený obrys protíná nebo se dotýká sám sebe.</source>
+        <translation>The outline measured crosses or touches itself.</translation>
+    </message>
+    <message>
+        <source>Vrcholy byly seřazeny kolem středu, proto se změřil jiný obrys, než jste zadali. %1
+
+%2
+
+„Použít pořadí zadání“ zapne volbu Možnosti → Zachovat pořadí zadání.</source>
+        <translation>The vertices were ordered around the centre, so another outline was measured than the one you entered. %1
+
+%2
+
+“Use the order entered” turns on Options → Keep the order entered.</translation>
+    </message>
+    <message>
+        <source>Vrcholy jsou seřazeny kolem středu: obrázek ukazuje jiný mnohoúhelník, než jste zadali.</source>
+        <translation>The vertices are ordered around the centre: the picture shows another polygon than the one you entered.</translation>
+    </message>
+    <message>
+        <source>Vrcholy jsou seřazeny kolem středu: obrázek ukazuje jiný obrys, než jste zadali, a ten protíná sám sebe.</source>
+        <translation>The vertices are ordered around the centre: the picture shows another outline than the one you entered, and it crosses itself.</translation>
+    </message>
+    <message>
+        <source>Obvod plocharu v pořadí zadání je: %1</source>
+        <translation>Perimeter of the polygon in the order entered: %1</translation>
+    </message>
+    <message>
+        <source>Obsah plocharu v pořadí zadání je: %1</source>
+        <translation>Area of the polygon in the order entered: %1</translation>
+    </message>
 </context>
 <context>
     <name>Presenter</name>
@@ -275,6 +339,65 @@
     <message>
         <source>Zrušit</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uložit bez zálohy</source>
+        <translation>Save without a backup</translation>
+    </message>
+    <message>
+        <source>Použít pořadí zadání</source>
+        <translation>Use the order entered</translation>
+    </message>
+    <message>
+        <source>Ponechat</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Příště neupozorňovat</source>
+        <translation>Do not warn me again</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDescription</name>
+    <message>
+        <source>Počet vrcholů: %1. Šířka: %2, výška: %3 (v jednotkách souřadnic). Měřítko: %4.</source>
+        <translation>Vertices: %1. Width: %2, height: %3 (in coordinate units). Scale: %4.</translation>
+    </message>
+    <message>
+        <source>Obrys sám sebe neprotíná.</source>
+        <translation>The outline does not cross itself.</translation>
+    </message>
+    <message>
+        <source>Obrys sám sebe protíná.</source>
+        <translation>The outline crosses itself.</translation>
+    </message>
+    <message>
+        <source>Osy a rozdělení na trojúhelníky nejsou zobrazeny.</source>
+        <translation>Axes and the split into triangles are not shown.</translation>
+    </message>
+    <message>
+        <source>Plochar neprošel testem konvexnosti: osy a rozdělení na trojúhelníky nelze zobrazit.</source>
+        <translation>The polygon failed the convexity test: axes and the split into triangles cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Plochar prošel testem konvexnosti.</source>
+        <translation>The polygon passed the convexity test.</translation>
+    </message>
+    <message>
+        <source>Osy jsou zobrazeny.</source>
+        <translation>Axes are shown.</translation>
+    </message>
+    <message>
+        <source>Osy nejsou zobrazeny.</source>
+        <translation>Axes are not shown.</translation>
+    </message>
+    <message>
+        <source>Rozdělení na trojúhelníky je zobrazeno.</source>
+        <translation>The split into triangles is shown.</translation>
+    </message>
+    <message>
+        <source>Rozdělení na trojúhelníky není zobrazeno.</source>
+        <translation>The split into triangles is not shown.</translation>
     </message>
 </context>
 <context>
@@ -327,12 +450,35 @@
         <source>Obrázek PNG (*.png);;Obrázek SVG (*.svg)</source>
         <translation>PNG image (*.png);;SVG image (*.svg)</translation>
     </message>
+    <message>
+        <source>Obrázek plocharu</source>
+        <translation>Picture of the polygon</translation>
+    </message>
+    <message>
+        <source>Náhled – větší než okno, celý ukáže Ctrl+9 (Přizpůsobit oknu)</source>
+        <translation>Preview – larger than the window, Ctrl+9 (Fit to window) shows it whole</translation>
+    </message>
+    <message>
+        <source>Použít pořadí zadání</source>
+        <translation>Use the order entered</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
     <message>
         <source>Zrušit</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SaveWithoutCopy</name>
+    <message>
+        <source>Soubor %1 se ukládá na místě a kopii jeho dosavadního obsahu nelze uložit vedle něj ani ve složce stavu. Kdyby ukládání přerušil pád programu nebo výpadek proudu, soubor by zůstal poškozený a jeho dřívější obsah by se ztratil.
+
+Uložit jej přesto bez zálohy?</source>
+        <translation>The file %1 is saved in place, and a copy of its present content can be kept neither beside it nor in the state folder. If a crash or a power cut interrupted the save, the file would be left damaged and its earlier content lost.
+
+Save it without a backup anyway?</translation>
     </message>
 </context>
 <context>
@@ -413,6 +559,14 @@
         <source>Klávesové zkratky</source>
         <translation>Keyboard shortcuts</translation>
     </message>
+    <message>
+        <source>Nabídka:</source>
+        <translation>Menu:</translation>
+    </message>
+    <message>
+        <source>Shift+F10 / klávesa Menu</source>
+        <translation>Shift+F10 / Menu key</translation>
+    </message>
 </context>
 <context>
     <name>VertexEditDialog</name>
@@ -423,6 +577,17 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VertexListBox</name>
+    <message>
+        <source>Souřadnice vrcholů</source>
+        <translation>Vertex coordinates</translation>
+    </message>
+    <message>
+        <source>Počet vrcholů: %1</source>
+        <translation>Vertices: %1</translation>
     </message>
 </context>
 </TS>
