@@ -150,6 +150,12 @@ private slots:
         row("about entry", "mainWindow", "aboutAction", "text", "O programu", "About");
         row("edit entry", "mainWindow", "editVertexAction", "text", "Editovat", "Edit");
         row("delete entry", "mainWindow", "deleteVertexAction", "text", "Smazat", "Delete");
+        row("order warning entry", "mainWindow", "warnOrderChangeAction", "text", "Upozorňovat na změnu pořadí",
+            "Warn when the order changes");
+        row("list's name for readers", "mainWindow", "vertexList", "accessibleName", "Souřadnice vrcholů",
+            "Vertex coordinates");
+        row("X entry's name for readers", "mainWindow", "entryX", "accessibleName", "X", "X");
+        row("list menu's name for readers", "mainWindow", "vertexMenu", "accessibleName", "Vrchol", "Vertex");
         row("edit dialog title", "vertexEditDialog", "", "windowTitle", "Editovat", "Edit");
         row("edit dialog Ok", "vertexEditDialog", "okButton", "text", "Ok", "OK");
         row("shortcuts title", "shortcutsDialog", "", "windowTitle", "Klávesové zkratky", "Keyboard shortcuts");

@@ -44,7 +44,6 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     programIcon = Named(new QLabel(panel), "programIcon");
     programIcon->setPixmap(QPixmap(":/plochar/plochar-256.png"));
     programIcon->setScaledContents(true);
-    programIcon->setAccessibleName(tr("Ikona programu Plochar"));
     Place(programIcon, 8, 8, 73, 73);
 
     productName = Named(new QLabel("Plochar", panel), "productName");
@@ -80,6 +79,7 @@ void AboutDialog::retranslate()
     webCaption->setText(tr("WWW:"));
     PlaceLabel(webCaption, 8, 136);
     okButton->setText(tr("OK"));
+    programIcon->setAccessibleName(tr("Ikona programu Plochar"));
 }
 
 void AboutDialog::changeEvent(QEvent* event)

@@ -1,5 +1,6 @@
 #include "gui/list/VertexListBox.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 
 VertexListModel::VertexListModel(LineList& lines, QObject* parent) : QAbstractListModel(parent), lines_(lines)
@@ -40,7 +41,6 @@ VertexListBox::VertexListBox(QWidget* parent) : QListView(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setAccessibleName(tr("Souřadnice vrcholů"));
     // Every change of the lines ends in one of these, once per change however many lines it moves.
     for (const auto done : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(&model_, done, this, &VertexListBox::describeCount);
@@ -48,7 +48,18 @@ VertexListBox::VertexListBox(QWidget* parent) : QListView(parent)
     describeCount();
 }
 
-void VertexListBox::describeCount() { setAccessibleDescription(tr("Počet vrcholů: %1").arg(items_.count())); }
+void VertexListBox::describeCount()
+{
+    setAccessibleName(tr("Souřadnice vrcholů"));
+    setAccessibleDescription(tr("Počet vrcholů: %1").arg(items_.count()));
+}
+
+void VertexListBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        describeCount();
+    QListView::changeEvent(event);
+}
 
 void VertexListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {

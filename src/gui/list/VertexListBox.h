@@ -57,6 +57,8 @@ protected:
     void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Names itself again in the program's new language.
+    void changeEvent(QEvent* event) override;
 
 private:
     void describeCount();

@@ -145,12 +145,9 @@ void MainWindow::createMenus()
     keepEnteredOrderAction->setChecked(QSettings().value(kKeepEnteredOrderKey, false).toBool());
     connect(keepEnteredOrderAction, &QAction::toggled, this,
             [](bool keep) { QSettings().setValue(kKeepEnteredOrderKey, keep); });
-    warnOrderChangeAction = Named(optionsMenu->addAction(tr("Upozorňovat na změnu pořadí")), "warnOrderChangeAction");
+    warnOrderChangeAction = Named(optionsMenu->addAction(QString()), "warnOrderChangeAction");
     warnOrderChangeAction->setCheckable(true);
     warnOrderChangeAction->setChecked(QSettings().value(kWarnOrderChangeKey, true).toBool());
-    warnOrderChangeAction->setStatusTip(tr("Po obvodu a obsahu upozorní, když seřazení kolem středu změní "
-                                           "zadaný mnohoúhelník."));
-    warnOrderChangeAction->setToolTip(warnOrderChangeAction->statusTip());
     connect(warnOrderChangeAction, &QAction::toggled, this,
             [](bool warn) { QSettings().setValue(kWarnOrderChangeKey, warn); });
     optionsMenu->addSeparator();
@@ -171,12 +168,7 @@ void MainWindow::createMenus()
     optionsMenu->addMenu(languageMenu);
     aboutAction = AddEntry(menuBar(), "aboutAction", this, Handler(this, &MainWindow::showAbout));
 
-    menuBar()->setAccessibleName(tr("Hlavní nabídka"));
-    // A reader names an open menu by its title, as the menu bar shows it.
-    for (QMenu* menu : {applicationMenu, optionsMenu, recentFilesMenu})
-        menu->setAccessibleName(menu->title());
     vertexMenu = Named(new QMenu(this), "vertexMenu");
-    vertexMenu->setAccessibleName(tr("Vrchol"));
     editVertexAction =
         AddEntry(vertexMenu, "editVertexAction", this, Handler(this, &MainWindow::editSelectedVertex));
     deleteVertexAction =
@@ -207,12 +199,22 @@ void MainWindow::retranslate()
     keepEnteredOrderAction->setStatusTip(tr("Obvod, obsah a náhled berou vrcholy v pořadí seznamu, "
                                             "ne seřazené kolem středu."));
     keepEnteredOrderAction->setToolTip(keepEnteredOrderAction->statusTip());
+    warnOrderChangeAction->setText(tr("Upozorňovat na změnu pořadí"));
+    warnOrderChangeAction->setStatusTip(tr("Po obvodu a obsahu upozorní, když seřazení kolem středu změní "
+                                           "zadaný mnohoúhelník."));
+    warnOrderChangeAction->setToolTip(warnOrderChangeAction->statusTip());
     pasteVerticesAction->setText(tr("Vložit vrcholy ze schránky"));
     undoAction->setText(tr("Zpět"));
     redoAction->setText(tr("Znovu"));
     aboutAction->setText(tr("O programu"));
     editVertexAction->setText(tr("Editovat"));
     deleteVertexAction->setText(tr("Smazat"));
+
+    menuBar()->setAccessibleName(tr("Hlavní nabídka"));
+    // A reader names an open menu by its title, as the menu bar shows it.
+    for (QMenu* menu : {applicationMenu, optionsMenu, recentFilesMenu})
+        menu->setAccessibleName(menu->title());
+    vertexMenu->setAccessibleName(tr("Vrchol"));
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -42,7 +42,6 @@ PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* pa
 
     picture = Named(new PreviewImage(this), "picture");
     pictureArea = Named(new PreviewPictureArea(picture, this), "pictureArea");
-    picture->setAccessibleName(tr("Obrázek plocharu"));
     // Tab reaches the picture, for its description and its menu; a click keeps the focus where it is.
     picture->setFocusPolicy(Qt::TabFocus);
     createPictureMenu();
@@ -139,6 +138,13 @@ void PreviewDialog::retranslate()
     copyPictureAction->setText(tr("Kopírovat obrázek"));
     printPictureAction->setText(tr("Tisk..."));
     fitToScreenAction->setText(tr("Přizpůsobit oknu"));
+    picture->setAccessibleName(tr("Obrázek plocharu"));
+    pictureMenu->setAccessibleName(picture->accessibleName());
+    if (useEnteredOrderButton) {
+        useEnteredOrderButton->setText(tr("Použít pořadí zadání"));
+        useEnteredOrderButton->setAccessibleName(useEnteredOrderButton->text());
+    }
+    describePicture();
 }
 
 void PreviewDialog::changeEvent(QEvent* event)
@@ -274,7 +280,6 @@ void PreviewDialog::createPictureMenu()
     pictureMenu->addSeparator();
     fitToScreenAction = entry("fitToScreenAction", QKeySequence(Qt::CTRL | Qt::Key_9),
                               &PreviewDialog::fitToScreen);
-    pictureMenu->setAccessibleName(tr("Obrázek plocharu"));
     picture->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(picture, &QWidget::customContextMenuRequested, this, &PreviewDialog::popUpPictureMenu);
 }
