@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build programs run test install uninstall clean bench fuzz test-sanitize test-tsan \
-  package package-test translations
+  package package-test translations format check-format
 PREFIX ?= /usr/local
 
 all: build
@@ -52,6 +52,14 @@ translations:
 	@for ts in translations/plochar_*.ts; do \
 	  $(LUPDATE) -I src -locations none -no-obsolete src/gui -ts $$ts || exit 1; \
 	done
+
+# The sources' layout is clang-format's (.clang-format): `make format` applies it, `make check-format`
+# (run by CI) fails on any file that differs from it.
+FORMATTED = git ls-files -- '*.cpp' '*.h'
+format: deps
+	@$(FORMATTED) | xargs clang-format -i
+check-format: deps
+	@$(FORMATTED) | xargs clang-format --dry-run --Werror
 
 # Speed and robustness: benchmarks, fuzzing and the sanitizer run, each in its own build directory.
 BENCH_DIR ?= build-bench
