@@ -8,6 +8,9 @@
 #include "gui/main/LanguageMenu.h"
 #include "gui/support/Layout.h"
 #include "gui/main/MenuBarStyle.h"
+#include "gui/main/FileDrop.h"
+#include "gui/main/RecentFiles.h"
+#include "gui/main/VertexFileSession.h"
 #include "gui/dialogs/ShortcutsDialog.h"
 #include "gui/dialogs/VertexEditDialog.h"
 #include "gui/list/VertexListBox.h"
@@ -19,6 +22,8 @@
 #include "vertices/VertexText.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -41,6 +46,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setFont(UiFont());
     createControls();
     undoHistory = Named(new VertexListHistory(vertexList->items(), this), "undoHistory");
+    fileSession = new VertexFileSession(this, *vertexList, *undoHistory);
     createMenus();
     createListKeys();
     retranslate();
@@ -138,6 +144,7 @@ void MainWindow::createMenus()
     recentFilesMenu = Named(optionsMenu->addMenu(QString()), "recentFilesMenu");
     // Another window of the program may have added to the list meanwhile.
     connect(recentFilesMenu, &QMenu::aboutToShow, this, &MainWindow::updateRecentFilesMenu);
+    connect(fileSession, &VertexFileSession::recentFilesChanged, this, &MainWindow::updateRecentFilesMenu);
     updateRecentFilesMenu();
     optionsMenu->addSeparator();
     keepEnteredOrderAction = Named(optionsMenu->addAction(QString()), "keepEnteredOrderAction");
@@ -336,3 +343,49 @@ void MainWindow::onListDoubleClick()
 void MainWindow::showShortcuts() { shortcutsDialog->exec(); }
 
 void MainWindow::showAbout() { aboutDialog->exec(); }
+
+void MainWindow::loadVertexFile() { fileSession->load(); }
+
+void MainWindow::saveVertexFileAs() { fileSession->saveAs(); }
+
+void MainWindow::saveVertexFile() { fileSession->save(); }
+
+void MainWindow::openRecentFile(const QString& fileName) { fileSession->openRecentFile(fileName); }
+
+void MainWindow::openFileAtStart(const QString& fileName) { fileSession->openFileAtStart(fileName); }
+
+void MainWindow::updateRecentFilesMenu()
+{
+    recentFilesMenu->clear();
+    const QStringList files = RecentFiles();
+    for (const QString& file : files) {
+        QAction* entry = recentFilesMenu->addAction(RecentFileMenuText(file));
+        entry->setObjectName("recentFileAction");
+        entry->setData(file);
+        connect(entry, &QAction::triggered, this, [this, file] { RunHandler([&] { openRecentFile(file); }); });
+    }
+    recentFilesMenu->menuAction()->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedVertexFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> file = DroppedVertexFile(event->mimeData());
+    if (!file)
+        return;
+    event->acceptProposedAction();
+    fileSession->loadDropped(*file);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (fileSession->mayClose())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -3,7 +3,8 @@
 // the menus. It owns the edit, shortcuts and About dialogs; a preview dialog lives for one command.
 //
 //   entryX, entryY --CoordinateEntryMessages--> vertexList (each line exactly as typed)
-//   vertex file --CheckVertexFile, every line checked--> vertexList (the file's buffer), replaced in one step
+//   vertex file --VertexFileSession: CheckVertexFile, every line checked--> vertexList (the file's buffer),
+//     replaced in one step; vertexList --VertexFileSession--> the current or a chosen file
 //   clipboard text --ReadPastedVertices, every line checked--> vertexList, appended in one step
 //   every change of vertexList --VertexListChanges--> undoHistory, bounded ("Zpět", "Znovu")
 //   vertexList's lines --PreparePolygon: read once, translated, ordered--> Polygon (numbers only)
@@ -36,6 +37,7 @@ class VertexEditDialog;
 class VertexListBox;
 class VertexListChange;
 class VertexListHistory;
+class VertexFileSession;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -51,7 +53,7 @@ public:
     void showPreview();
     void reportPerimeter();
     void reportArea();
-    // "Možnosti" (FileCommands.cpp).
+    // "Možnosti": routed to the file session (VertexFileSession.h), as are the four below.
     void loadVertexFile();
     void saveVertexFileAs();
     void saveVertexFile();
@@ -75,7 +77,7 @@ public:
 
 protected:
     // One local file dropped on the window is loaded as "Načíst hodnoty ze souboru" loads the one
-    // chosen; anything else is refused (FileCommands.cpp).
+    // chosen; anything else is refused.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // The close box and "Konec" ask first about unsaved changes.
@@ -89,16 +91,7 @@ private:
     void createListKeys();
     // Every text of the window, its menus and its list's context menu, in the program's language.
     void retranslate();
-    void loadVertexFileFrom(const QString& fileName);
-    // Each says whether the list is now in the file: a refusal, a cancelled dialog or a failure say no.
-    bool saveList();
-    bool saveListAs();
-    bool saveListTo(const QString& fileName);
-    // After a load or a save: the list is unchanged since, and the file is the current and most recent.
-    void listIsInFile(const QString& fileName);
-    // Whether the list may be replaced or dropped: it is empty or unchanged, or the user answered the
-    // question about its unsaved changes with a successful save or "Zahodit".
-    bool mayReplaceList();
+    // "Naposledy otevřené" rebuilt from the remembered files.
     void updateRecentFilesMenu();
     // Applies a change of the vertex list and records it for "Zpět".
     void changeList(std::unique_ptr<VertexListChange> change);
@@ -156,8 +149,7 @@ private:
     QAction* copyVerticesAction;
 
     VertexListHistory* undoHistory;
-    // The file last loaded or saved, absolute; empty before the first.
-    QString currentFile;
+    VertexFileSession* fileSession;
 
     VertexEditDialog* vertexEditDialog;
     AboutDialog* aboutDialog;
