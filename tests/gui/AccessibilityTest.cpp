@@ -2,7 +2,7 @@
 // that takes the focus has a name, the entries are "X" and "Y", the list says how many vertices it
 // holds, and the preview's picture is described in words that follow the picture.
 #include "gui/preview/PreviewImage.h"
-#include "gui/dialogs/ProgressDialog.h"
+#include "gui/support/ProgressDialog.h"
 #include "support/AccessibleTree.h"
 #include "support/MainWindowFixture.h"
 

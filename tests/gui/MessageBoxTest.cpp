@@ -1,6 +1,6 @@
 // The message boxes and the progress label: texts from outside shown as they are, and a long
 // message laid out whole on a 1280 × 1024 screen (the test runs on one).
-#include "gui/dialogs/ProgressDialog.h"
+#include "gui/support/ProgressDialog.h"
 #include "platform/PlocharError.h"
 #include "support/MainWindowFixture.h"
 

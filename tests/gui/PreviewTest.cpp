@@ -1,6 +1,6 @@
 // The show command and the preview window: size, place, picture and toggles.
 #include "gui/preview/PreviewImage.h"
-#include "gui/dialogs/ProgressDialog.h"
+#include "gui/support/ProgressDialog.h"
 #include "support/ConvexLatticePolygon.h"
 #include "support/MainWindowFixture.h"
 

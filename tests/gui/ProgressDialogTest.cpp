@@ -1,6 +1,6 @@
 // The progress dialog of long tasks and the worker thread that runs them beside the windows.
 // The dialog's clock is a test clock here: time passes only when a test says so.
-#include "gui/dialogs/ProgressDialog.h"
+#include "gui/support/ProgressDialog.h"
 #include "gui/support/BackgroundWork.h"
 #include "support/MainWindowFixture.h"
 

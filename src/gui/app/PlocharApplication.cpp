@@ -34,3 +34,6 @@ bool PlocharApplication::notify(QObject* receiver, QEvent* event)
     }
     return false;
 }
+
+// The presenter seam's one way in: the application's.
+Presenter& CurrentPresenter() { return PlocharApplication::instance()->presenter(); }

@@ -4,6 +4,7 @@
 // in the error box.
 #include "gui/app/Language.h"
 #include "gui/support/Presenter.h"
+#include "gui/support/ProgramTitle.h"
 
 #include <QApplication>
 #include <memory>
@@ -15,9 +16,8 @@ public:
 
     static PlocharApplication* instance() { return static_cast<PlocharApplication*>(QCoreApplication::instance()); }
 
-    // The application title: the caption of every message box and of the error box. (Not Qt's
-    // display name, which the window system would append to every window's caption.)
-    QString title() const { return "Plochar"; }
+    // The caption of every message box and of the error box (ProgramTitle.h).
+    QString title() const { return ProgramTitle(); }
 
     Presenter& presenter() { return *presenter_; }
     void setPresenter(std::unique_ptr<Presenter> presenter) { presenter_ = std::move(presenter); }

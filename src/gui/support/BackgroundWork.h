@@ -13,7 +13,7 @@
 // report's own dialog, modal too, takes the input once it shows. A cancel reaches the work within
 // a few milliseconds. A report that stops the work before it starts keeps it from starting.
 #include "geometry/WorkProgress.h"
-#include "gui/support/Presenter.h"
+#include "gui/support/ProgressReport.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 
 #include "gui/support/CoreMessages.h"
 #include "gui/support/Layout.h"
-#include "gui/app/PlocharApplication.h"
-#include "gui/dialogs/ProgressDialog.h"
+#include "gui/support/ProgramTitle.h"
+#include "gui/support/ProgressDialog.h"
 #include "platform/PlocharError.h"
 
 #include <QApplication>
@@ -72,7 +72,7 @@ void showBox(QMessageBox::Icon icon, const QString& text) { BuildMessageBox(icon
 std::unique_ptr<QMessageBox> BuildMessageBox(QMessageBox::Icon icon, const QString& text)
 {
     std::unique_ptr<QMessageBox> box =
-        std::make_unique<PlainMessageBox>(icon, PlocharApplication::instance()->title(), QString(), QMessageBox::Ok);
+        std::make_unique<PlainMessageBox>(icon, ProgramTitle(), QString(), QMessageBox::Ok);
     // File names, coordinates and clipboard text end up here: shown as they are, never as markup
     // or a link.
     box->setTextFormat(Qt::PlainText);
@@ -191,7 +191,6 @@ std::unique_ptr<ProgressReport> Presenter::startProgress(QWidget* parent, const 
 
 void Presenter::shellOpen(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
 
-Presenter& CurrentPresenter() { return PlocharApplication::instance()->presenter(); }
 
 QString ShortenedForBox(const QString& text)
 {

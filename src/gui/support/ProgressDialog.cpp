@@ -1,7 +1,7 @@
-#include "gui/dialogs/ProgressDialog.h"
+#include "gui/support/ProgressDialog.h"
 
 #include "gui/support/Layout.h"
-#include "gui/app/PlocharApplication.h"
+#include "gui/support/ProgramTitle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,7 +37,7 @@ ProgressDialogReport::ProgressDialogReport(QWidget* parent, const QString& label
     if (auto* labelWidget = dialog_.findChild<QLabel*>())
         labelWidget->setTextFormat(Qt::PlainText);
     dialog_.setLabelText(label);
-    dialog_.setWindowTitle(PlocharApplication::instance()->title());
+    dialog_.setWindowTitle(ProgramTitle());
     // Its close box cancels, as "Zrušit" does; minimised, it would hide the windows it blocks.
     dialog_.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     KeepFromMinimising(&dialog_);

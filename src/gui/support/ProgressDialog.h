@@ -10,7 +10,7 @@
 // The bar shows the share of the work done. When that share stands still - one step of the work
 // can take minutes, and a share of 10^10 moves by nothing a bar can show - the bar moves on by
 // itself, ever slower, over the part still to do: the user sees the work is alive.
-#include "gui/support/Presenter.h"
+#include "gui/support/ProgressReport.h"
 
 #include <QProgressBar>
 #include <QProgressDialog>
