@@ -486,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return hardLinked(dir, kLongName);
                    },
                    false, true}),
-    [](const ::testing::TestParamInfo<NoCopyCase>& info) { return std::string(info.param.tag); });
+    [](const ::testing::TestParamInfo<NoCopyCase>& row) { return std::string(row.param.tag); });
 
 TEST_F(CarefulSave, NoRoomForACopyWritesNothingUnlessAllowed)
 {
@@ -771,7 +771,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return dir + "/s/up/important.conf";
                  },
                  false, false}),
-    [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.tag); });
+    [](const ::testing::TestParamInfo<LinkCase>& row) { return std::string(row.param.tag); });
 
 // The kernel's protected_regular and protected_hardlinks sysctls, set to 0 for the test's length
 // where this machine allows it, so that only the program's own rule can refuse.
@@ -872,7 +872,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const std::string& dir) { plantFile(dir + "/s/report.svg", kNobody, 0666); }, false, true},
         SharedFileCase{"AnotherUsersFileInAStickyFolderOthersMayNotWriteIsSaved", 01775, 0,
                        [](const std::string& dir) { plantFile(dir + "/s/report.svg", kNobody, 0666); }, false, true}),
-    [](const ::testing::TestParamInfo<SharedFileCase>& info) { return std::string(info.param.tag); });
+    [](const ::testing::TestParamInfo<SharedFileCase>& row) { return std::string(row.param.tag); });
 
 // A POSIX access ACL as the kernel stores it: a version, then (tag, permissions, id) entries in tag order.
 std::string accessAcl()

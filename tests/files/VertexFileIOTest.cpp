@@ -288,8 +288,8 @@ TEST_F(SaveAndLoad, AWritableFileInAReadOnlyDirectoryIsWrittenInPlaceWithItsCopy
         // A file where the missing state folder's parent would be, so that nobody can make it.
         writeRaw(stateHome + "/missing", "");
         EXPECT_EQ(AsOrdinaryUser([&] {
-                      const char* before = std::getenv("XDG_STATE_HOME");
-                      const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+                      const char* previous = std::getenv("XDG_STATE_HOME");
+                      const std::optional<std::string> kept = previous ? std::optional<std::string>(previous) : std::nullopt;
                       ::setenv("XDG_STATE_HOME", row.state.c_str(), 1);
                       const std::string error = ErrorOf([&] {
                           SaveVertexFile(file, LineList({row.saved.substr(0, 5)}), row.withoutCopy);
@@ -434,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return dir + "/old.txt";
                     },
                     true}),
-    [](const ::testing::TestParamInfo<SaveFailure>& info) { return std::string(info.param.tag); });
+    [](const ::testing::TestParamInfo<SaveFailure>& row) { return std::string(row.param.tag); });
 
 TEST_F(SaveAndLoad, AWriteThatFailsPartWayKeepsTheOldFile)
 {
@@ -499,6 +499,6 @@ INSTANTIATE_TEST_SUITE_P(
                         return dir + "/secret.txt";
                     },
                     true}),
-    [](const ::testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.tag); });
+    [](const ::testing::TestParamInfo<LoadFailure>& row) { return std::string(row.param.tag); });
 
 }  // namespace

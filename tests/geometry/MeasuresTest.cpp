@@ -179,6 +179,6 @@ TEST_P(RandomLists, ThroughThePipelineMatchThePlainSteps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Measures, RandomLists, ::testing::ValuesIn(kMeasures),
-                         [](const ::testing::TestParamInfo<Measure>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Measure>& row) { return std::string(row.param.name); });
 
 }  // namespace

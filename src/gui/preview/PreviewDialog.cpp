@@ -207,7 +207,7 @@ PictureOrigin PreviewDialog::viewOrigin(const PreviewSize& whole, int frameWidth
     // of its size round the first vertex instead (the picture kept is still cut as ever).
     const UncutPictureSize uncut = WholePictureBeforeCut(polygon_.listExtents, scale_, frameWidth, frameHeight);
     const int64_t x = scale_.apply(polygon_.workingCopy.x[0]), y = scale_.apply(polygon_.workingCopy.y[0]);
-    const auto around = [](int64_t c, int64_t side, int64_t whole) { return std::clamp<int64_t>(c - side / 2, 0, whole - side); };
+    const auto around = [](int64_t c, int64_t side, int64_t length) { return std::clamp<int64_t>(c - side / 2, 0, length - side); };
     return {around(x, whole.width, uncut.width), around(y, whole.height, uncut.height)};
 }
 
