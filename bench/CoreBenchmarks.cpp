@@ -1,16 +1,16 @@
 // Speed of the toolkit-free core on large inputs: loading and checking vertex files, the command
 // pipeline (numbers, translation, ordering), perimeter and area, the convexity test, and the
 // preview's picture, each by the calls the commands make.
-#include "geometry/ExtentsMeasuredHere.h"
 #include "BenchInputs.h"
+#include "geometry/ExtentsMeasuredHere.h"
 
 #include "files/ValidateVertexFile.h"
 #include "files/VertexFileIO.h"
 #include "files/VertexFileScan.h"
+#include "geometry/area/OutlineArea.h"
 #include "geometry/convexity/Convexity.h"
 #include "geometry/convexity/ConvexityWithLanes.h"
 #include "geometry/convexity/DiagonalListing.h"
-#include "geometry/area/OutlineArea.h"
 #include "geometry/polygon/Perimeter.h"
 #include "geometry/polygon/PolygonPipeline.h"
 #include "preview/PreviewPicture.h"
@@ -112,7 +112,8 @@ void FourGroupOrderOf(benchmark::State& state, const std::string& name)
 {
     const Polygon& polygon = Prepared(name);
     for (auto _ : state)
-        benchmark::DoNotOptimize(FourGroupOrder(polygon.workingCopy.x, polygon.workingCopy.y, polygon.axes.centre).data());
+        benchmark::DoNotOptimize(
+            FourGroupOrder(polygon.workingCopy.x, polygon.workingCopy.y, polygon.axes.centre).data());
     perLine(state, static_cast<int>(polygon.x.size()));
 }
 
@@ -193,7 +194,8 @@ void RegisterAll()
             benchmark::RegisterBenchmark(title.c_str(), Convexity, sized(convex ? "convex" : "nonconvex", n), convex)
                 ->Unit(ms);
         }
-        benchmark::RegisterBenchmark(("Geometry/IsConvex/convex/two-lanes" + size).c_str(), ConvexityInTwoLanes, sized("convex", n))
+        benchmark::RegisterBenchmark(("Geometry/IsConvex/convex/two-lanes" + size).c_str(), ConvexityInTwoLanes,
+                                     sized("convex", n))
             ->Unit(ms);
     }
     // Inputs that once fell off a cliff: answers that a few looks settle, the longest search that
@@ -218,7 +220,8 @@ void RegisterAll()
         if (shape.convex)
             registered->Iterations(1);
     }
-    benchmark::RegisterBenchmark("Preview/DrawPreview/100000", DrawPreviewOf, sized("preview", 100'000), PreviewToggles{})
+    benchmark::RegisterBenchmark("Preview/DrawPreview/100000", DrawPreviewOf, sized("preview", 100'000),
+                                 PreviewToggles{})
         ->Unit(ms);
     benchmark::RegisterBenchmark("Preview/DrawPreview/axes+fan/100000", DrawPreviewOf, sized("preview", 100'000),
                                  PreviewToggles{true, true})

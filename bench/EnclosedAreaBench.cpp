@@ -9,10 +9,10 @@
 // Each input is checked before it is timed (simple or not as meant); a wrong one is reported
 // instead of a time. Peak memory: run one benchmark alone under /usr/bin/time -v.
 #include "geometry/ExtentsMeasuredHere.h"
-#include "geometry/area/EnclosedArea.h"
 #include "geometry/SweepAlone.h"
-#include "geometry/polygon/FourGroupOrder.h"
+#include "geometry/area/EnclosedArea.h"
 #include "geometry/area/OutlineArea.h"
+#include "geometry/polygon/FourGroupOrder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -206,8 +206,12 @@ BENCHMARK_CAPTURE(CollinearRun, SlantedWithApex, std::string("slanted-apex"))->A
 BENCHMARK_CAPTURE(CollinearRun, NestedFlat, std::string("nested"))->Apply(CollinearSizes);
 BENCHMARK_CAPTURE(CollinearRun, NestedUpright, std::string("upright"))->Apply(CollinearSizes);
 
-BENCHMARK_CAPTURE(Area, TiltedEllipse1e6FourGroupOrder, std::string("ellipse"), false)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(Area, RandomPoints1e4AsEntered, std::string("random"), false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Area, TiltedEllipse1e6FourGroupOrder, std::string("ellipse"), false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(Area, RandomPoints1e4AsEntered, std::string("random"), false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(Area, SimpleStar1e6, std::string("star"), true)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SimpleStarOutlineArea)->Unit(benchmark::kMillisecond);
 

@@ -4,11 +4,11 @@
 #include "BenchInputs.h"
 
 #include "geometry/polygon/PolygonPipeline.h"
-#include "gui/main/MainWindow.h"
 #include "gui/app/PlocharApplication.h"
+#include "gui/list/VertexListBox.h"
+#include "gui/main/MainWindow.h"
 #include "gui/preview/PreviewDialog.h"
 #include "gui/preview/PreviewImage.h"
-#include "gui/list/VertexListBox.h"
 #include "preview/PreviewSize.h"
 #include "support/RecordingPresenter.h"
 
@@ -259,12 +259,14 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Gui/LoadCommand/1000000", [&window](benchmark::State& state) {
         LoadCommand(state, window);
     })->Unit(ms);
-    benchmark::RegisterBenchmark("Gui/LoadMemory/realistic-100mb", [](benchmark::State& state) {
-        LoadMemory(state, "realistic-100mb.txt");
-    })->Unit(ms)->Iterations(2);
-    benchmark::RegisterBenchmark("Gui/LoadMemory/empty-100mb", [](benchmark::State& state) {
-        LoadMemory(state, "empty-100mb.txt");
-    })->Unit(ms)->Iterations(2);
+    benchmark::RegisterBenchmark("Gui/LoadMemory/realistic-100mb",
+                                 [](benchmark::State& state) { LoadMemory(state, "realistic-100mb.txt"); })
+        ->Unit(ms)
+        ->Iterations(2);
+    benchmark::RegisterBenchmark("Gui/LoadMemory/empty-100mb",
+                                 [](benchmark::State& state) { LoadMemory(state, "empty-100mb.txt"); })
+        ->Unit(ms)
+        ->Iterations(2);
     benchmark::RegisterBenchmark("Gui/LongLine/Load", [&window](benchmark::State& state) {
         LongLineLoad(state, window);
     })->Unit(ms);
@@ -272,9 +274,11 @@ int main(int argc, char** argv)
         LongLineRepaint(state, window);
     })->Unit(ms);
     for (const char* button : {"perimeterButton", "areaButton"})
-        benchmark::RegisterBenchmark((std::string("Gui/Command/") + button + "/1000000").c_str(), [&window, button](benchmark::State& state) {
-            MeasureCommand(state, window, button, "random-1000000.txt", true);
-        })->Unit(ms);
+        benchmark::RegisterBenchmark((std::string("Gui/Command/") + button + "/1000000").c_str(),
+                                     [&window, button](benchmark::State& state) {
+                                         MeasureCommand(state, window, button, "random-1000000.txt", true);
+                                     })
+            ->Unit(ms);
     for (const char* file : {"random-1000000.txt", "star-1000000.txt"})
         for (const char* button : {"perimeterButton", "areaButton"})
             for (const bool notice : {false, true})
@@ -282,11 +286,13 @@ int main(int argc, char** argv)
                     (std::string("Gui/OrderNotice/") + button + "/" + file + (notice ? "/on" : "/off")).c_str(),
                     [&window, button, file, notice](benchmark::State& state) {
                         MeasureCommand(state, window, button, file, notice);
-                    })->Unit(ms);
+                    })
+                    ->Unit(ms);
     for (const char* name : {"convex-10000.txt", "convex-100000.txt"})
-        benchmark::RegisterBenchmark((std::string("Gui/ConvexityToggle/") + name).c_str(), [&window, name](benchmark::State& state) {
-            ConvexityToggle(state, window, name);
-        })->Unit(ms)->Iterations(name == std::string("convex-10000.txt") ? 10 : 1);
+        benchmark::RegisterBenchmark((std::string("Gui/ConvexityToggle/") + name).c_str(),
+                                     [&window, name](benchmark::State& state) { ConvexityToggle(state, window, name); })
+            ->Unit(ms)
+            ->Iterations(name == std::string("convex-10000.txt") ? 10 : 1);
     benchmark::RegisterBenchmark("Gui/PreviewShow/100000", [&window](benchmark::State& state) {
         PreviewShow(state, window);
     })->Unit(ms);

@@ -5,8 +5,8 @@
 // being exact, and near the int32 limits. Both answers must agree.
 //
 // FUZZ_SHOW_INPUT=1 prints the decoded vertices, for turning a finding into a test.
-#include "geometry/ExtentsMeasuredHere.h"
 #include "FuzzCheck.h"
+#include "geometry/ExtentsMeasuredHere.h"
 
 #include "ReferenceConvexity.h"
 #include "geometry/convexity/Convexity.h"
@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzedDataProvider in(data, size);
     const int n = in.ConsumeIntegralInRange<int>(4, kMaxVertices);
     const int shape = in.ConsumeIntegralInRange<int>(0, 4);
-    const int64_t scales[] = {3, 1000, (int64_t{1} << 23) - 1, (int64_t{1} << 24) - 1, int64_t{1} << 24, 40000000, 2147483647};
+    const int64_t scales[] = {3,        1000,      (int64_t{1} << 23) - 1, (int64_t{1} << 24) - 1, int64_t{1} << 24,
+                              40000000, 2147483647};
     const int64_t radius = scales[in.ConsumeIntegralInRange<int>(0, 6)];
     const int step = in.ConsumeIntegralInRange<int>(1, n - 1);
     std::vector<int32_t> x, y;

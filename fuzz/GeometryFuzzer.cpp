@@ -8,15 +8,15 @@
 // preview size limits.
 //
 // FUZZ_SHOW_INPUT=1 prints the decoded vertex lines, for turning a finding into a test.
-#include "geometry/ExtentsMeasuredHere.h"
 #include "FuzzCheck.h"
+#include "geometry/ExtentsMeasuredHere.h"
 
-#include "geometry/convexity/Convexity.h"
-#include "geometry/convexity/DiagonalListing.h"
-#include "geometry/area/EnclosedArea.h"
 #include "geometry/ReferenceEnclosedArea.h"
 #include "geometry/SweepAlone.h"
+#include "geometry/area/EnclosedArea.h"
 #include "geometry/area/OutlineArea.h"
+#include "geometry/convexity/Convexity.h"
+#include "geometry/convexity/DiagonalListing.h"
 #include "geometry/polygon/Perimeter.h"
 #include "geometry/polygon/PolygonPipeline.h"
 #include "platform/Conversions.h"
@@ -45,8 +45,8 @@ constexpr int kMaxVerticesForReference = 16;
 
 std::string Coordinate(FuzzedDataProvider& in)
 {
-    static const char* const odd[] = {"", "-", "+5", "1a", " 1", "-0", "007", "-007", "2147483648", "-2147483649",
-                                      "99999999999", "0x10"};
+    static const char* const odd[] = {"",    "-",    "+5",         "1a",          " 1",          "-0",
+                                      "007", "-007", "2147483648", "-2147483649", "99999999999", "0x10"};
     constexpr int32_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
     switch (in.ConsumeIntegralInRange(0, 7)) {
     case 0:
@@ -91,8 +91,8 @@ private:
     {
         const bool far = in.ConsumeBool();
         const int64_t reach = far ? int64_t{1} << 30 : 2000;
-        Line l{in.ConsumeIntegralInRange(-reach, reach), in.ConsumeIntegralInRange(-reach, reach), in.ConsumeIntegralInRange(-7, 7),
-               in.ConsumeIntegralInRange(-7, 7)};
+        Line l{in.ConsumeIntegralInRange(-reach, reach), in.ConsumeIntegralInRange(-reach, reach),
+               in.ConsumeIntegralInRange(-7, 7), in.ConsumeIntegralInRange(-7, 7)};
         if (l.dx == 0 && l.dy == 0)
             l.dx = 1;
         const int scale = far ? in.ConsumeIntegralInRange(0, 20) : 0;

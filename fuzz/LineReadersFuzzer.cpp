@@ -1,14 +1,14 @@
 // The vertex and segment readers and the integer conversion on arbitrary lines, in both kinds of
 // list and at indices inside and outside them. Only PlocharError may come out, with one of the
 // readers' messages; a number that converts writes back to a text that converts to it again.
-#include "support/StrToInt.h"
 #include "FuzzCheck.h"
+#include "support/StrToInt.h"
 
 #include "platform/Conversions.h"
 #include "platform/PlocharError.h"
-#include "vertices/VertexTable.h"
-#include "vertices/SegmentText.h"
 #include "support/TextList.h"
+#include "vertices/SegmentText.h"
+#include "vertices/VertexTable.h"
 #include "vertices/VertexText.h"
 
 #include <cstdint>
@@ -24,8 +24,7 @@ std::string OneLineY(std::string_view line) { return VertexY(LineList({std::stri
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 // Runs a reader; a PlocharError must carry one of the messages a reader or a conversion raises.
-template <typename Read>
-void Reading(Read&& read)
+template <typename Read> void Reading(Read&& read)
 {
     try {
         read();

@@ -4,8 +4,8 @@
 // scan that checks while it splits gives the verdict of the check on the whole list.
 #include "FuzzCheck.h"
 
-#include "files/ValidateVertexFile.h"
 #include "files/ValidateLines.h"
+#include "files/ValidateVertexFile.h"
 #include "files/VertexFileIO.h"
 #include "files/VertexFileScan.h"
 #include "platform/PlocharError.h"

@@ -1,9 +1,9 @@
 // Takes the README's screenshots of the real windows: run it under an X server with a window
 // manager (scripts/screenshots.sh does both), so the frames and title bars are in the pictures.
-#include "gui/main/MainWindow.h"
 #include "gui/app/PlocharApplication.h"
-#include "gui/preview/PreviewDialog.h"
 #include "gui/list/VertexListBox.h"
+#include "gui/main/MainWindow.h"
+#include "gui/preview/PreviewDialog.h"
 
 #include <QApplication>
 #include <QDir>

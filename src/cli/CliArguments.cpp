@@ -22,7 +22,8 @@ std::string UsageText()
     for (const CliCommandName& known : kCliCommands)
         if (known.command != CliCommand::Draw)
             commands += (commands.empty() ? "" : "|") + std::string(known.name);
-    return "usage: plochar-cli [--locale] [--as-entered] " + commands + " FILE\n"
+    return "usage: plochar-cli [--locale] [--as-entered] " + commands +
+           " FILE\n"
            "       plochar-cli [--as-entered] draw [--scale S] [--axes] [--fan] [--no-backup] FILE OUT.png|OUT.svg\n"
            "       plochar-cli --help | --version\n"
            "  FILE \"-\" reads standard input; --locale writes numbers with the locale's decimal separator;\n"

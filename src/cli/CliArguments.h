@@ -23,8 +23,8 @@ struct CliCommandName {
 
 // Every command by the name it is called with, in the order the usage lists them.
 inline constexpr CliCommandName kCliCommands[] = {
-    {"check", CliCommand::Check}, {"order", CliCommand::Order},         {"convex", CliCommand::Convex},
-    {"area", CliCommand::Area},   {"perimeter", CliCommand::Perimeter}, {"draw", CliCommand::Draw},
+    {"check", CliCommand::Check},   {"order", CliCommand::Order},         {"convex", CliCommand::Convex},
+    {"area", CliCommand::Area},     {"perimeter", CliCommand::Perimeter}, {"draw", CliCommand::Draw},
     {"simple", CliCommand::Simple},
 };
 

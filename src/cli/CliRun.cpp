@@ -2,11 +2,11 @@
 
 #include "cli/CliArguments.h"
 #include "cli/DecimalSeparator.h"
-#include "files/save/CarefulSave.h"
 #include "files/VertexFileIO.h"
 #include "files/VertexFileScan.h"
-#include "geometry/convexity/Convexity.h"
+#include "files/save/CarefulSave.h"
 #include "geometry/area/EnclosedArea.h"
+#include "geometry/convexity/Convexity.h"
 #include "geometry/polygon/Perimeter.h"
 #include "geometry/polygon/PolygonPipeline.h"
 #include "geometry/simplicity/SimpleOutline.h"

@@ -49,8 +49,7 @@ extern "C" void OnInterrupt(int)
 
 TerminalProgress::TerminalProgress(int fd, Clock::duration delay)
     : fd_(fd), terminal_(::isatty(fd) == 1), start_(Clock::now()), nextDraw_(start_ + delay)
-{
-}
+{}
 
 TerminalProgress::~TerminalProgress() { clear(); }
 

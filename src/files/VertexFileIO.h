@@ -36,4 +36,5 @@ FileBytes ReadFileBuffer(const std::string& path);
 std::string VertexFileBytes(const LineList& lines);
 
 // Writes VertexFileBytes(lines) as SaveFileCarefully does, with its report and its error.
-SaveReport SaveVertexFile(const std::string& path, const LineList& lines, WithoutCopy withoutCopy = WithoutCopy::Refuse);
+SaveReport SaveVertexFile(const std::string& path, const LineList& lines,
+                          WithoutCopy withoutCopy = WithoutCopy::Refuse);

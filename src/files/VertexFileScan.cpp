@@ -25,8 +25,7 @@ LineEnd LineEndFrom(const char* p, const char* last)
 // Walks the lines as platform/TextLines.h splits them. Most lines are plain and end right after
 // their "]": read in one go by ReadPlainVertex and handed to `plain(x, y)`, the line break stepped
 // over where it stands. Any other line goes to `other(line, number)`, which answers whether to go on.
-template <typename Plain, typename Other>
-void WalkLines(std::string_view bytes, Plain&& plain, Other&& other)
+template <typename Plain, typename Other> void WalkLines(std::string_view bytes, Plain&& plain, Other&& other)
 {
     const char* p = bytes.data();
     const char* const last = p + bytes.size();

@@ -6,8 +6,7 @@
 // in magnitude (so products stay below 2^62), __int128 for differences up to 2^63.
 #include <cstdint>
 
-template <typename Product = __int128>
-constexpr Product CrossProduct(int64_t ux, int64_t uy, int64_t vx, int64_t vy)
+template <typename Product = __int128> constexpr Product CrossProduct(int64_t ux, int64_t uy, int64_t vx, int64_t vy)
 {
     return Product{ux} * vy - Product{uy} * vx;
 }

@@ -3,8 +3,7 @@
 // list's own int32 coordinates, the area sweep's edges (left end first) in its 64-bit local ones.
 #include <cstdint>
 
-template <typename Coordinate>
-struct SegmentOf {
+template <typename Coordinate> struct SegmentOf {
     Coordinate x0, y0, x1, y1;
 
     int64_t dx() const { return int64_t{x1} - x0; }

@@ -27,10 +27,11 @@ public:
     WorkProgress() = default;
     // `askEvery` 0 asks at every look: the asks then depend on the effort alone (tests).
     explicit WorkProgress(Callback callback, Clock::duration askEvery = kAskEvery)
-        : callback_(std::move(callback)), askEvery_(askEvery), lastAsk_(Clock::now()),
+        : callback_(std::move(callback)),
+          askEvery_(askEvery),
+          lastAsk_(Clock::now()),
           nextLook_(callback_ ? kEffortBetweenLooks : std::numeric_limits<int64_t>::max())
-    {
-    }
+    {}
 
     void setTotal(int64_t total) { total_ = total; }
     int64_t total() const { return total_; }

@@ -1,6 +1,6 @@
-#include "gui/main/MainWindow.h"
 #include "gui/app/PlocharApplication.h"
 #include "gui/app/StartArguments.h"
+#include "gui/main/MainWindow.h"
 
 #include <QIcon>
 #include <QTimer>
@@ -20,7 +20,8 @@ bool displayAvailable()
 int main(int argc, char** argv)
 {
     if (!displayAvailable()) {
-        std::fputs("plochar: no graphical display (DISPLAY is not set); without one, try: xvfb-run -a plochar\n", stderr);
+        std::fputs("plochar: no graphical display (DISPLAY is not set); without one, try: xvfb-run -a plochar\n",
+                   stderr);
         return 1;
     }
     // The toolkit takes its own options (and removes them) only from before "--".

@@ -8,8 +8,7 @@
 
 ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
     : data_(std::move(other.data_)), size_(std::exchange(other.size_, 0)), capacity_(std::exchange(other.capacity_, 0))
-{
-}
+{}
 
 ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept
 {

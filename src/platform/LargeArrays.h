@@ -7,8 +7,7 @@
 void PreferHugePages(const void* data, size_t bytes);
 
 // The same for the room a reserved vector holds.
-template <typename Vector>
-void PreferHugePages(const Vector& vector)
+template <typename Vector> void PreferHugePages(const Vector& vector)
 {
     PreferHugePages(vector.data(), vector.capacity() * sizeof(*vector.data()));
 }

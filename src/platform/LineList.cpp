@@ -4,10 +4,7 @@
 
 #include <algorithm>
 
-void LineList::failOutside(int index) const
-{
-    throw PlocharError(ErrorText::ListIndexOutOfBounds(index));
-}
+void LineList::failOutside(int index) const { throw PlocharError(ErrorText::ListIndexOutOfBounds(index)); }
 
 std::string_view LineList::get(int index) const
 {

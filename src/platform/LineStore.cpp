@@ -143,7 +143,4 @@ void LineStore::dropLast(size_t count)
     ends_.resize(first);
 }
 
-void LineStore::clear()
-{
-    *this = LineStore();
-}
+void LineStore::clear() { *this = LineStore(); }

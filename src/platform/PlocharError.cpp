@@ -2,7 +2,6 @@
 
 #include "platform/MessageText.h"
 
-
 namespace ErrorText {
 std::string InvalidInteger(const std::string& text) { return "'" + text + "' is not a valid integer value"; }
 std::string ListIndexOutOfBounds(long long index) { return "List index out of bounds (" + std::to_string(index) + ")"; }

@@ -5,8 +5,7 @@
 #include <string_view>
 
 // Calls `take` with each line in turn, a view into `text`; stops early when `take` answers false.
-template <typename Take>
-void ForEachLine(std::string_view text, Take&& take)
+template <typename Take> void ForEachLine(std::string_view text, Take&& take)
 {
     size_t start = 0;
     while (start < text.size()) {

@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 Canvas::Canvas(int width, int height)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), White)
-{
-}
+{}
 
 void Canvas::plot(int64_t x, int64_t y, uint8_t value)
 {

@@ -52,7 +52,8 @@ void Draw(Surface& surface, const Polygon& polygon, PreviewToggles toggles, Prev
 
 }  // namespace
 
-void DrawPreview(Canvas& canvas, const Polygon& polygon, PreviewToggles toggles, PreviewScale scale, PictureOrigin origin)
+void DrawPreview(Canvas& canvas, const Polygon& polygon, PreviewToggles toggles, PreviewScale scale,
+                 PictureOrigin origin)
 {
     Draw(canvas, polygon, toggles, scale, origin);
 }

@@ -19,7 +19,8 @@
 #include "preview/SvgPicture.h"
 
 // The axes and the fan are drawn only for a polygon that passes the convexity test; otherwise this.
-inline constexpr const char* kOnlyConvexToggles = "Z důvodu nedostatku času funguje toto tlačítko jen u konvexních plocharů";
+inline constexpr const char* kOnlyConvexToggles =
+    "Z důvodu nedostatku času funguje toto tlačítko jen u konvexních plocharů";
 
 struct PreviewToggles {
     bool axes = false;

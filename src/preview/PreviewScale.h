@@ -10,7 +10,11 @@ inline constexpr int kPreviewMaxScale = 1000;
 class PreviewScale {
 public:
     // `factor` times (1 ... kPreviewMaxScale).
-    constexpr PreviewScale(int factor = 1) : factor_(factor < 1 ? 1 : factor > kPreviewMaxScale ? kPreviewMaxScale : factor) {}
+    constexpr PreviewScale(int factor = 1)
+        : factor_(factor < 1                  ? 1
+                  : factor > kPreviewMaxScale ? kPreviewMaxScale
+                                              : factor)
+    {}
     // 1/`divisor` (at least 1).
     static constexpr PreviewScale Over(int32_t divisor)
     {

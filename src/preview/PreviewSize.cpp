@@ -22,7 +22,8 @@ Spans SpansOf(const ListExtents& extents)
 // The room for the spans once the margins and the button panel are taken off.
 Spans RoomFor(int maxWidth, int maxHeight)
 {
-    return {int64_t{std::max(maxWidth, kPreviewMinimumWidth)} - kMargin, int64_t{maxHeight} - kPreviewPanelHeight - kMargin};
+    return {int64_t{std::max(maxWidth, kPreviewMinimumWidth)} - kMargin,
+            int64_t{maxHeight} - kPreviewPanelHeight - kMargin};
 }
 
 // The smallest divisor k at which span / k, rounded half up, is at most `room` (0 or more):
@@ -68,7 +69,8 @@ PreviewScale FitScale(const ListExtents& extents, int maxWidth, int maxHeight)
         return PreviewScale(static_cast<int>(
             std::min<int64_t>({kPreviewMaxScale, most(spans.width, room.width), most(spans.height, room.height)})));
     }
-    const int64_t divisor = std::max(SmallestDivisor(spans.width, room.width), SmallestDivisor(spans.height, room.height));
+    const int64_t divisor =
+        std::max(SmallestDivisor(spans.width, room.width), SmallestDivisor(spans.height, room.height));
     return PreviewScale::Over(static_cast<int32_t>(std::min<int64_t>(divisor, std::numeric_limits<int32_t>::max())));
 }
 

@@ -14,7 +14,8 @@ void SvgPicture::rectangle(int64_t left, int64_t top, int64_t right, int64_t bot
     // Outlined along its outermost pixels as on the canvas: a 2-unit stroke on the box's edge, whose
     // outer half the picture's edge cuts off at the picture's own size.
     body_ += "<rect x=\"" + Number(left) + "\" y=\"" + Number(top) + "\" width=\"" + Number(right - left) +
-             "\" height=\"" + Number(bottom - top) + "\" fill=\"white\" stroke=\"black\" stroke-width=\"2\" transform=\"translate(-0.5 -0.5)\"/>\n";
+             "\" height=\"" + Number(bottom - top) +
+             "\" fill=\"white\" stroke=\"black\" stroke-width=\"2\" transform=\"translate(-0.5 -0.5)\"/>\n";
 }
 
 void SvgPicture::ellipse(int64_t left, int64_t top, int64_t right, int64_t bottom)
@@ -56,8 +57,9 @@ std::string SvgPicture::document()
     endPath();
     const std::string w = std::to_string(width_), h = std::to_string(height_);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w +
-           " " + h + "\">\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
+           "\">\n"
            "<style>.mark{fill:white;stroke:black;stroke-width:1}.line{fill:none;stroke:black;stroke-width:1}</style>\n"
            "<g transform=\"translate(0.5 0.5)\">\n" +
            body_ + "</g>\n</svg>\n";

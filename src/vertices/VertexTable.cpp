@@ -1,8 +1,8 @@
 #include "vertices/VertexTable.h"
 
 #include "platform/Conversions.h"
-#include "platform/LineList.h"
 #include "platform/LargeArrays.h"
+#include "platform/LineList.h"
 #include "platform/PlocharError.h"
 #include "vertices/VertexLineForm.h"
 

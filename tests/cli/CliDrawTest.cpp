@@ -3,16 +3,16 @@
 #include "cli/CliArguments.h"
 #include "cli/CliRun.h"
 #include "files/save/CarefulSave.h"
-#include "platform/MessageText.h"
 #include "geometry/PolygonLists.h"
+#include "platform/MessageText.h"
 #include "preview/PreviewPicture.h"
 #include "preview/PreviewSize.h"
 #include "support/DecodedPng.h"
 #include "support/RawFiles.h"
 
 #include <expat.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -151,7 +151,8 @@ TEST_F(CliDrawTest, RefusesAMalformedDrawCommandNamingWhatWasWrong)
     for (const auto& row : rows) {
         std::string err;
         EXPECT_EQ(run(row.args, &err), 2) << testing::PrintToString(row.args);
-        EXPECT_EQ(err, "plochar-cli: " + row.firstLine + "\n" + kCliUsageHint + "\n") << testing::PrintToString(row.args);
+        EXPECT_EQ(err, "plochar-cli: " + row.firstLine + "\n" + kCliUsageHint + "\n")
+            << testing::PrintToString(row.args);
     }
     EXPECT_FALSE(fs::exists(out));
 }

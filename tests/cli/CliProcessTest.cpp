@@ -106,7 +106,11 @@ TEST_F(CliProcessTest, AnswersHelpAndVersionOnStandardOutput)
     } rows[] = {
         {"help", {"--help"}, 0, kCliUsage, ""},
         {"version", {"--version"}, 0, "plochar-cli " PLOCHAR_PROJECT_VERSION "\n", ""},
-        {"a usage error", {"--help", "area"}, 2, "", std::string("plochar-cli: --help: takes no other argument\n") + kCliUsageHint + "\n"},
+        {"a usage error",
+         {"--help", "area"},
+         2,
+         "",
+         std::string("plochar-cli: --help: takes no other argument\n") + kCliUsageHint + "\n"},
     };
     for (const auto& row : rows) {
         const ProcessResult result = Run(row.args);

@@ -32,8 +32,7 @@ using namespace std::chrono_literals;
 constexpr char kClearLine[] = "\r\033[K";
 
 // Whatever `fd` gives until `until` holds for it or `limit` passes.
-template <typename Until>
-std::string ReadUntil(int fd, std::chrono::milliseconds limit, Until until)
+template <typename Until> std::string ReadUntil(int fd, std::chrono::milliseconds limit, Until until)
 {
     std::string bytes;
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -74,7 +73,8 @@ std::string Bar(int percent)
     const int filled = percent * 30 / 100;
     char tail[32];
     std::snprintf(tail, sizeof tail, "] %3d %%  0:00", percent);
-    return "\r[" + std::string(static_cast<size_t>(filled), '#') + std::string(static_cast<size_t>(30 - filled), '.') + tail;
+    return "\r[" + std::string(static_cast<size_t>(filled), '#') + std::string(static_cast<size_t>(30 - filled), '.') +
+           tail;
 }
 
 TEST(TerminalProgress, DrawsInPlaceOnATerminalNeverGoesBackAndClearsOnce)
@@ -201,9 +201,8 @@ TEST_F(CliProgressTest, ATerminalSeesTheBarAndThenItsClearingBeforeTheAnswer)
         Terminal terminal;
         const pid_t child = Start(vertices, terminal.slave);
         ::close(std::exchange(terminal.slave, -1));
-        const std::string shown = ReadUntil(terminal.master, 120s, [](const std::string& bytes) {
-            return bytes.ends_with(kClearLine);
-        });
+        const std::string shown =
+            ReadUntil(terminal.master, 120s, [](const std::string& bytes) { return bytes.ends_with(kClearLine); });
         const Finished finished = Wait(child);
         EXPECT_EQ(finished.code, 0);
         EXPECT_EQ(finished.out, "true\n");
@@ -228,7 +227,8 @@ TEST_F(CliProgressTest, CtrlCEndsTheWorkAtOnceWithExitCode130AndNoAnswer)
     const std::string shown = ReadUntil(terminal.master, 60s, ShowsTheBar);
     ASSERT_TRUE(ShowsTheBar(shown)) << shown;
     ::kill(child, SIGINT);
-    const std::string rest = ReadUntil(terminal.master, 10s, [](const std::string& bytes) { return bytes.ends_with(kClearLine); });
+    const std::string rest =
+        ReadUntil(terminal.master, 10s, [](const std::string& bytes) { return bytes.ends_with(kClearLine); });
     const Finished finished = Wait(child);
     EXPECT_EQ(finished.code, 130);
     EXPECT_EQ(finished.out, "");

@@ -2,8 +2,8 @@
 
 #include "ReferenceCli.h"
 #include "cli/CliArguments.h"
-#include "files/save/CarefulSave.h"
 #include "files/RandomVertexFiles.h"
+#include "files/save/CarefulSave.h"
 #include "geometry/polygon/PolygonPipeline.h"
 
 #include <gtest/gtest.h>
@@ -83,8 +83,15 @@ TEST_F(CliRunTest, AnswersEachCommand)
     } rows[] = {
         {"check: a file that loads", {"check", "FILE"}, kSquare, 0, ""},
         {"check: fewer than three vertices load", {"check", "FILE"}, "[1;1]\r\n", 0, ""},
-        {"order: the ordered working list", {"order", "FILE"}, kNotchedPentagon, 0, "[10;0]\n[10;10]\n[5;8]\n[0;10]\n[0;0]\n"},
-        {"order: translated, from a file with LF line ends", {"order", "FILE"}, "[-10;-10]\n[0;-10]\n[0;0]\n[-10;0]\n", 0,
+        {"order: the ordered working list",
+         {"order", "FILE"},
+         kNotchedPentagon,
+         0,
+         "[10;0]\n[10;10]\n[5;8]\n[0;10]\n[0;0]\n"},
+        {"order: translated, from a file with LF line ends",
+         {"order", "FILE"},
+         "[-10;-10]\n[0;-10]\n[0;0]\n[-10;0]\n",
+         0,
          "[10;0]\n[10;10]\n[0;10]\n[0;0]\n"},
         {"convex: square", {"convex", "FILE"}, kSquare, 0, "true\n"},
         {"convex: notched pentagon", {"convex", "FILE"}, kNotchedPentagon, 0, "false\n"},
@@ -112,11 +119,18 @@ TEST_F(CliRunTest, MeasuresTheEnteredOrderWhenAsked)
         std::string out;
     } rows[] = {
         {"order, automatic", {"order", "FILE"}, pentagon, "[60;0]\n[90;40]\n[100;10]\n[40;100]\n[0;50]\n"},
-        {"order, entered", {"--as-entered", "order", "FILE"}, pentagon, "[60;0]\n[100;10]\n[90;40]\n[40;100]\n[0;50]\n"},
-        {"order, entered, translated", {"--as-entered", "order", "FILE"}, shifted,
+        {"order, entered",
+         {"--as-entered", "order", "FILE"},
+         pentagon,
+         "[60;0]\n[100;10]\n[90;40]\n[40;100]\n[0;50]\n"},
+        {"order, entered, translated",
+         {"--as-entered", "order", "FILE"},
+         shifted,
          "[60;0]\n[100;10]\n[90;40]\n[40;100]\n[0;50]\n"},
         {"area, entered", {"--as-entered", "area", "FILE"}, pentagon, "5050\n"},
-        {"area, automatic: both loops of the crossing outline, 71050/17", {"area", "FILE"}, pentagon,
+        {"area, automatic: both loops of the crossing outline, 71050/17",
+         {"area", "FILE"},
+         pentagon,
          "4179.41162109375\n"},
         {"a bow-tie, entered", {"--as-entered", "area", "FILE"}, "[0;0]\r\n[10;10]\r\n[10;0]\r\n[0;10]\r\n", "50\n"},
         {"a bow-tie, automatic: the square", {"area", "FILE"}, "[0;0]\r\n[10;10]\r\n[10;0]\r\n[0;10]\r\n", "100\n"},
@@ -124,9 +138,13 @@ TEST_F(CliRunTest, MeasuresTheEnteredOrderWhenAsked)
         {"convex, entered", {"--as-entered", "convex", "FILE"}, pentagon, "true\n"},
         {"simple, automatic: the ordered outline crosses itself", {"simple", "FILE"}, pentagon, "false\n"},
         {"simple, entered", {"--as-entered", "simple", "FILE"}, pentagon, "true\n"},
-        {"simple, entered, ring closed by the first vertex again", {"--as-entered", "simple", "FILE"},
-         pentagon + "[60;0]\r\n", "true\n"},
-        {"simple, a bow-tie entered", {"--as-entered", "simple", "FILE"}, "[0;0]\r\n[10;10]\r\n[10;0]\r\n[0;10]\r\n",
+        {"simple, entered, ring closed by the first vertex again",
+         {"--as-entered", "simple", "FILE"},
+         pentagon + "[60;0]\r\n",
+         "true\n"},
+        {"simple, a bow-tie entered",
+         {"--as-entered", "simple", "FILE"},
+         "[0;0]\r\n[10;10]\r\n[10;0]\r\n[0;10]\r\n",
          "false\n"},
         {"with --locale too", {"--as-entered", "--locale", "area", "FILE"}, pentagon, "5050\n"},
     };
@@ -170,7 +188,7 @@ TEST_F(CliRunTest, RunningOutOfMemoryIsAMessageNotAnAbort)
     if (child == 0) {
         std::istringstream in(input);
         std::ostringstream out, err;
-        rlimit limit {};
+        rlimit limit{};
         ::getrlimit(RLIMIT_AS, &limit);
         std::ifstream status("/proc/self/statm");
         size_t pages = 0;
@@ -204,16 +222,29 @@ TEST_F(CliRunTest, ShowsTheDesktopMessagesOnStandardError)
         const char* file;
         std::string err;
     } rows[] = {
-        {"a format error", {"check", "FILE"}, "[1;2]\r\nx[1;2]\r\n", "Soubor má špatný formát! - chyba na 2. řádku , 1. znak.\n"},
+        {"a format error",
+         {"check", "FILE"},
+         "[1;2]\r\nx[1;2]\r\n",
+         "Soubor má špatný formát! - chyba na 2. řádku , 1. znak.\n"},
         {"trailing text", {"area", "FILE"}, "[1;2]]\r\n", "Soubor obsahuje nadbytečné informace na 1. řádku !\n"},
         {"a line ending after its bracket", {"check", "FILE"}, "[\r\n", "Range check error.\n"},
         {"a missing file", {"area", missing}, "", "Cannot open file " + missing + ".\n"},
-        {"fewer than three vertices", {"perimeter", "FILE"}, "[0;0]\r\n[1;1]\r\n", std::string(kNothingToCompute) + "\n"},
+        {"fewer than three vertices",
+         {"perimeter", "FILE"},
+         "[0;0]\r\n[1;1]\r\n",
+         std::string(kNothingToCompute) + "\n"},
         {"an empty coordinate", {"convex", "FILE"}, "[0;0]\r\n[;5]\r\n[1;1]\r\n", "'' is not a valid integer value.\n"},
-        {"simple: fewer than three vertices", {"simple", "FILE"}, "[0;0]\r\n[1;1]\r\n", std::string(kNothingToCompute) + "\n"},
-        {"simple: an empty coordinate", {"--as-entered", "simple", "FILE"}, "[0;0]\r\n[1;1]\r\n[5;]\r\n",
+        {"simple: fewer than three vertices",
+         {"simple", "FILE"},
+         "[0;0]\r\n[1;1]\r\n",
+         std::string(kNothingToCompute) + "\n"},
+        {"simple: an empty coordinate",
+         {"--as-entered", "simple", "FILE"},
+         "[0;0]\r\n[1;1]\r\n[5;]\r\n",
          "'' is not a valid integer value.\n"},
-        {"a span too large to translate", {"order", "FILE"}, "[-2147483648;0]\r\n[1;0]\r\n[0;1]\r\n",
+        {"a span too large to translate",
+         {"order", "FILE"},
+         "[-2147483648;0]\r\n[1;0]\r\n[0;1]\r\n",
          std::string(kSpanTooLarge) + "\n"},
     };
     for (const auto& row : rows) {
@@ -238,14 +269,18 @@ TEST_F(CliRunTest, RefusesAMalformedCommandLineNamingWhatWasWrong)
         {"an unknown option", {"--verbose", "area", "FILE"}, "--verbose: unknown option"},
         {"the file first", {"FILE", "area"}, "FILE: unknown command"},
         {"the entered order for a check", {"--as-entered", "check", "FILE"}, "--as-entered: check orders nothing"},
-        {"the entered order after the command", {"area", "--as-entered", "FILE"}, "--as-entered: goes before the command"},
+        {"the entered order after the command",
+         {"area", "--as-entered", "FILE"},
+         "--as-entered: goes before the command"},
         {"help with a command", {"--help", "area", "FILE"}, "--help: takes no other argument"},
         {"help after a command", {"area", "FILE", "--help"}, "--help: takes no other argument"},
         {"the version with a command", {"--version", "check", "FILE"}, "--version: takes no other argument"},
         {"help and version", {"--help", "--version"}, "--help: takes no other argument"},
         {"a single dash for help", {"-help"}, "-help: unknown command"},
         {"a control character in the word", {"are\x1b[2Ja"}, "are\\x1B[2Ja: unknown command"},
-        {"a long word", {std::string(300, 'w')}, std::string(100, 'w') + "…" + std::string(99, 'w') + ": unknown command"},
+        {"a long word",
+         {std::string(300, 'w')},
+         std::string(100, 'w') + "…" + std::string(99, 'w') + ": unknown command"},
     };
     for (const auto& row : rows) {
         const std::vector<std::string> args = WithFile(row.args, kSquare);
@@ -271,11 +306,17 @@ TEST_F(CliRunTest, EscapesControlCharactersAndShortensLongMessages)
         std::string file;
         std::string err;
     } rows[] = {
-        {"an escape sequence in a name", {"area", escape}, "",
+        {"an escape sequence in a name",
+         {"area", escape},
+         "",
          "Cannot open file " + dir_.string() + "/esc\\x1B[31mgone.txt.\n"},
-        {"a newline in a name", {"area", newline}, "",
+        {"a newline in a name",
+         {"area", newline},
+         "",
          "Cannot open file " + dir_.string() + "/two\\x0Aplochar-cli: forged.txt.\n"},
-        {"a coordinate of a million digits", {"area", "FILE"}, "[0;0]\r\n[1;" + longCoordinate + "]\r\n[2;0]\r\n",
+        {"a coordinate of a million digits",
+         {"area", "FILE"},
+         "[0;0]\r\n[1;" + longCoordinate + "]\r\n[2;0]\r\n",
          quoted.substr(0, 100) + "…" + quoted.substr(quoted.size() - 99) + "\n"},
     };
     for (const auto& row : rows) {
@@ -352,7 +393,8 @@ TEST_F(CliRunTest, OpensAFileByItsBytesAndNamesItWithTheInvalidOnesEscaped)
         std::string err;
     } rows[] = {
         {"a Latin-1 name", (dir_ / "chyb\xED.txt").string(), "Cannot open file " + dir_.string() + "/chyb\\xED.txt.\n"},
-        {"a name ending in a cut character", (dir_ / "a\xC5").string(), "Cannot open file " + dir_.string() + "/a\\xC5.\n"},
+        {"a name ending in a cut character", (dir_ / "a\xC5").string(),
+         "Cannot open file " + dir_.string() + "/a\\xC5.\n"},
         {"a Czech name, unchanged", czech, "Cannot open file " + czech + ".\n"},
     };
     for (const auto& row : rows) {
@@ -405,7 +447,9 @@ TEST_F(CliRunTest, ReportsAnOutputThatCannotBeWritten)
         {"help", {"--help"}, 1, "Cannot write to standard output.\n"},
         {"version", {"--version"}, 1, "Cannot write to standard output.\n"},
         {"check writes nothing", {"check", square}, 0, ""},
-        {"a message writes nothing to the output", {"area", File("[1;1]\r\n")}, 1,
+        {"a message writes nothing to the output",
+         {"area", File("[1;1]\r\n")},
+         1,
          std::string(kNothingToCompute) + "\n"},
     };
     for (const auto& row : rows) {
@@ -459,7 +503,8 @@ TEST_F(CliRunTest, WritesTheLocaleSeparatorOnlyWhenAsked)
     // folder from the system's locale sources.
     std::optional<ScopedEnvironment> localePath;
     if (!LocaleExists("cs_CZ.UTF-8")) {
-        const std::string command = "localedef -i cs_CZ -f UTF-8 '" + (dir_ / "cs_CZ.UTF-8").string() + "' >/dev/null 2>&1";
+        const std::string command =
+            "localedef -i cs_CZ -f UTF-8 '" + (dir_ / "cs_CZ.UTF-8").string() + "' >/dev/null 2>&1";
         [[maybe_unused]] const int ignored = std::system(command.c_str());
         localePath.emplace("LOCPATH", dir_.string());
         if (!LocaleExists("cs_CZ.UTF-8"))

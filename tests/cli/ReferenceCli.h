@@ -1,13 +1,13 @@
 #pragma once
 // plochar-cli's commands written the plain way: the file split and checked as a line list, then the
 // geometry's reference steps on line lists (tests/geometry/Reference*.h).
-#include "geometry/ReferenceSimplicity.h"
-#include "geometry/ExtentsMeasuredHere.h"
 #include "cli/CliArguments.h"
-#include "files/ValidateVertexFile.h"
 #include "files/ValidateLines.h"
+#include "files/ValidateVertexFile.h"
+#include "geometry/ExtentsMeasuredHere.h"
 #include "geometry/ReferenceEnclosedArea.h"
 #include "geometry/ReferenceGeometry.h"
+#include "geometry/ReferenceSimplicity.h"
 #include "platform/PlocharError.h"
 #include "support/LinesOf.h"
 

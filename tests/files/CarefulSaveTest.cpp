@@ -3,8 +3,8 @@
 
 #include "platform/PlocharError.h"
 #include "support/AsOrdinaryUser.h"
-#include "support/RawFiles.h"
 #include "support/ErrorOf.h"
+#include "support/RawFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -214,7 +214,8 @@ TEST_F(CarefulSave, AnInPlaceSaveThatFailsPartWayPutsTheOldContentBackAndRemoves
             SaveSteps steps;
             steps.spaceForNewBytes = fault.space;
             steps.noFallocate = fault.noFallocate;
-            EXPECT_EQ(ErrorOf([&] { SaveFileCarefully(file, fault.bytes, steps); }), "Cannot create file " + file) << tag;
+            EXPECT_EQ(ErrorOf([&] { SaveFileCarefully(file, fault.bytes, steps); }), "Cannot create file " + file)
+                << tag;
             EXPECT_EQ(readRaw(file), kOld) << tag;
             EXPECT_EQ(readRaw(link), kOld) << tag;
             EXPECT_EQ(listing(), before) << tag;
@@ -234,7 +235,10 @@ TEST_F(CarefulSave, AFullDiskLeavesTheOldContentWhole)
         GTEST_SKIP() << "this machine does not allow mounting a tmpfs: " << std::strerror(errno);
     mounted_ = true;
     const std::string large = vertexBytes(200'000, "-977");
-    const struct { const char* tag; bool hardLinked; } rows[] = {
+    const struct {
+        const char* tag;
+        bool hardLinked;
+    } rows[] = {
         {"in place (hard-linked)", true},
         {"through a new file and a rename", false},
     };
@@ -450,43 +454,41 @@ TEST_P(NoCopy, AnInPlaceSaveWithoutACopyIsRefusedUnlessAllowed)
     EXPECT_EQ(listing(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SaveFileCarefully, NoCopy,
-    ::testing::Values(
-        NoCopyCase{"NoPlaceBesideAndNoStateFolder",
-                   [](const std::string& dir, const std::string& state) {
-                       spoilStateHome(state);
-                       return hardLinked(dir, kLongName);
-                   },
-                   false, false},
-        NoCopyCase{"AReadOnlyFolderAndNoStateFolder",
-                   [](const std::string& dir, const std::string& state) {
-                       spoilStateHome(state);
-                       const std::string file = dir + "/shared.txt";
-                       writeRaw(file, kOld);
-                       ::chmod(file.c_str(), 0666);
-                       ::chmod(dir.c_str(), 0555);
-                       return file;
-                   },
-                   true, false},
-        NoCopyCase{"AStateHomeThatIsAnotherUsersLink",
-                   [](const std::string& dir, const std::string& state) {
-                       const std::string theirs = dir + "/../theirs";
-                       ::mkdir(theirs.c_str(), 0777);
-                       ::chmod(theirs.c_str(), 0777);
-                       plantLink(theirs, state, kNobody);
-                       return hardLinked(dir, kLongName);
-                   },
-                   false, true},
-        NoCopyCase{"AStateHomeThatIsAnotherUsersFolder",
-                   [](const std::string& dir, const std::string& state) {
-                       ::mkdir(state.c_str(), 0777);
-                       ::chmod(state.c_str(), 0777);
-                       ::chown(state.c_str(), kNobody, kNoGroup);
-                       return hardLinked(dir, kLongName);
-                   },
-                   false, true}),
-    [](const ::testing::TestParamInfo<NoCopyCase>& row) { return std::string(row.param.tag); });
+INSTANTIATE_TEST_SUITE_P(SaveFileCarefully, NoCopy,
+                         ::testing::Values(NoCopyCase{"NoPlaceBesideAndNoStateFolder",
+                                                      [](const std::string& dir, const std::string& state) {
+                                                          spoilStateHome(state);
+                                                          return hardLinked(dir, kLongName);
+                                                      },
+                                                      false, false},
+                                           NoCopyCase{"AReadOnlyFolderAndNoStateFolder",
+                                                      [](const std::string& dir, const std::string& state) {
+                                                          spoilStateHome(state);
+                                                          const std::string file = dir + "/shared.txt";
+                                                          writeRaw(file, kOld);
+                                                          ::chmod(file.c_str(), 0666);
+                                                          ::chmod(dir.c_str(), 0555);
+                                                          return file;
+                                                      },
+                                                      true, false},
+                                           NoCopyCase{"AStateHomeThatIsAnotherUsersLink",
+                                                      [](const std::string& dir, const std::string& state) {
+                                                          const std::string theirs = dir + "/../theirs";
+                                                          ::mkdir(theirs.c_str(), 0777);
+                                                          ::chmod(theirs.c_str(), 0777);
+                                                          plantLink(theirs, state, kNobody);
+                                                          return hardLinked(dir, kLongName);
+                                                      },
+                                                      false, true},
+                                           NoCopyCase{"AStateHomeThatIsAnotherUsersFolder",
+                                                      [](const std::string& dir, const std::string& state) {
+                                                          ::mkdir(state.c_str(), 0777);
+                                                          ::chmod(state.c_str(), 0777);
+                                                          ::chown(state.c_str(), kNobody, kNoGroup);
+                                                          return hardLinked(dir, kLongName);
+                                                      },
+                                                      false, true}),
+                         [](const ::testing::TestParamInfo<NoCopyCase>& row) { return std::string(row.param.tag); });
 
 TEST_F(CarefulSave, NoRoomForACopyWritesNothingUnlessAllowed)
 {
@@ -540,7 +542,11 @@ TEST_F(CarefulSave, ACopyThatARunningSaveHoldsIsNoLeftover)
 TEST_F(CarefulSave, TwoSavesAtOnceLeaveOneWholeList)
 {
     const std::string first = vertexBytes(1000, "1"), second = vertexBytes(3000, "22");
-    const struct { const char* tag; bool hardLinked; SaveStep pausedAt; } rows[] = {
+    const struct {
+        const char* tag;
+        bool hardLinked;
+        SaveStep pausedAt;
+    } rows[] = {
         {"in place, paused over the old bytes", true, SaveStep::Overwritten},
         {"in place, paused holding the lock", true, SaveStep::Locked},
         {"renamed, paused before the rename", false, SaveStep::TemporaryNamed},
@@ -664,11 +670,9 @@ TEST_F(CarefulSave, TheNextSaveRemovesOnlyThisFilesAbandonedTemporaries)
     ASSERT_EQ(abandoned.size(), 1u) << "the killed save left no temporary";
 
     Names kept = {
-        path(".b.txt.0123456789ab.tmp"),     // another file's
-        path(".a.txt.0123456789AB.tmp"),     // not the program's pattern
-        path(".a.txt.0123456789ab.tmp~"),
-        path(".a.txt.0123456789a.tmp"),
-        path("a.txt.0123456789ab.tmp"),
+        path(".b.txt.0123456789ab.tmp"),  // another file's
+        path(".a.txt.0123456789AB.tmp"),  // not the program's pattern
+        path(".a.txt.0123456789ab.tmp~"), path(".a.txt.0123456789a.tmp"), path("a.txt.0123456789ab.tmp"),
     };
     const std::string running = path(".a.txt.00000000000f.tmp");  // a running save's, locked
     kept.push_back(running);
@@ -693,7 +697,7 @@ TEST_F(CarefulSave, TheNextSaveRemovesOnlyThisFilesAbandonedTemporaries)
 // Each case plants links under dir/s and names the path to save; the file behind them is dir/important.conf.
 struct LinkCase {
     const char* tag;
-    mode_t sharedMode;     // the folder s
+    mode_t sharedMode;  // the folder s
     uid_t folderOwner;
     std::function<std::string(const std::string& dir)> plant;  // the path to save
     bool asOrdinaryUser;
@@ -724,54 +728,53 @@ TEST_P(LinkRule, ALinkInASharedStickyFolderIsFollowedOnlyForItsOwnerOrTheFolders
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(shared + "/report.txt")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SaveFileCarefully, LinkRule,
-    ::testing::Values(
-        LinkCase{"AnotherUsersLinkIsRefused", 01777, 0,
-                 [](const std::string& dir) {
-                     plantLink(dir + "/important.conf", dir + "/s/report.txt", kNobody);
-                     return dir + "/s/report.txt";
-                 },
-                 false, false},
-        LinkCase{"TheUsersOwnLinkIsFollowed", 01777, 0,
-                 [](const std::string& dir) {
-                     plantLink("../important.conf", dir + "/s/report.txt", 0);
-                     return dir + "/s/report.txt";
-                 },
-                 false, true},
-        LinkCase{"TheFolderOwnersLinkIsFollowed", 01777, kNobody,
-                 [](const std::string& dir) {
-                     plantLink("../important.conf", dir + "/s/report.txt", kNobody);
-                     return dir + "/s/report.txt";
-                 },
-                 false, true},
-        LinkCase{"AnOrdinaryUsersOwnLinkIsFollowedForThem", 01777, 0,
-                 [](const std::string& dir) {
-                     plantLink("../important.conf", dir + "/s/report.txt", kNobody);
-                     return dir + "/s/report.txt";
-                 },
-                 true, true},
-        LinkCase{"AnotherUsersLinkWithoutTheStickyBitIsFollowed", 0777, 0,
-                 [](const std::string& dir) {
-                     plantLink("../important.conf", dir + "/s/report.txt", kNobody);
-                     return dir + "/s/report.txt";
-                 },
-                 false, true},
-        LinkCase{"AnotherUsersLinkLaterInAChainIsRefused", 01777, 0,
-                 [](const std::string& dir) {
-                     plantLink("second", dir + "/s/report.txt", 0);
-                     plantLink("../important.conf", dir + "/s/second", kNobody);
-                     return dir + "/s/report.txt";
-                 },
-                 false, false},
-        LinkCase{"AnotherUsersLinkToAFolderOnTheWayIsRefused", 01777, 0,
-                 [](const std::string& dir) {
-                     plantLink("../important.conf", dir + "/s/report.txt", 0);
-                     plantLink("..", dir + "/s/up", kNobody);
-                     return dir + "/s/up/important.conf";
-                 },
-                 false, false}),
-    [](const ::testing::TestParamInfo<LinkCase>& row) { return std::string(row.param.tag); });
+INSTANTIATE_TEST_SUITE_P(SaveFileCarefully, LinkRule,
+                         ::testing::Values(LinkCase{"AnotherUsersLinkIsRefused", 01777, 0,
+                                                    [](const std::string& dir) {
+                                                        plantLink(dir + "/important.conf", dir + "/s/report.txt",
+                                                                  kNobody);
+                                                        return dir + "/s/report.txt";
+                                                    },
+                                                    false, false},
+                                           LinkCase{"TheUsersOwnLinkIsFollowed", 01777, 0,
+                                                    [](const std::string& dir) {
+                                                        plantLink("../important.conf", dir + "/s/report.txt", 0);
+                                                        return dir + "/s/report.txt";
+                                                    },
+                                                    false, true},
+                                           LinkCase{"TheFolderOwnersLinkIsFollowed", 01777, kNobody,
+                                                    [](const std::string& dir) {
+                                                        plantLink("../important.conf", dir + "/s/report.txt", kNobody);
+                                                        return dir + "/s/report.txt";
+                                                    },
+                                                    false, true},
+                                           LinkCase{"AnOrdinaryUsersOwnLinkIsFollowedForThem", 01777, 0,
+                                                    [](const std::string& dir) {
+                                                        plantLink("../important.conf", dir + "/s/report.txt", kNobody);
+                                                        return dir + "/s/report.txt";
+                                                    },
+                                                    true, true},
+                                           LinkCase{"AnotherUsersLinkWithoutTheStickyBitIsFollowed", 0777, 0,
+                                                    [](const std::string& dir) {
+                                                        plantLink("../important.conf", dir + "/s/report.txt", kNobody);
+                                                        return dir + "/s/report.txt";
+                                                    },
+                                                    false, true},
+                                           LinkCase{"AnotherUsersLinkLaterInAChainIsRefused", 01777, 0,
+                                                    [](const std::string& dir) {
+                                                        plantLink("second", dir + "/s/report.txt", 0);
+                                                        plantLink("../important.conf", dir + "/s/second", kNobody);
+                                                        return dir + "/s/report.txt";
+                                                    },
+                                                    false, false},
+                                           LinkCase{"AnotherUsersLinkToAFolderOnTheWayIsRefused", 01777, 0,
+                                                    [](const std::string& dir) {
+                                                        plantLink("../important.conf", dir + "/s/report.txt", 0);
+                                                        plantLink("..", dir + "/s/up", kNobody);
+                                                        return dir + "/s/up/important.conf";
+                                                    },
+                                                    false, false}),
+                         [](const ::testing::TestParamInfo<LinkCase>& row) { return std::string(row.param.tag); });
 
 // The kernel's protected_regular and protected_hardlinks sysctls, set to 0 for the test's length
 // where this machine allows it, so that only the program's own rule can refuse.
@@ -833,7 +836,8 @@ TEST_P(SharedFolderRule, AFileInASharedStickyFolderIsSavedOnlyWhenItsOwnersAndNo
     struct stat before {};
     ASSERT_EQ(::stat(target.c_str(), &before), 0);
     const auto save = [&] { return ErrorOf([&] { SaveFileCarefully(target, "[1;2]\r\n"); }); };
-    EXPECT_EQ(row.asOrdinaryUser ? AsOrdinaryUser(save) : save(), row.saved ? "(no error)" : "Cannot create file " + target);
+    EXPECT_EQ(row.asOrdinaryUser ? AsOrdinaryUser(save) : save(),
+              row.saved ? "(no error)" : "Cannot create file " + target);
     EXPECT_EQ(readRaw(target), row.saved ? "[1;2]\r\n" : kOld);
     struct stat after {};
     ASSERT_EQ(::stat(target.c_str(), &after), 0);

@@ -10,9 +10,10 @@ inline std::string RandomFileLine(RandomVertexText& random, RandomVertexText::Sc
 {
     if (!random.chance(faultPercent))
         return random.line(random.text(random.coordinate(scale)), random.text(random.coordinate(scale)));
-    const char* const loadingButFaulty[] = {"[;5]", "[-;3]", "[99999999999;1]", "[1;-2147483649]", "[2147483648;0]", "[;]"};
-    const char* const refused[] = {"", "[", "[-", "[5;-", "[5", "[5;6", "x[1;2]", "[1;2]]", "[1;2]x", "[1 ;2]", "[1;2]\r",
-                                   "[+1;2]", "[1;;2]", "[--1;2]", "(1;2]"};
+    const char* const loadingButFaulty[] = {"[;5]",           "[-;3]", "[99999999999;1]", "[1;-2147483649]",
+                                            "[2147483648;0]", "[;]"};
+    const char* const refused[] = {"",       "[",      "[-",      "[5;-",   "[5",     "[5;6",    "x[1;2]", "[1;2]]",
+                                   "[1;2]x", "[1 ;2]", "[1;2]\r", "[+1;2]", "[1;;2]", "[--1;2]", "(1;2]"};
     return random.chance(60) ? loadingButFaulty[random.uniform(0, 5)] : refused[random.uniform(0, 14)];
 }
 

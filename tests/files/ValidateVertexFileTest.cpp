@@ -1,8 +1,8 @@
 #include "files/ValidateVertexFile.h"
 #include "files/ValidateLines.h"
 
-#include "support/TextList.h"
 #include "support/ErrorOf.h"
+#include "support/TextList.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,7 @@ std::string repeated(const std::string& line, int times)
 
 // A verdict as one text - "accepted", "format L:K", "trailing L" - or the message the check throws,
 // so one table holds every outcome.
-template <typename Check>
-std::string verdictOf(Check&& check)
+template <typename Check> std::string verdictOf(Check&& check)
 {
     std::string verdict;
     const std::string error = ErrorOf([&] {
@@ -56,7 +55,11 @@ std::string verdictOn(const std::string& bytes)
 TEST(ValidateVertexFile, EachExampleLineAsLineThreeOfAFile)
 {
     const std::string twentyDigits(20, '7');
-    const struct { const char* tag; std::string line; std::string verdict; } rows[] = {
+    const struct {
+        const char* tag;
+        std::string line;
+        std::string verdict;
+    } rows[] = {
         {"plain vertex", "[12;-5]", "accepted"},
         {"zeros", "[0;0]", "accepted"},
         {"minus zero and leading zeros", "[-0;007]", "accepted"},
@@ -94,13 +97,18 @@ TEST(ValidateVertexFile, EachExampleLineAsLineThreeOfAFile)
     };
     for (const auto& row : rows) {
         EXPECT_EQ(verdictOn("[1;2]\r\n[-3;4]\r\n" + row.line + "\r\n[5;6]\r\n"), row.verdict) << row.tag;
-        EXPECT_EQ(verdictOf([&] { return CheckVertexLine(row.line, 3); }), row.verdict) << row.tag << ": the line alone";
+        EXPECT_EQ(verdictOf([&] { return CheckVertexLine(row.line, 3); }), row.verdict)
+            << row.tag << ": the line alone";
     }
 }
 
 TEST(ValidateVertexFile, WholeFilesReportTheirFirstFaultyLine)
 {
-    const struct { const char* tag; std::string bytes; std::string verdict; } rows[] = {
+    const struct {
+        const char* tag;
+        std::string bytes;
+        std::string verdict;
+    } rows[] = {
         {"empty file", "", "accepted"},
         {"final CR LF", "[1;2]\r\n[3;4]\r\n", "accepted"},
         {"no break after the last line", "[1;2]\r\n[3;4]", "accepted"},
@@ -132,7 +140,11 @@ TEST(ValidateVertexFile, WholeFilesReportTheirFirstFaultyLine)
 
 TEST(ValidateVertexFile, MessagesNameTheLineAndCharacter)
 {
-    const struct { const char* tag; std::string bytes; std::string message; } rows[] = {
+    const struct {
+        const char* tag;
+        std::string bytes;
+        std::string message;
+    } rows[] = {
         {"format error", "[1;2]\r\n[3;4]\r\n[12;3x]\r\n", "Soubor má špatný formát! - chyba na 3. řádku , 5. znak."},
         {"format error past line nine", repeated("[1;2]\r\n", 11) + "[123456789x;1]\r\n",
          "Soubor má špatný formát! - chyba na 12. řádku , 10. znak."},

@@ -1,13 +1,13 @@
-#include "files/ValidateVertexFile.h"
-#include "files/ValidateLines.h"
 #include "files/VertexFileIO.h"
+#include "files/ValidateLines.h"
+#include "files/ValidateVertexFile.h"
 #include "files/save/CarefulSave.h"
 
 #include "platform/PlocharError.h"
 #include "support/AsOrdinaryUser.h"
-#include "support/RawFiles.h"
 #include "support/ErrorOf.h"
 #include "support/LinesOf.h"
+#include "support/RawFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // A file's lines as loading takes them: read whole, then taken apart inside its own buffer.
-void LoadLines(const std::string& path, LineList& into) { into.replaceAll(LineStore::FromText(ReadFileBuffer(path).release())); }
+void LoadLines(const std::string& path, LineList& into)
+{
+    into.replaceAll(LineStore::FromText(ReadFileBuffer(path).release()));
+}
 const char* const kOldBytesForLinks = "[5;5]\r\n";
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
@@ -97,7 +100,11 @@ private:
 
 TEST(VertexFileBytes, EveryLineByteForByteWithCrLf)
 {
-    const struct { const char* tag; Lines lines; std::string bytes; } rows[] = {
+    const struct {
+        const char* tag;
+        Lines lines;
+        std::string bytes;
+    } rows[] = {
         {"no lines", {}, ""},
         {"one vertex", {"[1;2]"}, "[1;2]\r\n"},
         {"forms kept as written", {"[007;-0]", "[;5]", "[-;-]"}, "[007;-0]\r\n[;5]\r\n[-;-]\r\n"},
@@ -112,7 +119,11 @@ using SaveAndLoad = TemporaryDirectory;
 
 TEST_F(SaveAndLoad, SavedListLoadsBackLineForLine)
 {
-    const struct { const char* tag; Lines lines; std::string bytes; } rows[] = {
+    const struct {
+        const char* tag;
+        Lines lines;
+        std::string bytes;
+    } rows[] = {
         {"leading zeros and minus zero", {"[007;-0]", "[-0;007]", "[1;2]"}, "[007;-0]\r\n[-0;007]\r\n[1;2]\r\n"},
         {"empty coordinates and lone minus signs", {"[;5]", "[5;]", "[-;-]"}, "[;5]\r\n[5;]\r\n[-;-]\r\n"},
         {"a single vertex", {"[-2147483648;2147483647]"}, "[-2147483648;2147483647]\r\n"},
@@ -209,7 +220,11 @@ TEST_F(SaveAndLoad, ANewFileGetsTheDefaultPermissionsLessTheUmask)
 {
     const fs::path startDirectory = fs::current_path();
     const mode_t startMask = ::umask(027);
-    const struct { const char* tag; std::string given; std::string created; } rows[] = {
+    const struct {
+        const char* tag;
+        std::string given;
+        std::string created;
+    } rows[] = {
         {"full path", path("full.txt"), path("full.txt")},
         {"bare name in the working directory", "bare.txt", path("bare.txt")},
     };
@@ -227,7 +242,11 @@ TEST_F(SaveAndLoad, ANewFileGetsTheDefaultPermissionsLessTheUmask)
 TEST_F(SaveAndLoad, SavingThroughASymlinkWritesTheFileItNamesAndKeepsTheLink)
 {
     fs::create_directory(path("elsewhere"));
-    const struct { const char* tag; std::string linkText; std::string target; } rows[] = {
+    const struct {
+        const char* tag;
+        std::string linkText;
+        std::string target;
+    } rows[] = {
         {"absolute link", path("elsewhere/a.txt"), path("elsewhere/a.txt")},
         {"relative link", "elsewhere/b.txt", path("elsewhere/b.txt")},
         {"link to a file not made yet", "elsewhere/new.txt", path("elsewhere/new.txt")},
@@ -289,11 +308,11 @@ TEST_F(SaveAndLoad, AWritableFileInAReadOnlyDirectoryIsWrittenInPlaceWithItsCopy
         writeRaw(stateHome + "/missing", "");
         EXPECT_EQ(AsOrdinaryUser([&] {
                       const char* previous = std::getenv("XDG_STATE_HOME");
-                      const std::optional<std::string> kept = previous ? std::optional<std::string>(previous) : std::nullopt;
+                      const std::optional<std::string> kept =
+                          previous ? std::optional<std::string>(previous) : std::nullopt;
                       ::setenv("XDG_STATE_HOME", row.state.c_str(), 1);
-                      const std::string error = ErrorOf([&] {
-                          SaveVertexFile(file, LineList({row.saved.substr(0, 5)}), row.withoutCopy);
-                      });
+                      const std::string error =
+                          ErrorOf([&] { SaveVertexFile(file, LineList({row.saved.substr(0, 5)}), row.withoutCopy); });
                       if (kept)
                           ::setenv("XDG_STATE_HOME", kept->c_str(), 1);
                       else
@@ -357,8 +376,7 @@ TEST_F(SaveAndLoad, AnythingButARegularFileIsRefusedAsATarget)
     const std::string fifo = path("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& target : {fifo, std::string("/dev/null")}) {
-        EXPECT_EQ(ErrorOf([&] { SaveVertexFile(target, LineList({"[1;2]"})); }),
-                  "Cannot create file " + target);
+        EXPECT_EQ(ErrorOf([&] { SaveVertexFile(target, LineList({"[1;2]"})); }), "Cannot create file " + target);
     }
     struct stat info {};
     ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
@@ -372,7 +390,7 @@ TEST_F(SaveAndLoad, AnythingButARegularFileIsRefusedAsATarget)
 struct SaveFailure {
     const char* tag;
     std::function<std::string(const std::string& dir)> prepare;  // returns the path to save to
-    bool asOrdinaryUser;  // permissions that do not stop root
+    bool asOrdinaryUser;                                         // permissions that do not stop root
 };
 
 void PrintTo(const SaveFailure& failure, std::ostream* out) { *out << failure.tag; }
@@ -387,9 +405,7 @@ TEST_P(FailedSave, KeepsTheOldFileAndLeavesNoTemporaryFile)
     const std::string target = GetParam().prepare(dir_);
     const Lines before = listing();
 
-    const auto save = [&] {
-        return ErrorOf([&] { SaveVertexFile(target, LineList({"[1;2]", "[3;4]"})); });
-    };
+    const auto save = [&] { return ErrorOf([&] { SaveVertexFile(target, LineList({"[1;2]", "[3;4]"})); }); };
     EXPECT_EQ(GetParam().asOrdinaryUser ? AsOrdinaryUser(save) : save(), "Cannot create file " + target);
     EXPECT_EQ(listing(), before);
     EXPECT_EQ(readRaw(path("old.txt")), kOldBytes);
@@ -443,7 +459,7 @@ TEST_F(SaveAndLoad, AWriteThatFailsPartWayKeepsTheOldFile)
     writeRaw(file, kOldBytes);
     Lines lines(1000, "[123456;654321]");
 
-    rlimit start {};
+    rlimit start{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &start), 0);
     rlimit small = start;
     small.rlim_cur = 100;
@@ -462,7 +478,7 @@ TEST_F(SaveAndLoad, AWriteThatFailsPartWayKeepsTheOldFile)
 struct LoadFailure {
     const char* tag;
     std::function<std::string(const std::string& dir)> prepare;  // returns the path to load
-    bool asOrdinaryUser;  // permissions that do not stop root
+    bool asOrdinaryUser;                                         // permissions that do not stop root
 };
 
 void PrintTo(const LoadFailure& failure, std::ostream* out) { *out << failure.tag; }
@@ -482,23 +498,22 @@ TEST_P(FailedLoad, ThrowsTheOpenErrorAndLeavesTheListAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Loading, FailedLoad,
-    ::testing::Values(
-        LoadFailure{"MissingFile", [](const std::string& dir) { return dir + "/missing.txt"; }, false},
-        LoadFailure{"Directory", [](const std::string& dir) { return dir; }, false},
-        LoadFailure{"PathGoesThroughAFile",
-                    [](const std::string& dir) {
-                        writeRaw(dir + "/file.txt", "[1;2]\r\n");
-                        return dir + "/file.txt/inner.txt";
-                    },
-                    false},
-        LoadFailure{"EmptyPath", [](const std::string&) { return std::string(); }, false},
-        LoadFailure{"UnreadableFile",
-                    [](const std::string& dir) {
-                        writeRaw(dir + "/secret.txt", "[1;2]\r\n");
-                        ::chmod((dir + "/secret.txt").c_str(), 0);
-                        return dir + "/secret.txt";
-                    },
-                    true}),
+    ::testing::Values(LoadFailure{"MissingFile", [](const std::string& dir) { return dir + "/missing.txt"; }, false},
+                      LoadFailure{"Directory", [](const std::string& dir) { return dir; }, false},
+                      LoadFailure{"PathGoesThroughAFile",
+                                  [](const std::string& dir) {
+                                      writeRaw(dir + "/file.txt", "[1;2]\r\n");
+                                      return dir + "/file.txt/inner.txt";
+                                  },
+                                  false},
+                      LoadFailure{"EmptyPath", [](const std::string&) { return std::string(); }, false},
+                      LoadFailure{"UnreadableFile",
+                                  [](const std::string& dir) {
+                                      writeRaw(dir + "/secret.txt", "[1;2]\r\n");
+                                      ::chmod((dir + "/secret.txt").c_str(), 0);
+                                      return dir + "/secret.txt";
+                                  },
+                                  true}),
     [](const ::testing::TestParamInfo<LoadFailure>& row) { return std::string(row.param.tag); });
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "RandomVertexFiles.h"
 #include "files/ValidateLines.h"
 #include "geometry/Outcome.h"
-#include "support/TextList.h"
 #include "support/LinesOf.h"
+#include "support/TextList.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,25 @@ void ExpectSameAsTheLoadCommand(const std::string& bytes)
 TEST(ScanVertexFile, GivesTheLoadCommandsVerdictAndLines)
 {
     const char* const files[] = {
-        "", "\n", "\r\n", "[1;2]", "[1;2]\r\n", "[1;2]\n[3;4]", "[1;2]\r\r\n", "[1;2]\r", "\n[1;2]\n", "[1;2]\n\n",
-        "[", "[-", "[5;-", "[5", "[5;6", "x[1;2]", "[1;2]]", "[-0;007]\r\n[;]\r\n", "[1;2]\r\n[1;2]x\r\n[\r\n",
+        "",
+        "\n",
+        "\r\n",
+        "[1;2]",
+        "[1;2]\r\n",
+        "[1;2]\n[3;4]",
+        "[1;2]\r\r\n",
+        "[1;2]\r",
+        "\n[1;2]\n",
+        "[1;2]\n\n",
+        "[",
+        "[-",
+        "[5;-",
+        "[5",
+        "[5;6",
+        "x[1;2]",
+        "[1;2]]",
+        "[-0;007]\r\n[;]\r\n",
+        "[1;2]\r\n[1;2]x\r\n[\r\n",
     };
     for (const char* bytes : files)
         ExpectSameAsTheLoadCommand(bytes);

@@ -22,8 +22,7 @@ inline std::string NameOf(Preparation preparation)
 }
 
 // `answer` takes the ordered vertices (PolygonVertices) and gives a text.
-template <typename Answer>
-std::string CommandOutcome(const LineList& LIST, Answer&& answer)
+template <typename Answer> std::string CommandOutcome(const LineList& LIST, Answer&& answer)
 {
     return Outcome([&] {
         const PreparedPolygon prepared = PreparePolygon(LIST);
@@ -34,8 +33,7 @@ std::string CommandOutcome(const LineList& LIST, Answer&& answer)
 }
 
 // `answer` takes the ordered list (TextList) and gives a text.
-template <typename Answer>
-std::string PlainCommandOutcome(const LineList& LIST, Answer&& answer)
+template <typename Answer> std::string PlainCommandOutcome(const LineList& LIST, Answer&& answer)
 {
     return Outcome([&] {
         const reference::PreparedLists prepared = reference::PreparePolygon(LIST);

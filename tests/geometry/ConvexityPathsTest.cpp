@@ -21,9 +21,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <tuple>
 #include <numbers>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -124,7 +124,8 @@ std::vector<Point> Shape(RandomVertexText& random, int n, int kind)
             y = y * random.uniform(5, 9) / 10;
         }
         if (random.chance(20))
-            std::swap(points[static_cast<size_t>(random.uniform(0, n - 1))], points[static_cast<size_t>(random.uniform(0, n - 1))]);
+            std::swap(points[static_cast<size_t>(random.uniform(0, n - 1))],
+                      points[static_cast<size_t>(random.uniform(0, n - 1))]);
         break;
     }
     case 2: {  // a sliver: along a line, a unit or two off it
@@ -217,7 +218,8 @@ TEST(IsConvex, MatchesThePlainRuleOnEveryPath)
         const reference::PlainConvexity plain = reference::IsConvexOnNumbers(ordered);
         ASSERT_EQ(IsConvex(ordered), std::optional<bool>(plain.convex)) << Joined(LinesOf(v));
         for (const NeighbourLanes lanes : NeighbourLanesHere())
-            ASSERT_EQ(IsConvexWithLanes(ordered, {}, lanes), std::optional<bool>(plain.convex)) << NameOf(lanes) << ": " << Joined(LinesOf(v));
+            ASSERT_EQ(IsConvexWithLanes(ordered, {}, lanes), std::optional<bool>(plain.convex))
+                << NameOf(lanes) << ": " << Joined(LinesOf(v));
 
         // Which way the answer is settled.
         const DiagonalListing listing(ordered);
@@ -246,26 +248,30 @@ TEST(IsConvex, MatchesThePlainRuleOnEveryPath)
             }
             const int closing = listing.listsClosingSegment() ? listedBetween(ordered.count() - 1, 0) : -1;
             hullSide = hullSide || (closing >= 0 && plain.crossers[static_cast<size_t>(closing)].empty());
-            ++reached[(hullSide ? "a hull side or the closing segment crossed by nothing" : "found by the sweep") + scale];
+            ++reached[(hullSide ? "a hull side or the closing segment crossed by nothing" : "found by the sweep") +
+                      scale];
         } else {
             bool farOnly = false;
             for (size_t d = 0; d < plain.listed.size(); ++d) {
                 const auto [i, k] = plain.listed[d];
                 const auto& crossers = plain.crossers[d];
-                const auto crossedBy = [&](int other) { return std::find(crossers.begin(), crossers.end(), other) != crossers.end(); };
-                farOnly = farOnly || (!crossedBy(listedBetween(i + 1, k + 1)) && !crossedBy(listedBetween(i - 1, k - 1)));
+                const auto crossedBy = [&](int other) {
+                    return std::find(crossers.begin(), crossers.end(), other) != crossers.end();
+                };
+                farOnly =
+                    farOnly || (!crossedBy(listedBetween(i + 1, k + 1)) && !crossedBy(listedBetween(i - 1, k - 1)));
             }
-            ++reached[farOnly ? "convex, some diagonal crossed only far away" : "convex, crossed by neighbours" + scale];
+            ++reached[farOnly ? "convex, some diagonal crossed only far away"
+                              : "convex, crossed by neighbours" + scale];
         }
         reached["twins"] += listing.hasTwins() && !listing.joinsAPlaceToItself();
     }
-    for (const char* way : {"a place joined to itself", "twins",
-                            "a hull side or the closing segment crossed by nothing (exact)",
-                            "a hull side or the closing segment crossed by nothing (rounded)", "found by the sweep (exact)",
-                            "found by the sweep (rounded)", "convex, crossed by neighbours (exact)",
-                            "convex, crossed by neighbours (rounded)", "convex, some diagonal crossed only far away"})
+    for (const char* way :
+         {"a place joined to itself", "twins", "a hull side or the closing segment crossed by nothing (exact)",
+          "a hull side or the closing segment crossed by nothing (rounded)", "found by the sweep (exact)",
+          "found by the sweep (rounded)", "convex, crossed by neighbours (exact)",
+          "convex, crossed by neighbours (rounded)", "convex, some diagonal crossed only far away"})
         EXPECT_GE(reached[way], 20) << way;
-
 }
 
 }  // namespace

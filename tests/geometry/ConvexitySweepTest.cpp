@@ -99,7 +99,8 @@ TEST(EveryDiagonalCrossed, FindsTheOneDiagonalCrossedByNothingWhereverItLies)
         for (const auto& check : EveryCheck())
             EXPECT_EQ(Sweep(dented, check), std::optional<bool>(false)) << row.tag << ", " << NameOf(check);
         for (const NeighbourLanes lanes : NeighbourLanesHere())
-            EXPECT_EQ(IsConvexWithLanes(dented.view(), {}, lanes), std::optional<bool>(false)) << row.tag << ", " << NameOf(lanes);
+            EXPECT_EQ(IsConvexWithLanes(dented.view(), {}, lanes), std::optional<bool>(false))
+                << row.tag << ", " << NameOf(lanes);
     }
 }
 

@@ -1,12 +1,12 @@
-#include "geometry/ExtentsMeasuredHere.h"
 #include "geometry/convexity/Convexity.h"
+#include "geometry/ExtentsMeasuredHere.h"
 
 #include "CommandOutcome.h"
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
 #include "ReferenceConvexity.h"
-#include "support/ConvexLatticePolygon.h"
 #include "geometry/convexity/DiagonalListing.h"
+#include "support/ConvexLatticePolygon.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +43,15 @@ TEST(IsConvex, EveryDiagonalMustCrossAnother)
 
 TEST(IsConvex, FewerThanFourVerticesHaveNoDiagonals)
 {
-    for (const auto& ordered : {std::vector<std::string>{}, {"[1;1]"}, {"[1;1]", "[2;2]"}, {"[0;0]", "[3;0]", "[0;3]"},
+    for (const auto& ordered : {std::vector<std::string>{},
+                                {"[1;1]"},
+                                {"[1;1]", "[2;2]"},
+                                {"[0;0]", "[3;0]", "[0;3]"},
                                 {"[0;0]", "[0;0]", "[0;0]"}}) {
         const Vertices numbers = NumbersOf(ordered);
         EXPECT_EQ(IsConvex(numbers.view()), std::optional<bool>(true)) << ordered.size() << " vertices";
-        EXPECT_EQ(DiagonalLines(numbers.view()), std::optional(std::vector<std::string>{})) << ordered.size() << " vertices";
+        EXPECT_EQ(DiagonalLines(numbers.view()), std::optional(std::vector<std::string>{}))
+            << ordered.size() << " vertices";
     }
 }
 
@@ -149,7 +153,8 @@ TEST(IsConvex, MatchesCountingEveryCrossingOnLargerPolygons)
     int convex = 0;
     for (int round = 0; round < 80; ++round) {
         const double radius = random.chance(50) ? 60 : 5000000;
-        Points points = RegularPolygon(random.uniform(20, 36), radius, std::uniform_real_distribution<double>(0, 1)(random.engine()));
+        Points points = RegularPolygon(random.uniform(20, 36), radius,
+                                       std::uniform_real_distribution<double>(0, 1)(random.engine()));
         for (int pushed = random.uniform(0, 2); pushed > 0; --pushed) {
             auto& [x, y] = points[static_cast<size_t>(random.uniform(0, static_cast<int>(points.size()) - 1))];
             x = x * random.uniform(5, 9) / 10;

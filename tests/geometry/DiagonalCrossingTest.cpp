@@ -14,8 +14,8 @@ TEST(SameSign, BothAboveOrBothBelowZero)
         float a, b;
         bool same;
     } rows[] = {
-        {"both positive", 1, 2, true},   {"both negative", -1, -2, true}, {"mixed", 1, -2, false},
-        {"one zero", 0, 3, false},        {"minus zero", -0.0f, -3, false}, {"both zero", 0, 0, false},
+        {"both positive", 1, 2, true}, {"both negative", -1, -2, true},  {"mixed", 1, -2, false},
+        {"one zero", 0, 3, false},     {"minus zero", -0.0f, -3, false}, {"both zero", 0, 0, false},
     };
     for (const auto& row : rows)
         EXPECT_EQ(SameSign(row.a, row.b), row.same) << row.tag;
@@ -44,8 +44,8 @@ TEST(CrossingParameters, PositionsAlongBothDiagonalsAsSingles)
     };
     for (const auto& row : rows) {
         const TextList diagonals = Hidden({row.P, row.Q});
-        const CrossingPosition position =
-            CrossingParameters(TermsOf(reference::ReadSegment(diagonals, 0)), TermsOf(reference::ReadSegment(diagonals, 1)));
+        const CrossingPosition position = CrossingParameters(TermsOf(reference::ReadSegment(diagonals, 0)),
+                                                             TermsOf(reference::ReadSegment(diagonals, 1)));
         EXPECT_EQ(position.t, row.t) << row.tag;
         EXPECT_EQ(position.u, row.u) << row.tag;
     }
@@ -79,8 +79,12 @@ TEST(Cross, CountsOfTheExamplePolygons)
         {"pentagon out of boundary order", {{60, 0}, {100, 10}, {90, 40}, {40, 100}, {0, 50}}, "0 2 0 1 1"},
         {"notched square", {{0, 0}, {20, 0}, {20, 20}, {10, 5}, {0, 20}}, "2 0 2 1 1"},
         {"dart: the lines meet outside the second diagonal", {{0, 0}, {10, 5}, {0, 10}, {3, 5}}, "0 0"},
-        {"a vertex on a diagonal: ending there is no crossing", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {5, 5}}, "1 0 1 0 0"},
-        {"a vertex on a diagonal: starting there is no crossing", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {6, 4}}, "0 1 1 0 2"},
+        {"a vertex on a diagonal: ending there is no crossing",
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {5, 5}},
+         "1 0 1 0 0"},
+        {"a vertex on a diagonal: starting there is no crossing",
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {6, 4}},
+         "0 1 1 0 2"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(CrossingCounts(OrderedLines(PolygonFrom(row.LIST), VertexList(row.LIST))), row.counts) << row.tag;

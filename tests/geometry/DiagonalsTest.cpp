@@ -40,8 +40,8 @@ TEST(AreNonAdjacent, NeighboursInTheOrderOnly)
         int a, b;
         bool nonAdjacent;
     } rows[] = {
-        {"itself", 2, 2, false},      {"next", 2, 3, false},         {"previous", 3, 2, false},
-        {"two apart", 0, 2, true},    {"first to last", 0, 4, false}, {"last to first", 4, 0, true},
+        {"itself", 2, 2, false},        {"next", 2, 3, false},          {"previous", 3, 2, false},
+        {"two apart", 0, 2, true},      {"first to last", 0, 4, false}, {"last to first", 4, 0, true},
         {"last to second", 4, 1, true},
     };
     for (const auto& row : rows)
@@ -70,15 +70,18 @@ TEST(DiagonalListing, ListsEachDistinctCandidateOnceInPassOrder)
     } rows[] = {
         {"triangle: none", {{0, 0}, {10, 0}, {0, 10}}, ""},
         {"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, "[10;0],[0;10] [10;10],[0;0]"},
-        {"notched pentagon", {{0, 0}, {10, 0}, {10, 10}, {5, 8}, {0, 10}},
+        {"notched pentagon",
+         {{0, 0}, {10, 0}, {10, 10}, {5, 8}, {0, 10}},
          "[10;0],[5;8] [10;0],[0;10] [10;10],[0;10] [10;10],[0;0] [5;8],[0;0]"},
-        {"pentagon out of boundary order", {{60, 0}, {100, 10}, {90, 40}, {40, 100}, {0, 50}},
+        {"pentagon out of boundary order",
+         {{60, 0}, {100, 10}, {90, 40}, {40, 100}, {0, 50}},
          "[60;0],[100;10] [60;0],[40;100] [90;40],[40;100] [90;40],[0;50] [100;10],[0;50]"},
         {"hexagon: (0,2) (0,3) (0,4) (1,3) (1,4) (1,5) (2,4) (2,5) (3,5)",
          {{2, 0}, {8, 0}, {10, 5}, {8, 10}, {2, 10}, {0, 5}},
          "[8;0],[8;10] [8;0],[2;10] [8;0],[0;5] [10;5],[2;10] [10;5],[0;5] [10;5],[2;0] [8;10],[0;5] [8;10],[2;0] "
          "[2;10],[2;0]"},
-        {"a square's corner entered three times", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {0, 0}},
+        {"a square's corner entered three times",
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {0, 0}},
          "[10;0],[0;10] [10;0],[0;0] [10;10],[0;0] [0;10],[0;0] [0;0],[0;0]"},
         {"four equal vertices", {{3, 3}, {3, 3}, {3, 3}, {3, 3}}, "[3;3],[3;3]"},
     };
@@ -95,7 +98,8 @@ TEST(DiagonalListing, PlacesAreNumbersAndFewerThanFourVerticesHaveNone)
         std::vector<std::string> ordered;
         const char* diagonals;
     } rows[] = {
-        {"leading zeros and minus zero", {"[007;5]", "[10;0]", "[10;10]", "[0;10]", "[-0;0]"},
+        {"leading zeros and minus zero",
+         {"[007;5]", "[10;0]", "[10;10]", "[0;10]", "[-0;0]"},
          "[7;5],[10;10] [7;5],[0;10] [10;0],[0;10] [10;0],[0;0] [10;10],[0;0]"},
         {"one place written two ways is one place: (2,4) is (0,2) backwards",
          {"[0;0]", "[5;0]", "[5;5]", "[0;5]", "[00;0]", "[7;3]"},
@@ -118,14 +122,18 @@ TEST(DiagonalListing, TwinsLetTheLastPassListTheClosingSegment)
         std::vector<std::string> ordered;
         const char* diagonals;
     } rows[] = {
-        {"a pentagon meets its target in pass 2", {"[0;0]", "[10;0]", "[12;6]", "[5;10]", "[-2;6]"},
+        {"a pentagon meets its target in pass 2",
+         {"[0;0]", "[10;0]", "[12;6]", "[5;10]", "[-2;6]"},
          "[0;0],[12;6] [0;0],[5;10] [10;0],[5;10] [10;0],[-2;6] [12;6],[-2;6]"},
-        {"twins inside: the closing segment is listed last", {"[0;0]", "[10;0]", "[10;0]", "[10;10]", "[0;10]"},
+        {"twins inside: the closing segment is listed last",
+         {"[0;0]", "[10;0]", "[10;0]", "[10;10]", "[0;10]"},
          "[0;0],[10;0] [0;0],[10;10] [10;0],[10;10] [10;0],[0;10] [0;10],[0;0]"},
-        {"twins at the start: pass 0 joins those places already", {"[0;0]", "[0;0]", "[10;0]", "[10;10]", "[0;10]"},
+        {"twins at the start: pass 0 joins those places already",
+         {"[0;0]", "[0;0]", "[10;0]", "[10;10]", "[0;10]"},
          "[0;0],[10;0] [0;0],[10;10] [0;0],[0;10] [10;0],[0;10]"},
         {"four vertices, two pairs of twins: one diagonal", {"[0;0]", "[0;0]", "[5;5]", "[5;5]"}, "[0;0],[5;5]"},
-        {"four vertices, one pair of twins: the target is met", {"[0;0]", "[0;0]", "[5;5]", "[9;0]"},
+        {"four vertices, one pair of twins: the target is met",
+         {"[0;0]", "[0;0]", "[5;5]", "[9;0]"},
          "[0;0],[5;5] [0;0],[9;0]"},
     };
     for (const auto& row : rows)

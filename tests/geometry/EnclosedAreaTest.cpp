@@ -1,13 +1,13 @@
-#include "geometry/ExtentsMeasuredHere.h"
 #include "geometry/area/EnclosedArea.h"
+#include "geometry/ExtentsMeasuredHere.h"
 
-#include "geometry/area/EnclosedAreaNumbers.h"
-#include "geometry/area/EnclosedAreaSweep.h"
-#include "geometry/polygon/FourGroupOrder.h"
-#include "geometry/area/MonotoneOutline.h"
-#include "geometry/area/OutlineArea.h"
 #include "geometry/ReferenceEnclosedArea.h"
 #include "geometry/SweepAlone.h"
+#include "geometry/area/EnclosedAreaNumbers.h"
+#include "geometry/area/EnclosedAreaSweep.h"
+#include "geometry/area/MonotoneOutline.h"
+#include "geometry/area/OutlineArea.h"
+#include "geometry/polygon/FourGroupOrder.h"
 #include "platform/Conversions.h"
 
 #include <gtest/gtest.h>
@@ -103,26 +103,48 @@ TEST(EnclosedArea, OutlinesInTheGivenOrder)
         const char* text;  // FloatToStr of the area
         float area;
     } rows[] = {
-        {"tilted pentagon as ordered, two loops (71050/17)", kTiltedPentagonOrdered, "4179.41162109375", 4179.41162109375f},
+        {"tilted pentagon as ordered, two loops (71050/17)", kTiltedPentagonOrdered, "4179.41162109375",
+         4179.41162109375f},
         {"tilted pentagon along its boundary", kTiltedPentagon, "5050", 5050},
         {"bow-tie", kBowTie, "50", 50},
         {"square", kSquare, "100", 100},
-        {"pentagram, its centre counted once", {{0, 38}, {100, 38}, {19, -21}, {50, 74}, {81, -21}}, "3106.16235351562", 3106.16235351562f},
+        {"pentagram, its centre counted once",
+         {{0, 38}, {100, 38}, {19, -21}, {50, 74}, {81, -21}},
+         "3106.16235351562",
+         3106.16235351562f},
         {"square wound twice", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 10}, {0, 10}}, "100", 100},
         {"edge folding back onto its neighbour", {{0, 0}, {20, 0}, {10, 0}, {10, 10}}, "50", 50},
-        {"figure eight through a vertex, loops turning opposite ways", {{0, 0}, {10, 0}, {5, 5}, {0, 10}, {10, 10}, {5, 5}}, "50", 50},
-        {"two loops through a vertex turning the same way", {{0, 0}, {10, 0}, {5, 5}, {10, 10}, {0, 10}, {5, 5}}, "50", 50},
+        {"figure eight through a vertex, loops turning opposite ways",
+         {{0, 0}, {10, 0}, {5, 5}, {0, 10}, {10, 10}, {5, 5}},
+         "50",
+         50},
+        {"two loops through a vertex turning the same way",
+         {{0, 0}, {10, 0}, {5, 5}, {10, 10}, {0, 10}, {5, 5}},
+         "50",
+         50},
         {"square wound clockwise", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, "100", 100},
         {"square with a repeated vertex", {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}}, "100", 100},
         {"square with a zero-length closing edge", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, "100", 100},
         {"triangle with a spike back along its base", {{0, 0}, {10, 0}, {5, 0}, {5, 5}}, "12.5", 12.5f},
         {"segment traced there and back", {{0, 0}, {7, 3}, {0, 0}}, "0", 0},
         {"all on one line", {{0, 0}, {3, 1}, {9, 3}, {6, 2}}, "0", 0},
-        {"loop inside a loop winding twice", {{0, 0}, {30, 0}, {30, 30}, {0, 30}, {0, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}}, "900", 900},
-        {"hole: inner loop against the outer", {{0, 0}, {30, 0}, {30, 30}, {0, 30}, {0, 0}, {10, 10}, {10, 20}, {20, 20}, {20, 10}, {10, 10}}, "800", 800},
-        {"upright edge crossed by a flat one, loops turning opposite ways", {{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, -5}, {0, -5}}, "75", 75},
+        {"loop inside a loop winding twice",
+         {{0, 0}, {30, 0}, {30, 30}, {0, 30}, {0, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}},
+         "900",
+         900},
+        {"hole: inner loop against the outer",
+         {{0, 0}, {30, 0}, {30, 30}, {0, 30}, {0, 0}, {10, 10}, {10, 20}, {20, 20}, {20, 10}, {10, 10}},
+         "800",
+         800},
+        {"upright edge crossed by a flat one, loops turning opposite ways",
+         {{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, -5}, {0, -5}},
+         "75",
+         75},
         {"three edges crossing at one point", {{0, 0}, {6, 6}, {6, 0}, {0, 6}, {0, 3}, {6, 3}}, "16.5", 16.5f},
-        {"collinear overlap in the same direction", {{0, 0}, {20, 0}, {20, 10}, {10, 0}, {30, 0}, {30, -10}}, "200", 200},
+        {"collinear overlap in the same direction",
+         {{0, 0}, {20, 0}, {20, 10}, {10, 0}, {30, 0}, {30, -10}},
+         "200",
+         200},
     };
     std::set<std::string> names;
     for (const auto& row : rows) {
@@ -178,7 +200,9 @@ TEST(OutlineIsSimple, Outlines)
         {"L-shape with upright edges", {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}}, true},
         {"collinear vertices in a row along an edge", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}, true},
         {"upright edges in a row", {{0, 0}, {10, 0}, {10, 5}, {10, 10}, {0, 10}}, true},
-        {"comb of upright teeth", {{0, 0}, {10, 0}, {10, 10}, {8, 10}, {8, 2}, {6, 2}, {6, 10}, {4, 10}, {4, 2}, {2, 2}, {2, 10}, {0, 10}}, true},
+        {"comb of upright teeth",
+         {{0, 0}, {10, 0}, {10, 10}, {8, 10}, {8, 2}, {6, 2}, {6, 10}, {4, 10}, {4, 2}, {2, 2}, {2, 10}, {0, 10}},
+         true},
         {"bow-tie", kBowTie, false},
         {"tilted pentagon as ordered", kTiltedPentagonOrdered, false},
         {"repeated vertex", {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}}, false},
@@ -388,18 +412,32 @@ TEST(EnclosedArea, CollinearRunsMatchTheReference)
         {"slanted run shuffled", {{9, 15}, {0, 0}, {21, 35}, {6, 10}, {15, 25}, {3, 5}, {18, 30}, {12, 20}}, "0"},
         {"flat run nested back and forth", {{0, 0}, {8, 0}, {1, 0}, {7, 0}, {2, 0}, {6, 0}, {3, 0}, {5, 0}}, "0"},
         {"upright run nested back and forth", {{0, 0}, {0, 8}, {0, 1}, {0, 7}, {0, 2}, {0, 6}}, "0"},
-        {"slanted run shuffled under an apex", {{9, 15}, {0, 0}, {21, 35}, {6, 10}, {15, 25}, {3, 5}, {18, 30}, {12, 20}, {0, 40}}, "60"},
+        {"slanted run shuffled under an apex",
+         {{9, 15}, {0, 0}, {21, 35}, {6, 10}, {15, 25}, {3, 5}, {18, 30}, {12, 20}, {0, 40}},
+         "60"},
         {"square whose base runs there and back", {{0, 0}, {8, 0}, {2, 0}, {10, 0}, {10, 10}, {0, 10}}, "100"},
-        {"square whose base runs back beyond its corner", {{0, 0}, {10, 0}, {-5, 0}, {15, 0}, {10, 0}, {10, 10}, {0, 10}}, "100"},
-        {"square whose slanted side is traced three times", {{0, 0}, {6, 0}, {6, 6}, {0, 0}, {6, 6}, {0, 0}, {0, 6}, {6, 6}, {0, 0}}, "36"},
+        {"square whose base runs back beyond its corner",
+         {{0, 0}, {10, 0}, {-5, 0}, {15, 0}, {10, 0}, {10, 10}, {0, 10}},
+         "100"},
+        {"square whose slanted side is traced three times",
+         {{0, 0}, {6, 0}, {6, 6}, {0, 0}, {6, 6}, {0, 0}, {0, 6}, {6, 6}, {0, 0}},
+         "36"},
         {"run longer than the edge that started it", {{0, 0}, {4, 0}, {2, 0}, {9, 0}, {9, 4}, {5, 2}}, "17"},
-        {"run grown by a longer edge, crossed beyond the first one's end", {{0, 0}, {4, 0}, {2, 0}, {9, 0}, {9, 4}, {6, -4}}, "18"},
+        {"run grown by a longer edge, crossed beyond the first one's end",
+         {{0, 0}, {4, 0}, {2, 0}, {9, 0}, {9, 4}, {6, -4}},
+         "18"},
         {"run ending where another starts on its line", {{0, 0}, {6, 0}, {0, 0}, {6, 0}, {12, 0}, {6, 6}}, "36"},
         {"run crossed by an edge inside it", {{0, 0}, {10, 0}, {3, 0}, {7, 0}, {5, 4}, {5, -4}, {2, 0}}, "10"},
         {"run crossed by an upright edge", {{0, 0}, {10, 0}, {2, 0}, {8, 0}, {8, 5}, {5, 5}, {5, -5}, {0, -5}}, "40"},
-        {"upright run crossed by a flat run", {{5, -5}, {5, 5}, {5, -3}, {5, 3}, {0, 3}, {10, 3}, {0, 3}, {0, -5}}, "40"},
-        {"two slanted runs crossing at a point inside both", {{0, 0}, {6, 6}, {2, 2}, {8, 8}, {8, 0}, {0, 8}, {6, 2}, {2, 6}}, "24"},
-        {"two runs crossing at a vertex of each, both traced back", {{0, 0}, {8, 8}, {4, 4}, {8, 0}, {0, 8}, {4, 4}}, "0"},
+        {"upright run crossed by a flat run",
+         {{5, -5}, {5, 5}, {5, -3}, {5, 3}, {0, 3}, {10, 3}, {0, 3}, {0, -5}},
+         "40"},
+        {"two slanted runs crossing at a point inside both",
+         {{0, 0}, {6, 6}, {2, 2}, {8, 8}, {8, 0}, {0, 8}, {6, 2}, {2, 6}},
+         "24"},
+        {"two runs crossing at a vertex of each, both traced back",
+         {{0, 0}, {8, 8}, {4, 4}, {8, 0}, {0, 8}, {4, 4}},
+         "0"},
         {"run along the closing edge", {{10, 0}, {10, 10}, {0, 10}, {0, 0}, {7, 0}, {3, 0}}, "100"},
         {"run wound twice under a triangle", {{0, 0}, {12, 0}, {6, 6}, {0, 0}, {12, 0}, {6, 6}}, "36"},
         {"runs on parallel lines", {{0, 0}, {9, 3}, {3, 1}, {6, 2}, {6, 5}, {0, 3}, {9, 6}, {3, 4}}, "13.5"},
@@ -439,7 +477,8 @@ TEST(EnclosedArea, MediumOutlinesOnFewLinesMatchTheReference)
 {
     RandomOutlines random(41);
     for (int round = 0; round < 12; ++round)
-        ExpectMatchesReference(random.onLines(static_cast<int>(random.uniform(40, 80)), round % 2 ? 30 : 100000, round % 3 != 0));
+        ExpectMatchesReference(
+            random.onLines(static_cast<int>(random.uniform(40, 80)), round % 2 ? 30 : 100000, round % 3 != 0));
 }
 
 TEST(EnclosedArea, LongShuffledRunsEncloseOnlyTheirApex)
@@ -471,8 +510,9 @@ TEST(EnclosedArea, FallbackSumsMatchTheReference)
     // each on its own (the fixed-point one may leave a sum undecided, never decide it wrongly).
     RandomOutlines random(37);
     for (int round = 0; round < 800; ++round) {
-        const Points points = round % 4 == 0 ? random.fullRange(static_cast<int>(random.uniform(3, 9)))
-                                             : random.onGrid(static_cast<int>(random.uniform(3, 10)), round % 3 ? 7 : 100);
+        const Points points = round % 4 == 0
+                                  ? random.fullRange(static_cast<int>(random.uniform(3, 9)))
+                                  : random.onGrid(static_cast<int>(random.uniform(3, 10)), round % 3 ? 7 : 100);
         const Vertices v = VerticesOf(points);
         const float expected = reference::EnclosedArea(OutlineOf(points));
         ASSERT_EQ(Bits(sweep_alone::ExactEnclosedArea(v.view())), Bits(expected)) << Text(points);
@@ -617,7 +657,9 @@ TEST(IsSeparatedMonotoneOutline, ProvesOnlySimpleOutlines)
         {"a vertical run in a chain", {{0, 0}, {4, 0}, {4, 2}, {8, 2}, {8, 9}, {0, 9}}, true},
         {"a run folding back", {{0, 0}, {4, 0}, {4, 3}, {4, 2}, {8, 2}, {8, 9}, {0, 9}}, false},
         {"a run at the left end folding back", {{0, 5}, {5, 4}, {10, 5}, {10, 9}, {5, 10}, {0, 9}, {0, 3}}, false},
-        {"the upper chain's run at the left end going down", {{0, 5}, {5, 4}, {10, 5}, {10, 9}, {5, 10}, {0, 2}}, false},
+        {"the upper chain's run at the left end going down",
+         {{0, 5}, {5, 4}, {10, 5}, {10, 9}, {5, 10}, {0, 2}},
+         false},
         {"chains touching at a vertex", {{0, 0}, {5, 5}, {10, 0}, {10, 10}, {5, 5}, {0, 10}}, false},
         {"chains crossing", {{0, 0}, {5, 6}, {10, 0}, {10, 10}, {5, 4}, {0, 10}}, false},
         {"every vertex on the two outer x's: left to the sweep", kSquare, false},

@@ -15,8 +15,10 @@ namespace {
 // either side of the other's line. False for pairs that cannot cross.
 bool MayCross(const Segment& p, const Segment& q)
 {
-    return OnEitherSide(Orientation<int64_t>(p.x0, p.y0, p.x1, p.y1, q.x0, q.y0), Orientation<int64_t>(p.x0, p.y0, p.x1, p.y1, q.x1, q.y1))
-           && OnEitherSide(Orientation<int64_t>(q.x0, q.y0, q.x1, q.y1, p.x0, p.y0), Orientation<int64_t>(q.x0, q.y0, q.x1, q.y1, p.x1, p.y1));
+    return OnEitherSide(Orientation<int64_t>(p.x0, p.y0, p.x1, p.y1, q.x0, q.y0),
+                        Orientation<int64_t>(p.x0, p.y0, p.x1, p.y1, q.x1, q.y1)) &&
+           OnEitherSide(Orientation<int64_t>(q.x0, q.y0, q.x1, q.y1, p.x0, p.y0),
+                        Orientation<int64_t>(q.x0, q.y0, q.x1, q.y1, p.x1, p.y1));
 }
 
 TEST(CrossingIsExact, BelowTwoToTheTwentyFourOnEveryCoordinateAndSpan)
@@ -82,8 +84,8 @@ TEST(MayCross, NeverRulesOutAPairTheCrossingTestCallsCrossing)
             break;
         }
         const bool crosses = Cross(CrossingParameters(TermsOf(p), TermsOf(q)));
-        ASSERT_TRUE(!crosses || MayCross(p, q)) << p.x0 << " " << p.y0 << " " << p.x1 << " " << p.y1 << " / " << q.x0 << " "
-                                                << q.y0 << " " << q.x1 << " " << q.y1;
+        ASSERT_TRUE(!crosses || MayCross(p, q)) << p.x0 << " " << p.y0 << " " << p.x1 << " " << p.y1 << " / " << q.x0
+                                                << " " << q.y0 << " " << q.x1 << " " << q.y1;
         crossing += crosses;
         ruledOut += !MayCross(p, q);
     }
@@ -117,12 +119,12 @@ TEST(CrossesExactly, DecidesTheCrossingTestInIntegers)
         else if (round % 3 == 1)  // p's end near q's line
             std::tie(p.x1, p.y1) = nearTheLine(q.x0, q.y0, q.x1, q.y1, along, off);
         const bool crosses = Cross(CrossingParameters(TermsOf(p), TermsOf(q)));
-        ASSERT_EQ(CrossesExactly(p, q), crosses) << p.x0 << " " << p.y0 << " " << p.x1 << " " << p.y1 << " / " << q.x0 << " "
-                                                 << q.y0 << " " << q.x1 << " " << q.y1;
+        ASSERT_EQ(CrossesExactly(p, q), crosses) << p.x0 << " " << p.y0 << " " << p.x1 << " " << p.y1 << " / " << q.x0
+                                                 << " " << q.y0 << " " << q.x1 << " " << q.y1;
         const bool quick = SurelyCross<double>(p.x0, p.y0, p.x1, p.y1, q.x0, q.y0, q.x1, q.y1);
-        const auto lanes = SurelyCross<Doubles>(Doubles{double(p.x0), 0}, Doubles{double(p.y0), 0}, Doubles{double(p.x1), 1},
-                                                   Doubles{double(p.y1), 1}, Doubles{double(q.x0), 0}, Doubles{double(q.y0), 1},
-                                                   Doubles{double(q.x1), 1}, Doubles{double(q.y1), 0});
+        const auto lanes = SurelyCross<Doubles>(
+            Doubles{double(p.x0), 0}, Doubles{double(p.y0), 0}, Doubles{double(p.x1), 1}, Doubles{double(p.y1), 1},
+            Doubles{double(q.x0), 0}, Doubles{double(q.y0), 1}, Doubles{double(q.x1), 1}, Doubles{double(q.y1), 0});
         ASSERT_TRUE(!quick || crosses);
         ASSERT_EQ(lanes[0] != 0, quick);
         surely += quick;

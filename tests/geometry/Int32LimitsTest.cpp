@@ -1,7 +1,7 @@
 #include "geometry/ExtentsMeasuredHere.h"
+#include "geometry/area/OutlineArea.h"
 #include "geometry/convexity/Convexity.h"
 #include "geometry/polygon/FourGroupOrder.h"
-#include "geometry/area/OutlineArea.h"
 #include "geometry/polygon/Perimeter.h"
 #include "geometry/polygon/PolygonPipeline.h"
 

@@ -29,11 +29,13 @@ TEST(OutlineArea, EnclosedByTheOrderedOutline)
         {"L-shape, measured as ordered", {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}}, "250"},
         {"triangle whose box centre lies outside it", {{0, 1}, {3, 0}, {3, 1}}, "1.5"},
         {"translated square", {{-10, -10}, {0, -10}, {0, 0}, {-10, 0}}, "100"},
-        {"square of side 2147483647", {{0, 0}, {2147483647, 0}, {2147483647, 2147483647}, {0, 2147483647}},
+        {"square of side 2147483647",
+         {{0, 0}, {2147483647, 0}, {2147483647, 2147483647}, {0, 2147483647}},
          "4.61168601842739E18"},
         // 1153200849279778848 lies just above a midpoint of singles; rounded to double first it would
         // fall onto that midpoint and then to the even single below (1.1532007805603E18).
-        {"rounded once to single", {{0, 0}, {2147479553, 0}, {2147479553, 537002016}, {0, 537002016}},
+        {"rounded once to single",
+         {{0, 0}, {2147479553, 0}, {2147479553, 537002016}, {0, 537002016}},
          "1.15320091799926E18"},
     };
     for (const auto& row : rows)
@@ -58,7 +60,9 @@ TEST(Perimeter, OfTheOrderedPolygonAsASingle)
         {"the square translated out of the negatives", {{-10, -10}, {0, -10}, {0, 0}, {-10, 0}}, "40"},
         {"3-4-5 triangle", {{0, 0}, {3, 0}, {0, 4}}, "12"},
         {"unit triangle: the single-precision sum", {{0, 0}, {1, 0}, {0, 1}}, "3.41421365737915"},
-        {"square of side 2147483647", {{0, 0}, {2147483647, 0}, {2147483647, 2147483647}, {0, 2147483647}}, "8589934592"},
+        {"square of side 2147483647",
+         {{0, 0}, {2147483647, 0}, {2147483647, 2147483647}, {0, 2147483647}},
+         "8589934592"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(FloatToStr(Perimeter(OrderedOf(PolygonFrom(row.LIST)))), row.text) << row.tag;
@@ -72,10 +76,13 @@ TEST(Perimeter, OfShortAndWideOrderedLists)
         const char* text;
     } rows[] = {
         {"one vertex: the closing edge has length 0", {"[5;7]"}, "0"},
-        {"each root joins the sum in extended precision", {"[4080;849]", "[2569;1854]", "[6091;7685]"}, "15752.486328125"},
+        {"each root joins the sum in extended precision",
+         {"[4080;849]", "[2569;1854]", "[6091;7685]"},
+         "15752.486328125"},
         {"two vertices: the closing edge counts again", {"[0;0]", "[3;4]"}, "10"},
         {"differences and squares beyond 32 bits",
-         {"[2147483647;2147483647]", "[0;0]", "[-2147483648;-2147483648]"}, "12148001792"},
+         {"[2147483647;2147483647]", "[0;0]", "[-2147483648;-2147483648]"},
+         "12148001792"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(FloatToStr(Perimeter(NumbersOf(row.ordered).view())), row.text) << row.tag;

@@ -27,7 +27,8 @@ std::vector<std::pair<double, double>> Points(RandomVertexText& random, int n, i
             points.emplace_back(random.uniform(0, static_cast<int>(scale)), random.uniform(0, static_cast<int>(scale)));
         } else if (kind == 2) {
             const int t = random.uniform(-3, 3);
-            points.emplace_back(random.chance(50) ? std::pair<double, double>(t, 2 * t + 1) : std::pair<double, double>(t, 0));
+            points.emplace_back(random.chance(50) ? std::pair<double, double>(t, 2 * t + 1)
+                                                  : std::pair<double, double>(t, 0));
         } else {
             points.emplace_back(scale - random.uniform(0, 3), scale - random.uniform(0, 3));
         }
@@ -59,7 +60,8 @@ TEST(NeighbourCheck, EveryFormMarksWhatSurelyCrossSaysPairByPair)
             word = random.chance(50) ? 0 : (uint64_t{random.engine()()} << 32 | random.engine()());
         std::vector<uint64_t> expected = before;
         for (int i = from; i < to; ++i)
-            if (SurelyCross(x[i + a], y[i + a], x[i + b], y[i + b], x[i + 1 + a], y[i + 1 + a], x[i + 1 + b], y[i + 1 + b])) {
+            if (SurelyCross(x[i + a], y[i + a], x[i + b], y[i + b], x[i + 1 + a], y[i + 1 + a], x[i + 1 + b],
+                            y[i + 1 + b])) {
                 expected[(i - firstBit) / 64] |= uint64_t{1} << ((i - firstBit) % 64);
                 ++marked;
             } else {
@@ -68,8 +70,8 @@ TEST(NeighbourCheck, EveryFormMarksWhatSurelyCrossSaysPairByPair)
         for (const NeighbourLanes lanes : NeighbourLanesHere()) {
             std::vector<uint64_t> bits = before;
             MarkSurelyCrossingNext(lanes, x.data(), y.data(), {from, to, a, b}, firstBit, bits.data());
-            ASSERT_EQ(bits, expected) << NameOf(lanes) << ", round " << round << ": n " << n << ", pairs " << from << " ... " << to
-                                      << " of (i+" << a << ", i+" << b << "), bits from " << firstBit;
+            ASSERT_EQ(bits, expected) << NameOf(lanes) << ", round " << round << ": n " << n << ", pairs " << from
+                                      << " ... " << to << " of (i+" << a << ", i+" << b << "), bits from " << firstBit;
         }
     }
     EXPECT_GT(marked, 10000);

@@ -14,4 +14,7 @@ inline std::vector<NeighbourLanes> NeighbourLanesHere()
     return lanes;
 }
 
-inline std::string NameOf(NeighbourLanes lanes) { return lanes == NeighbourLanes::Two ? "two lanes" : "four lanes (AVX2)"; }
+inline std::string NameOf(NeighbourLanes lanes)
+{
+    return lanes == NeighbourLanes::Two ? "two lanes" : "four lanes (AVX2)";
+}

@@ -45,19 +45,25 @@ TEST(Ordering, FourGroupsAroundTheBoxCentre)
         {"square", {"[0;10]", "[0;0]", "[10;10]", "[10;0]"}, "[10;0] [10;10] [0;10] [0;0]"},
         {"the same square entered otherwise", {"[10;10]", "[0;0]", "[10;0]", "[0;10]"}, "[10;0] [10;10] [0;10] [0;0]"},
         {"x equal to cx belongs left", {"[0;0]", "[4;0]", "[2;3]"}, "[4;0] [2;3] [0;0]"},
-        {"a vertex at the centre is left-lower", {"[0;0]", "[10;10]", "[10;0]", "[0;10]", "[5;5]"},
+        {"a vertex at the centre is left-lower",
+         {"[0;0]", "[10;10]", "[10;0]", "[0;10]", "[5;5]"},
          "[10;0] [10;10] [0;10] [0;0] [5;5]"},
-        {"vertical edges: ascending y right, descending left", {"[10;0]", "[10;4]", "[10;2]", "[0;4]", "[0;0]", "[0;2]"},
+        {"vertical edges: ascending y right, descending left",
+         {"[10;0]", "[10;4]", "[10;2]", "[0;4]", "[0;0]", "[0;2]"},
          "[10;0] [10;2] [10;4] [0;4] [0;2] [0;0]"},
         {"all on one vertical line", {"[0;1]", "[0;5]", "[0;0]", "[0;9]"}, "[0;9] [0;5] [0;1] [0;0]"},
         {"all on one horizontal line", {"[1;0]", "[5;0]", "[0;0]", "[9;0]"}, "[5;0] [9;0] [0;0] [1;0]"},
-        {"equal vertices stay in entry order", {"[0;0]", "[10;0]", "[10;10]", "[010;0]", "[0;10]"},
+        {"equal vertices stay in entry order",
+         {"[0;0]", "[10;0]", "[10;10]", "[010;0]", "[0;10]"},
          "[10;0] [010;0] [10;10] [0;10] [0;0]"},
-        {"the L-shape becomes another polygon", {"[0;0]", "[20;0]", "[20;10]", "[10;10]", "[10;20]", "[0;20]"},
+        {"the L-shape becomes another polygon",
+         {"[0;0]", "[20;0]", "[20;10]", "[10;10]", "[10;20]", "[0;20]"},
          "[20;0] [20;10] [10;20] [0;20] [0;0] [10;10]"},
-        {"a convex pentagon out of boundary order", {"[60;0]", "[100;10]", "[90;40]", "[40;100]", "[0;50]"},
+        {"a convex pentagon out of boundary order",
+         {"[60;0]", "[100;10]", "[90;40]", "[40;100]", "[0;50]"},
          "[60;0] [90;40] [100;10] [40;100] [0;50]"},
-        {"coordinates compared exactly with a rounded centre", {"[16777216;0]", "[16777217;0]", "[16777218;1]"},
+        {"coordinates compared exactly with a rounded centre",
+         {"[16777216;0]", "[16777217;0]", "[16777218;1]"},
          "[16777217;0] [16777218;1] [16777216;0]"},
         {"one vertex", {"[3;4]"}, "[3;4]"},
     };
@@ -73,7 +79,8 @@ TEST(Ordering, KeepsTheExtentsAndCentreForTheAxesDrawing)
         CentreAxes axes;
     } rows[] = {
         {"square", {"[0;10]", "[0;0]", "[10;10]", "[10;0]"}, {0, 10, 0, 10, {5, 5}}},
-        {"the minimum starts from the first line, the maximum from 0", {"[101;7]", "[200;7]", "[150;9]"},
+        {"the minimum starts from the first line, the maximum from 0",
+         {"[101;7]", "[200;7]", "[150;9]"},
          {101, 200, 7, 9, {150, 8}}},
         {"of the working copy, after the translation", {"[-10;5]", "[10;9]", "[0;7]"}, {0, 20, 5, 9, {10, 7}}},
     };
@@ -127,8 +134,8 @@ std::string CompareWithThePlainSteps(const LineList& LIST)
     const TextList& workingCopy = plain->workingCopy;
     const Centre c = reference::BoxCentre(workingCopy);
     const auto axes = [](int32_t minX, int32_t maxX, int32_t minY, int32_t maxY, const Centre& centre) {
-        return std::to_string(minX) + " " + std::to_string(maxX) + " " + std::to_string(minY) + " " + std::to_string(maxY) +
-               " " + Bits(centre.cx) + " " + Bits(centre.cy);
+        return std::to_string(minX) + " " + std::to_string(maxX) + " " + std::to_string(minY) + " " +
+               std::to_string(maxY) + " " + Bits(centre.cx) + " " + Bits(centre.cy);
     };
     const CentreAxes& a = polygon.axes;
     EXPECT_EQ(axes(a.minX, a.maxX, a.minY, a.maxY, a.centre),

@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <string>
 
-template <typename Action>
-std::string Outcome(Action&& action)
+template <typename Action> std::string Outcome(Action&& action)
 {
     try {
         return action();

@@ -5,10 +5,10 @@
 #include "geometry/polygon/PolygonPipeline.h"
 #include "geometry/polygon/PolygonVertices.h"
 #include "platform/LineList.h"
-#include "vertices/SegmentText.h"
-#include "vertices/VertexText.h"
 #include "support/LinesOf.h"
 #include "support/TextList.h"
+#include "vertices/SegmentText.h"
+#include "vertices/VertexText.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,10 @@ inline LineList VertexList(const Points& points)
 }
 
 inline LineList ListBox(std::vector<std::string> lines) { return LineList(std::move(lines)); }
-inline TextList Hidden(std::vector<std::string> lines) { return TextList(TextList::Kind::HiddenText, std::move(lines)); }
+inline TextList Hidden(std::vector<std::string> lines)
+{
+    return TextList(TextList::Kind::HiddenText, std::move(lines));
+}
 
 // The lines joined by single spaces: one string to compare a whole list with.
 inline std::string Joined(const std::vector<std::string>& lines)
@@ -45,10 +48,7 @@ inline std::string Joined(const LineList& list) { return Joined(LinesOf(list)); 
 inline std::string Joined(const TextList& list) { return Joined(LinesOf(list)); }
 
 // The pipeline's entry points on lines given as strings, through a list like LIST.
-inline VertexTable ReadVertexTable(const std::vector<std::string>& lines)
-{
-    return ReadVertexTable(LineList(lines));
-}
+inline VertexTable ReadVertexTable(const std::vector<std::string>& lines) { return ReadVertexTable(LineList(lines)); }
 inline PreparedPolygon PreparePolygon(const std::vector<std::string>& lines, VertexOrder order = VertexOrder::Automatic)
 {
     return PreparePolygon(LineList(lines), order);

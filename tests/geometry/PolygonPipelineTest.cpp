@@ -27,8 +27,12 @@ TEST(PreparePolygon, ShiftsOnlyTheAxesWithANegativeMinimum)
         {"a copied coordinate keeps its leading zeros", {"[-1;007]", "[4;2]", "[0;3]"}, "[0;007] [5;2] [1;3]"},
         {"a shifted coordinate is written canonically", {"[-05;-0]", "[007;1]", "[0;2]"}, "[0;-0] [12;1] [5;2]"},
         {"no negative coordinate: the lines as they stand", {"[007;-0]", "[1;2]", "[3;4]"}, "[007;-0] [1;2] [3;4]"},
-        {"a span of exactly 2147483647 fits", {"[-2147483648;0]", "[-1;0]", "[-7;1]"}, "[0;0] [2147483647;0] [2147483641;1]"},
-        {"an axis all at the minimum int32", {"[-2147483648;0]", "[-2147483648;1]", "[-2147483648;2]"}, "[0;0] [0;1] [0;2]"},
+        {"a span of exactly 2147483647 fits",
+         {"[-2147483648;0]", "[-1;0]", "[-7;1]"},
+         "[0;0] [2147483647;0] [2147483641;1]"},
+        {"an axis all at the minimum int32",
+         {"[-2147483648;0]", "[-2147483648;1]", "[-2147483648;2]"},
+         "[0;0] [0;1] [0;2]"},
     };
     for (const auto& row : rows) {
         const LineList LIST = ListBox(row.LIST);
@@ -50,7 +54,8 @@ TEST(PreparePolygon, KeepsTheListsExtentsAndItsTranslation)
     } rows[] = {
         {"positive: the plain extents, no shift", {"[3;4]", "[1;9]", "[2;5]"}, {1, 3, 4, 9}},
         {"all negative: the maxima stay negative", {"[-5;-3]", "[-2;-8]", "[-4;-4]"}, {-5, -2, -8, -3}},
-        {"the int32 limits of a span that fits", {"[-2147483648;2147483647]", "[-1;0]", "[-5;7]"},
+        {"the int32 limits of a span that fits",
+         {"[-2147483648;2147483647]", "[-1;0]", "[-5;7]"},
          {-2147483647 - 1, -1, 0, 2147483647}},
     };
     for (const auto& row : rows) {
@@ -96,7 +101,9 @@ TEST(PreparePolygon, AFaultyCoordinateFailsAtTheFirstReadThatMeetsIt)
         {"every x is read before any y", {"[1;2]", "[3;99999999999]", "[-;4]"}, "'-' is not a valid integer value"},
         {"a y out of range", {"[1;2]", "[3;99999999999]", "[5;4]"}, "'99999999999' is not a valid integer value"},
         {"a line without its ]", {"[1;2]", "[3;4", "[5;6]"}, "Range check error"},
-        {"a faulty y is met before the span is judged", {"[-2147483648;0]", "[1;0]", "[0;]"}, "'' is not a valid integer value"},
+        {"a faulty y is met before the span is judged",
+         {"[-2147483648;0]", "[1;0]", "[0;]"},
+         "'' is not a valid integer value"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(ErrorOf([&] { PreparePolygon(row.LIST); }), row.error) << row.tag;

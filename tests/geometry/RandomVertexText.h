@@ -20,7 +20,7 @@ public:
 
     Scale scale()
     {
-        constexpr Scale all[] = {Scale::SmallGrid, Scale::Grid,      Scale::Wide,
+        constexpr Scale all[] = {Scale::SmallGrid,       Scale::Grid,      Scale::Wide,
                                  Scale::NearInt32Limits, Scale::Near2To24, Scale::Mixed};
         return all[uniform(0, 5)];
     }

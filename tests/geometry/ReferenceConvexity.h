@@ -2,10 +2,10 @@
 // The diagonal listing and the convexity test written the plain way: every candidate of every pass
 // read from its lines and searched for line by line in both directions, then every crossing of every
 // diagonal counted on the segment lines.
-#include "geometry/ExtentsMeasuredHere.h"
 #include "ReferenceExtents.h"
-#include "vertices/SegmentText.h"
+#include "geometry/ExtentsMeasuredHere.h"
 #include "geometry/convexity/DiagonalCrossing.h"
+#include "vertices/SegmentText.h"
 
 #include "geometry/polygon/PolygonVertices.h"
 
@@ -35,7 +35,10 @@ inline CrossingPosition CrossingParameters(const TextList& diagonals, int p, int
     return ::CrossingParameters(TermsOf(P), TermsOf(Q));
 }
 
-inline bool DiagonalsCross(const TextList& diagonals, int p, int q) { return Cross(CrossingParameters(diagonals, p, q)); }
+inline bool DiagonalsCross(const TextList& diagonals, int p, int q)
+{
+    return Cross(CrossingParameters(diagonals, p, q));
+}
 
 // False for b = a, b = a + 1, b = a - 1, and for a = 0 with b = n - 1; true otherwise, so the
 // wrap-around pair (n - 1, 0) counts as non-adjacent: pass n-1 may list it.
@@ -111,7 +114,9 @@ inline PlainConvexity IsConvexOnNumbers(const PolygonVertices& ordered)
 {
     const int n = ordered.count();
     const long long target = static_cast<long long>(n) * (n - 3) / 2;
-    const auto place = [&](int i) { return std::pair(ordered.x[static_cast<size_t>(i)], ordered.y[static_cast<size_t>(i)]); };
+    const auto place = [&](int i) {
+        return std::pair(ordered.x[static_cast<size_t>(i)], ordered.y[static_cast<size_t>(i)]);
+    };
     PlainConvexity plain;
     std::map<std::pair<std::pair<int32_t, int32_t>, std::pair<int32_t, int32_t>>, int> seen;
     for (int i = 0; i < n && static_cast<long long>(plain.listed.size()) < target; ++i) {
@@ -131,7 +136,8 @@ inline PlainConvexity IsConvexOnNumbers(const PolygonVertices& ordered)
     plain.crossers.resize(plain.listed.size());
     for (size_t p = 0; p < plain.listed.size(); ++p) {
         for (size_t q = 0; q < plain.listed.size(); ++q)
-            if (q != p && Cross(::CrossingParameters(TermsOf(segment(plain.listed[p])), TermsOf(segment(plain.listed[q])))))
+            if (q != p &&
+                Cross(::CrossingParameters(TermsOf(segment(plain.listed[p])), TermsOf(segment(plain.listed[q])))))
                 plain.crossers[p].push_back(static_cast<int>(q));
         plain.convex = plain.convex && !plain.crossers[p].empty();
     }

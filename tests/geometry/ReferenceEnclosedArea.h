@@ -32,7 +32,8 @@ inline mpq_class EnclosedAreaExact(const Outline& outline)
     std::vector<Edge> edges;
     for (size_t i = 0; i < n; ++i) {
         const size_t j = (i + 1) % n;
-        edges.push_back({Rational(outline.x[i]), Rational(outline.y[i]), Rational(outline.x[j]), Rational(outline.y[j])});
+        edges.push_back(
+            {Rational(outline.x[i]), Rational(outline.y[i]), Rational(outline.x[j]), Rational(outline.y[j])});
     }
     std::vector<mpq_class> xs;
     for (size_t i = 0; i < n; ++i)
@@ -135,8 +136,8 @@ inline bool Meet(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int
     const int d3 = sign(Turn(cx, cy, dx, dy, ax, ay)), d4 = sign(Turn(cx, cy, dx, dy, bx, by));
     if (d1 * d2 < 0 && d3 * d4 < 0)
         return true;
-    return OnSegment(ax, ay, bx, by, cx, cy) || OnSegment(ax, ay, bx, by, dx, dy) || OnSegment(cx, cy, dx, dy, ax, ay) ||
-           OnSegment(cx, cy, dx, dy, bx, by);
+    return OnSegment(ax, ay, bx, by, cx, cy) || OnSegment(ax, ay, bx, by, dx, dy) ||
+           OnSegment(cx, cy, dx, dy, ax, ay) || OnSegment(cx, cy, dx, dy, bx, by);
 }
 
 // At least three vertices, all different, and every two edges apart except neighbours, which

@@ -1,8 +1,8 @@
 #pragma once
 // The extents written the plain way: every coordinate read from its line at every use.
-#include "support/StrToInt.h"
 #include "geometry/polygon/Extents.h"
 #include "platform/Conversions.h"
+#include "support/StrToInt.h"
 #include "support/TextList.h"
 #include "vertices/VertexText.h"
 

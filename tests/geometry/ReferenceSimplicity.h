@@ -10,8 +10,8 @@ using RefPoint = std::pair<int64_t, int64_t>;
 
 inline int RefSide(RefPoint a, RefPoint b, RefPoint c)
 {
-    const __int128 cross = __int128{b.first - a.first} * (c.second - a.second) -
-                           __int128{b.second - a.second} * (c.first - a.first);
+    const __int128 cross =
+        __int128{b.first - a.first} * (c.second - a.second) - __int128{b.second - a.second} * (c.first - a.first);
     return cross > 0 ? 1 : cross < 0 ? -1 : 0;
 }
 

@@ -2,9 +2,9 @@
 // The preparation of the working copy written the plain way: refresh, the count check, the span
 // check, then a translation for a negative minimum x and another for a negative minimum y, each
 // rebuilding the copy from LIST line by line.
-#include "support/StrToInt.h"
 #include "ReferenceExtents.h"
 #include "geometry/polygon/PolygonPipeline.h"
+#include "support/StrToInt.h"
 
 #include <limits>
 #include <string>

@@ -1,11 +1,11 @@
 // The simplicity test (SimpleOutline.h) against the all-pairs reference, and the notice's rule
 // (ReorderedOutline.h) on named lists.
-#include "geometry/polygon/PolygonPipeline.h"
-#include "geometry/simplicity/EdgeSweep.h"
-#include "geometry/simplicity/ReorderedOutline.h"
 #include "geometry/simplicity/SimpleOutline.h"
 #include "geometry/PolygonLists.h"
 #include "geometry/ReferenceSimplicity.h"
+#include "geometry/polygon/PolygonPipeline.h"
+#include "geometry/simplicity/EdgeSweep.h"
+#include "geometry/simplicity/ReorderedOutline.h"
 
 #include <gtest/gtest.h>
 
@@ -90,12 +90,15 @@ const Case kCases[] = {
     {"collinear-apart", {{0, 0}, {2, 0}, {2, 2}, {4, 2}, {4, 0}, {6, 0}, {6, 4}, {0, 4}}, true},
     {"upright-edges", {{0, 0}, {0, 10}, {1, 10}, {1, 1}, {2, 1}, {2, 10}, {3, 10}, {3, 0}}, true},
     {"upright-touch", {{0, 0}, {0, 10}, {1, 10}, {1, 1}, {2, 1}, {0, 5}, {3, 10}, {3, 0}}, false},
-    {"int32-corners", {{-2147483648, -2147483648}, {2147483647, -2147483648}, {2147483647, 2147483647},
-                        {-2147483648, 2147483647}}, true},
-    {"int32-crossing", {{-2147483648, -2147483648}, {2147483647, 2147483647}, {2147483647, -2147483648},
-                         {-2147483648, 2147483647}}, false},
-    {"int32-near-miss", {{-2147483648, -2147483648}, {2147483647, 2147483646}, {2147483647, 2147483647},
-                          {2147483646, 2147483647}}, true},
+    {"int32-corners",
+     {{-2147483648, -2147483648}, {2147483647, -2147483648}, {2147483647, 2147483647}, {-2147483648, 2147483647}},
+     true},
+    {"int32-crossing",
+     {{-2147483648, -2147483648}, {2147483647, 2147483647}, {2147483647, -2147483648}, {-2147483648, 2147483647}},
+     false},
+    {"int32-near-miss",
+     {{-2147483648, -2147483648}, {2147483647, 2147483646}, {2147483647, 2147483647}, {2147483646, 2147483647}},
+     true},
 };
 
 TEST(SimpleOutline, NamedOutlines)
@@ -111,9 +114,9 @@ TEST(SimpleOutline, NamedOutlines)
 // repeat), on a wide one, and at the int32 limits; each with and without a closing vertex.
 std::vector<RefPoint> RandomOutline(std::mt19937& rng, int kind)
 {
-    static const int64_t kLimits[] = {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min() + 1,
-                                      -1, 0, 1, std::numeric_limits<int32_t>::max() - 1,
-                                      std::numeric_limits<int32_t>::max()};
+    static const int64_t kLimits[] = {
+        std::numeric_limits<int32_t>::min(),     std::numeric_limits<int32_t>::min() + 1, -1, 0, 1,
+        std::numeric_limits<int32_t>::max() - 1, std::numeric_limits<int32_t>::max()};
     const size_t n = 3 + rng() % 9;
     std::vector<RefPoint> points;
     for (size_t i = 0; i < n; ++i) {

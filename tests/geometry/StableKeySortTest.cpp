@@ -23,7 +23,8 @@ TEST(StableSortByKey, MatchesALibraryStableSortOnRandomKeys)
             items.push_back({key, static_cast<uint32_t>(i)});
         }
         std::vector<KeyedIndex> expected = items;
-        std::stable_sort(expected.begin(), expected.end(), [](const KeyedIndex& a, const KeyedIndex& b) { return a.key < b.key; });
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const KeyedIndex& a, const KeyedIndex& b) { return a.key < b.key; });
         // Scratch room of the items' size or a little more.
         std::vector<KeyedIndex> spare(n + static_cast<size_t>(round % 2) * 3);
         StableSortByKey(items, bits, spare);
@@ -51,7 +52,8 @@ TEST(StableSortByKey, SortsPackedItemsByTheirKeyBitsOnly)
             items.push_back((key << indexBits) | i);
         }
         std::vector<uint64_t> expected = items;
-        std::stable_sort(expected.begin(), expected.end(), [&](uint64_t a, uint64_t b) { return a >> indexBits < b >> indexBits; });
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](uint64_t a, uint64_t b) { return a >> indexBits < b >> indexBits; });
         std::vector<uint64_t> spare(n);
         StableSortByKey(items, indexBits, keyBits, spare);
         ASSERT_EQ(items, expected) << "round " << round;

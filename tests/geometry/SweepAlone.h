@@ -11,8 +11,7 @@
 
 namespace sweep_alone {
 
-template <typename Sum>
-void Sweep(enclosed_area::OutlineSweep& sweep, Sum& sum, const PolygonVertices& outline)
+template <typename Sum> void Sweep(enclosed_area::OutlineSweep& sweep, Sum& sum, const PolygonVertices& outline)
 {
     WorkProgress nobody;
     nobody.setTotal(static_cast<int64_t>(outline.x.size()));

@@ -1,5 +1,5 @@
-#include "support/StrToInt.h"
 #include "vertices/VertexTable.h"
+#include "support/StrToInt.h"
 
 #include "PolygonLists.h"
 #include "RandomVertexText.h"
@@ -65,10 +65,30 @@ void ExpectSameAsTheReaders(const LineList& list)
 
 TEST(VertexTable, ReadsEachLineAsTheReadersAndStrToIntDo)
 {
-    const std::vector<std::string> lines = {
-        "[12;-5]", "[007;-0]", "[;4]", "[3;4]x", "[3;4;5]", "[3;4", "[34]", "BUFFER", "(5;6]", "[-0;007]",
-        "[-2147483648;2147483647]", "[-2147483649;0]", "[0;2147483648]", "[00000000000000000005;-00000000002147483648]",
-        "[9999999999;1]", ";5]", ";5;6]", "[5;]]", "[", "", "[-;-]", "[+5;5]", "[5 ;5]", "[1;2]]"};
+    const std::vector<std::string> lines = {"[12;-5]",
+                                            "[007;-0]",
+                                            "[;4]",
+                                            "[3;4]x",
+                                            "[3;4;5]",
+                                            "[3;4",
+                                            "[34]",
+                                            "BUFFER",
+                                            "(5;6]",
+                                            "[-0;007]",
+                                            "[-2147483648;2147483647]",
+                                            "[-2147483649;0]",
+                                            "[0;2147483648]",
+                                            "[00000000000000000005;-00000000002147483648]",
+                                            "[9999999999;1]",
+                                            ";5]",
+                                            ";5;6]",
+                                            "[5;]]",
+                                            "[",
+                                            "",
+                                            "[-;-]",
+                                            "[+5;5]",
+                                            "[5 ;5]",
+                                            "[1;2]]"};
     for (const std::string& line : lines)
         ExpectSameAsTheReaders(ListBox({line}));
     ExpectSameAsTheReaders(ListBox(lines));
@@ -84,9 +104,18 @@ TEST(VertexTable, KeepsTheFirstUnreadCoordinateOfEachAxisWithItsError)
         const char* yError;
     } rows[] = {
         {"every line reads", {"[1;2]", "[-0;007]"}, -1, -1, "", ""},
-        {"an empty x, later a faulty y", {"[1;2]", "[;5]", "[3;x]"}, 1, 2, "'' is not a valid integer value",
+        {"an empty x, later a faulty y",
+         {"[1;2]", "[;5]", "[3;x]"},
+         1,
+         2,
+         "'' is not a valid integer value",
          "'x' is not a valid integer value"},
-        {"only the first fault of an axis is kept", {"[-;1]", "[99999999999;2]"}, 0, -1, "'-' is not a valid integer value", ""},
+        {"only the first fault of an axis is kept",
+         {"[-;1]", "[99999999999;2]"},
+         0,
+         -1,
+         "'-' is not a valid integer value",
+         ""},
         {"a line without its ] fails only its y", {"[1;2]", "[3;4"}, -1, 1, "", "Range check error"},
         {"a line without its ; fails both", {"[34]", "[1;-]"}, 0, 0, "Range check error", "Range check error"},
         {"the y runs on to the ]", {"[3;4;5]"}, -1, 0, "", "'4;5' is not a valid integer value"},

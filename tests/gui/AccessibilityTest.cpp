@@ -45,11 +45,12 @@ class AccessibilityTest : public MainWindowFixture {
     {
         fill(lines);
         bool shown = false;
-        WhenShown([]() -> QWidget* { return RunningPreview(); }, [&] {
-            shown = true;
-            read();
-            preview()->close();
-        });
+        WhenShown([]() -> QWidget* { return RunningPreview(); },
+                  [&] {
+                      shown = true;
+                      read();
+                      preview()->close();
+                  });
         QTest::mouseClick(button("showButton"), Qt::LeftButton);
         QVERIFY(shown);
     }
@@ -94,9 +95,9 @@ private slots:
             expectEveryReachableControlNamed(&report.dialog(), reachable);
         } else if (window == "preview" || window == "pictureMenu") {
             inPreview({"[0;0]", "[40;0]", "[0;30]"}, [&] {
-                expectEveryReachableControlNamed(
-                    window == "preview" ? static_cast<QWidget*>(preview()) : Find<QMenu>(preview(), "pictureMenu"),
-                    reachable);
+                expectEveryReachableControlNamed(window == "preview" ? static_cast<QWidget*>(preview())
+                                                                     : Find<QMenu>(preview(), "pictureMenu"),
+                                                 reachable);
             });
         } else {
             expectEveryReachableControlNamed(Find<QMenu>(mainWindow.get(), qPrintable(window)), reachable);
@@ -176,18 +177,17 @@ private slots:
         QTest::newRow("fan") << triangle << false << "f"
                              << triangleAt.arg("1×") + convex +
                                     "Osy nejsou zobrazeny. Rozdělení na trojúhelníky je zobrazeno.";
-        QTest::newRow("both, then axes off") << triangle << false << "faa"
-                                             << triangleAt.arg("1×") + convex +
-                                                    "Osy nejsou zobrazeny. Rozdělení na trojúhelníky je zobrazeno.";
+        QTest::newRow("both, then axes off")
+            << triangle << false << "faa"
+            << triangleAt.arg("1×") + convex + "Osy nejsou zobrazeny. Rozdělení na trojúhelníky je zobrazeno.";
         QTest::newRow("zoomed in twice, both toggles") << triangle << false << "++af"
                                                        << triangleAt.arg("3×") + convex +
                                                               "Osy jsou zobrazeny. Rozdělení na trojúhelníky je "
                                                               "zobrazeno.";
         QTest::newRow("zoomed out") << triangle << false << "--"
                                     << triangleAt.arg("1/3×") + "Osy a rozdělení na trojúhelníky nejsou zobrazeny.";
-        QTest::newRow("zoomed and back to 1x") << triangle << false << "+0"
-                                               << triangleAt.arg("1×") +
-                                                      "Osy a rozdělení na trojúhelníky nejsou zobrazeny.";
+        QTest::newRow("zoomed and back to 1x")
+            << triangle << false << "+0" << triangleAt.arg("1×") + "Osy a rozdělení na trojúhelníky nejsou zobrazeny.";
         // The pentagon entered along its boundary: the automatic order crosses itself, its own does not.
         const Lines pentagon{"[60;0]", "[100;10]", "[90;40]", "[40;100]", "[0;50]"};
         const QString pentagonIs = "Počet vrcholů: 5. Šířka: 100, výška: 100 (v jednotkách souřadnic). Měřítko: 1×. ";
@@ -224,12 +224,23 @@ private slots:
             for (const QChar step : steps) {
                 QWidget* focused = preview()->focusWidget();
                 switch (step.unicode()) {
-                case 'a': QTest::mouseClick(Find<QPushButton>(preview(), "axesButton"), Qt::LeftButton); break;
-                case 'f': QTest::mouseClick(Find<QPushButton>(preview(), "fanButton"), Qt::LeftButton); break;
-                case '+': QTest::keyClick(focused, Qt::Key_Plus, Qt::ControlModifier); break;
-                case '-': QTest::keyClick(focused, Qt::Key_Minus, Qt::ControlModifier); break;
-                case '0': QTest::keyClick(focused, Qt::Key_0, Qt::ControlModifier); break;
-                default: qFatal("no step %c", char(step.unicode()));
+                case 'a':
+                    QTest::mouseClick(Find<QPushButton>(preview(), "axesButton"), Qt::LeftButton);
+                    break;
+                case 'f':
+                    QTest::mouseClick(Find<QPushButton>(preview(), "fanButton"), Qt::LeftButton);
+                    break;
+                case '+':
+                    QTest::keyClick(focused, Qt::Key_Plus, Qt::ControlModifier);
+                    break;
+                case '-':
+                    QTest::keyClick(focused, Qt::Key_Minus, Qt::ControlModifier);
+                    break;
+                case '0':
+                    QTest::keyClick(focused, Qt::Key_0, Qt::ControlModifier);
+                    break;
+                default:
+                    qFatal("no step %c", char(step.unicode()));
                 }
             }
             name = AccessibleName(Picture());

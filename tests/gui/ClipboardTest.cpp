@@ -42,10 +42,10 @@ private slots:
         QTest::newRow("tab, as typed") << "007\t-0" << Lines{"[007;-0]"};
         QTest::newRow("semicolon") << "3;-4" << Lines{"[3;-4]"};
         QTest::newRow("spaces") << "3   4" << Lines{"[3;4]"};
-        QTest::newRow("spreadsheet block, CR LF, final break")
-            << "0\t0\r\n40\t0\r\n0\t30\r\n" << Lines{"[0;0]", "[40;0]", "[0;30]"};
-        QTest::newRow("mixed block with blank lines and padding")
-            << "\n [1;2] \n3\t4\r\n\n5;6\n  7 8\t\n" << Lines{"[1;2]", "[3;4]", "[5;6]", "[7;8]"};
+        QTest::newRow("spreadsheet block, CR LF, final break") << "0\t0\r\n40\t0\r\n0\t30\r\n"
+                                                               << Lines{"[0;0]", "[40;0]", "[0;30]"};
+        QTest::newRow("mixed block with blank lines and padding") << "\n [1;2] \n3\t4\r\n\n5;6\n  7 8\t\n"
+                                                                  << Lines{"[1;2]", "[3;4]", "[5;6]", "[7;8]"};
     }
     void everyAcceptedFormIsAppendedAsWritten()
     {
@@ -67,13 +67,20 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("bad third line") << "1\t2\n3\t4\n+5\t6\n7\t8\n"
                                         << "Ve schránce není vrchol na 3. řádku !";
-        QTest::newRow("empty lines count") << "\r\n\r\n1;2\r\n\r\n[;5]\r\n" << "Ve schránce není vrchol na 5. řádku !";
-        QTest::newRow("first of two bad lines") << "x\ny\n" << "Ve schránce není vrchol na 1. řádku !";
-        QTest::newRow("one column") << "1\n2\n" << "Ve schránce není vrchol na 1. řádku !";
-        QTest::newRow("three columns") << "1\t2\t3" << "Ve schránce není vrchol na 1. řádku !";
-        QTest::newRow("refused by the entry check") << "[1;2]\n[-05;1]" << "Ve schránce není vrchol na 2. řádku !";
-        QTest::newRow("empty clipboard") << "" << "Schránka neobsahuje žádné vrcholy !";
-        QTest::newRow("only blank lines") << "\r\n \t\r\n\n" << "Schránka neobsahuje žádné vrcholy !";
+        QTest::newRow("empty lines count") << "\r\n\r\n1;2\r\n\r\n[;5]\r\n"
+                                           << "Ve schránce není vrchol na 5. řádku !";
+        QTest::newRow("first of two bad lines") << "x\ny\n"
+                                                << "Ve schránce není vrchol na 1. řádku !";
+        QTest::newRow("one column") << "1\n2\n"
+                                    << "Ve schránce není vrchol na 1. řádku !";
+        QTest::newRow("three columns") << "1\t2\t3"
+                                       << "Ve schránce není vrchol na 1. řádku !";
+        QTest::newRow("refused by the entry check") << "[1;2]\n[-05;1]"
+                                                    << "Ve schránce není vrchol na 2. řádku !";
+        QTest::newRow("empty clipboard") << ""
+                                         << "Schránka neobsahuje žádné vrcholy !";
+        QTest::newRow("only blank lines") << "\r\n \t\r\n\n"
+                                          << "Schránka neobsahuje žádné vrcholy !";
     }
     void aRefusedPasteShowsOneMessageAndAddsNothing()
     {
@@ -96,15 +103,24 @@ private slots:
         QTest::addColumn<QString>("focus");  // an object name; "menu" for the menu entry
         QTest::addColumn<QString>("clipboardText");
         QTest::addColumn<Lines>("listAfter");
-        QTest::newRow("the list") << "vertexList" << "5 6" << Lines{"[5;6]"};
-        QTest::newRow("Přidat") << "addButton" << "5 6" << Lines{"[5;6]"};
-        QTest::newRow("Obsah") << "areaButton" << "5 6" << Lines{"[5;6]"};
-        QTest::newRow("the menu entry") << "menu" << "5 6" << Lines{"[5;6]"};
+        QTest::newRow("the list") << "vertexList"
+                                  << "5 6" << Lines{"[5;6]"};
+        QTest::newRow("Přidat") << "addButton"
+                                << "5 6" << Lines{"[5;6]"};
+        QTest::newRow("Obsah") << "areaButton"
+                               << "5 6" << Lines{"[5;6]"};
+        QTest::newRow("the menu entry") << "menu"
+                                        << "5 6" << Lines{"[5;6]"};
         // An entry pastes a value into its own text; whole vertices, which it would refuse, go to the list.
-        QTest::newRow("the X entry, a value") << "entryX" << "56" << Lines{};
-        QTest::newRow("the Y entry, a value") << "entryY" << "-7" << Lines{};
-        QTest::newRow("the X entry, a vertex") << "entryX" << "5 6" << Lines{"[5;6]"};
-        QTest::newRow("the Y entry, two rows") << "entryY" << "[5;6]\r\n7\t8\r\n" << Lines{"[5;6]", "[7;8]"};
+        QTest::newRow("the X entry, a value") << "entryX"
+                                              << "56" << Lines{};
+        QTest::newRow("the Y entry, a value") << "entryY"
+                                              << "-7" << Lines{};
+        QTest::newRow("the X entry, a vertex") << "entryX"
+                                               << "5 6" << Lines{"[5;6]"};
+        QTest::newRow("the Y entry, two rows") << "entryY"
+                                               << "[5;6]\r\n7\t8\r\n"
+                                               << Lines{"[5;6]", "[7;8]"};
     }
     void ctrlVPastesVerticesWhereverTheFocusIsButInAnEntry()
     {

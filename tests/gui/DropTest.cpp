@@ -80,8 +80,8 @@ private slots:
         QTest::addColumn<bool>("asError");
         QTest::newRow("format error") << QByteArray("[1;1]\r\n[1a;2]\r\n")
                                       << "Soubor má špatný formát! - chyba na 2. řádku , 2. znak." << false;
-        QTest::newRow("trailing text") << QByteArray("[1;2] \r\n") << "Soubor obsahuje nadbytečné informace na 1. řádku !"
-                                       << false;
+        QTest::newRow("trailing text") << QByteArray("[1;2] \r\n")
+                                       << "Soubor obsahuje nadbytečné informace na 1. řádku !" << false;
         QTest::newRow("line ends after a minus") << QByteArray("[1;-\r\n") << "Range check error." << true;
     }
     void aFaultyDroppedFileShowsTheLoadMessageAndKeepsTheList()

@@ -43,8 +43,8 @@ private slots:
         // and neither removes it.
         const QString file = write("parcel.txt", "[1;1]\r\n[2;");
         const QString copy = write(".parcel.txt.0123456789ab.old", "[1;1]\r\n[2;2]\r\n[3;3]\r\n");
-        const QString expected = QString("Ukládání souboru %1 bylo přerušeno; jeho dřívější obsah zůstal v souboru %2.")
-                                     .arg(file, copy);
+        const QString expected =
+            QString("Ukládání souboru %1 bylo přerušeno; jeho dřívější obsah zůstal v souboru %2.").arg(file, copy);
         fill({"[9;9]"});
         load(file);
         QCOMPARE(Recorder().messages().size(), 2);  // the load's own verdict on the torn file, then the copy
@@ -75,8 +75,8 @@ private slots:
                                               << "Soubor má špatný formát! - chyba na 2. řádku , 2. znak." << false;
         QTest::newRow("one break too many") << QByteArray("[1;1]\r\n[2;2]\r\n\r\n")
                                             << "Soubor má špatný formát! - chyba na 3. řádku , 1. znak." << false;
-        QTest::newRow("trailing text") << QByteArray("[1;2] \r\n") << "Soubor obsahuje nadbytečné informace na 1. řádku !"
-                                       << false;
+        QTest::newRow("trailing text") << QByteArray("[1;2] \r\n")
+                                       << "Soubor obsahuje nadbytečné informace na 1. řádku !" << false;
         QTest::newRow("line ends after a minus") << QByteArray("[1;1]\r\n[1;-\r\n") << "Range check error." << true;
     }
     void aFailedLoadShowsOneMessageAndKeepsTheList()

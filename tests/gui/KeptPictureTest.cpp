@@ -96,35 +96,38 @@ private slots:
         QSize frame(-1, -1);
         QImage shown, copied;
         fill(lines);
-        WhenShown([]() -> QWidget* { return RunningPreview(); }, [&] {
-            frame = preview()->frameGeometry().size() - preview()->geometry().size();
-            switch (zoom) {
-            case Zoom::One:
-                break;
-            case Zoom::Two:
-                preview()->setScale(2);
-                break;
-            case Zoom::Third:
-                preview()->setScale(PreviewScale::Over(3));
-                break;
-            case Zoom::Fitted:
-                preview()->fitToScreen();
-                break;
-            }
-            if (axes)
-                preview()->toggleAxes();
-            if (fan)
-                preview()->toggleFan();
-            scale = preview()->scale();
-            const Canvas& drawn = shownCanvas();
-            shown = QImage(drawn.bits(), drawn.width(), drawn.height(), drawn.width(), QImage::Format_Grayscale8).copy();
-            Recorder().fileAnswers = {png, svg};
-            Find<QAction>(preview(), "savePictureAction")->trigger();
-            Find<QAction>(preview(), "savePictureAction")->trigger();
-            Find<QAction>(preview(), "copyPictureAction")->trigger();
-            copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_Grayscale8);
-            preview()->close();
-        });
+        WhenShown([]() -> QWidget* { return RunningPreview(); },
+                  [&] {
+                      frame = preview()->frameGeometry().size() - preview()->geometry().size();
+                      switch (zoom) {
+                      case Zoom::One:
+                          break;
+                      case Zoom::Two:
+                          preview()->setScale(2);
+                          break;
+                      case Zoom::Third:
+                          preview()->setScale(PreviewScale::Over(3));
+                          break;
+                      case Zoom::Fitted:
+                          preview()->fitToScreen();
+                          break;
+                      }
+                      if (axes)
+                          preview()->toggleAxes();
+                      if (fan)
+                          preview()->toggleFan();
+                      scale = preview()->scale();
+                      const Canvas& drawn = shownCanvas();
+                      shown =
+                          QImage(drawn.bits(), drawn.width(), drawn.height(), drawn.width(), QImage::Format_Grayscale8)
+                              .copy();
+                      Recorder().fileAnswers = {png, svg};
+                      Find<QAction>(preview(), "savePictureAction")->trigger();
+                      Find<QAction>(preview(), "savePictureAction")->trigger();
+                      Find<QAction>(preview(), "copyPictureAction")->trigger();
+                      copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_Grayscale8);
+                      preview()->close();
+                  });
         QTest::mouseClick(button("showButton"), Qt::LeftButton);
         QVERIFY(Recorder().boxes.isEmpty());
         const int expectedFrame = qEnvironmentVariableIntValue("PLOCHAR_EXPECTED_FRAME");
@@ -136,7 +139,8 @@ private slots:
         QVERIFY(!drawnPng.empty());
         QVERIFY2(ReadAll(png) == drawnPng, "the saved PNG is draw's, byte for byte");
         QVERIFY2(ReadAll(svg) == ReadAll(scratch->filePath("drawn.svg")), "the saved SVG is draw's");
-        const QImage kept = QImage::fromData(QByteArray::fromStdString(drawnPng)).convertToFormat(QImage::Format_Grayscale8);
+        const QImage kept =
+            QImage::fromData(QByteArray::fromStdString(drawnPng)).convertToFormat(QImage::Format_Grayscale8);
         QCOMPARE(copied, kept);
 
         // On screen: the same drawing, its rows counted from the bottom of the room the frame leaves.

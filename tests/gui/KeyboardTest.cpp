@@ -2,8 +2,8 @@
 // the keyboard brings the focus, Enter on a focused button, the edit dialog reopening in its X entry.
 #include "support/MainWindowFixture.h"
 
-#include "gui/support/ContextMenuKeys.h"
 #include "gui/preview/PreviewImage.h"
+#include "gui/support/ContextMenuKeys.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -46,10 +46,14 @@ private slots:
         QTest::addColumn<int>("key");  // 0: a mouse click at the start of the entry
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("Tab from X to Y") << "entryX" << int(Qt::Key_Tab) << "entryY" << "34";
-        QTest::newRow("Shift+Tab from Y to X") << "entryY" << int(Qt::Key_Backtab) << "entryX" << "12";
-        QTest::newRow("Shift+Tab from Přidat to Y") << "addButton" << int(Qt::Key_Backtab) << "entryY" << "34";
-        QTest::newRow("a click into Y") << "entryX" << 0 << "entryY" << "";
+        QTest::newRow("Tab from X to Y") << "entryX" << int(Qt::Key_Tab) << "entryY"
+                                         << "34";
+        QTest::newRow("Shift+Tab from Y to X") << "entryY" << int(Qt::Key_Backtab) << "entryX"
+                                               << "12";
+        QTest::newRow("Shift+Tab from Přidat to Y") << "addButton" << int(Qt::Key_Backtab) << "entryY"
+                                                    << "34";
+        QTest::newRow("a click into Y") << "entryX" << 0 << "entryY"
+                                        << "";
     }
     void theKeyboardSelectsAnEntrysTextAndAClickPlacesTheCursor()
     {
@@ -105,10 +109,11 @@ private slots:
         focused->setFocus(Qt::TabFocusReason);
         bool shown = false;
         if (previewShown)
-            WhenShown([]() -> QWidget* { return RunningPreview(); }, [&shown] {
-                shown = true;
-                RunningPreview()->close();
-            });
+            WhenShown([]() -> QWidget* { return RunningPreview(); },
+                      [&shown] {
+                          shown = true;
+                          RunningPreview()->close();
+                      });
         QTest::keyClick(focused, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(shown, previewShown);
         QCOMPARE(LinesOf(listLines()), linesAfter);
@@ -121,16 +126,17 @@ private slots:
         fill({"[0;0]", "[40;0]", "[0;30]"});
         bool focused = false;
         QImage shown, withoutRing;
-        WhenShown([]() -> QWidget* { return RunningPreview(); }, [&] {
-            PreviewDialog* preview = RunningPreview();
-            auto* close = Find<QPushButton>(preview, "closeButton");
-            QVERIFY(QTest::qWaitForWindowExposed(preview));
-            focused = close->hasFocus();
-            shown = close->grab().toImage();
-            preview->setAttribute(Qt::WA_KeyboardFocusChange, false);  // as a click would leave it
-            withoutRing = close->grab().toImage();
-            preview->close();
-        });
+        WhenShown([]() -> QWidget* { return RunningPreview(); },
+                  [&] {
+                      PreviewDialog* preview = RunningPreview();
+                      auto* close = Find<QPushButton>(preview, "closeButton");
+                      QVERIFY(QTest::qWaitForWindowExposed(preview));
+                      focused = close->hasFocus();
+                      shown = close->grab().toImage();
+                      preview->setAttribute(Qt::WA_KeyboardFocusChange, false);  // as a click would leave it
+                      withoutRing = close->grab().toImage();
+                      preview->close();
+                  });
         QTest::mouseClick(button("showButton"), Qt::LeftButton);
         QVERIFY(focused);
         QVERIFY(!shown.isNull());
@@ -161,19 +167,20 @@ private slots:
         fill({"[0;0]", "[40;0]", "[0;30]"});
         QStringList order;
         QImage unfocused, focused;
-        WhenShown([]() -> QWidget* { return RunningPreview(); }, [&] {
-            PreviewDialog* preview = RunningPreview();
-            QVERIFY(MakeActive(preview));
-            auto* picture = Find<PreviewImage>(preview, "picture");
-            unfocused = picture->grab().toImage();
-            for (int i = 0; i < 5; ++i) {
-                order.append(FocusedWidget() ? FocusedWidget()->objectName() : QString());
-                QTest::keyClick(FocusedWidget(), Qt::Key_Tab);
-                if (picture->hasFocus())
-                    focused = picture->grab().toImage();
-            }
-            preview->close();
-        });
+        WhenShown([]() -> QWidget* { return RunningPreview(); },
+                  [&] {
+                      PreviewDialog* preview = RunningPreview();
+                      QVERIFY(MakeActive(preview));
+                      auto* picture = Find<PreviewImage>(preview, "picture");
+                      unfocused = picture->grab().toImage();
+                      for (int i = 0; i < 5; ++i) {
+                          order.append(FocusedWidget() ? FocusedWidget()->objectName() : QString());
+                          QTest::keyClick(FocusedWidget(), Qt::Key_Tab);
+                          if (picture->hasFocus())
+                              focused = picture->grab().toImage();
+                      }
+                      preview->close();
+                  });
         QTest::mouseClick(button("showButton"), Qt::LeftButton);
         QCOMPARE(order, (QStringList{"closeButton", "fanButton", "axesButton", "picture", "closeButton"}));
         // A frame round the picture says where the focus is; without the focus, the picture alone.
@@ -200,24 +207,25 @@ private slots:
         // A picture larger than the window: its middle lies outside it.
         fill({"[0;0]", "[4000;0]", "[0;3000]"});
         bool opened = false, inside = false;
-        WhenShown([]() -> QWidget* { return RunningPreview(); }, [&] {
-            PreviewDialog* preview = RunningPreview();
-            QVERIFY(MakeActive(preview));
-            Find<QWidget>(preview, qPrintable(focus))->setFocus(Qt::TabFocusReason);
-            auto* menu = Find<QMenu>(preview, "pictureMenu");
-            if (menuKey)
-                RequestContextMenuFromKeyboard(preview);  // what the window system does for the Menu key
-            else
-                QTest::keyClick(FocusedWidget(), Qt::Key_F10, Qt::ShiftModifier);
-            opened = QTest::qWaitFor([menu] { return menu->isVisible(); });
-            inside = preview->frameGeometry().contains(menu->pos());
-            // The first entry, "Uložit obrázek...", by the keyboard: the save dialog is asked for.
-            QTest::keyClick(menu, Qt::Key_Down);
-            QTest::keyClick(menu, Qt::Key_Return);
-            QTRY_VERIFY(!menu->isVisible());
-            QTRY_COMPARE(Recorder().fileRequests.size(), 1);
-            preview->close();
-        });
+        WhenShown([]() -> QWidget* { return RunningPreview(); },
+                  [&] {
+                      PreviewDialog* preview = RunningPreview();
+                      QVERIFY(MakeActive(preview));
+                      Find<QWidget>(preview, qPrintable(focus))->setFocus(Qt::TabFocusReason);
+                      auto* menu = Find<QMenu>(preview, "pictureMenu");
+                      if (menuKey)
+                          RequestContextMenuFromKeyboard(preview);  // what the window system does for the Menu key
+                      else
+                          QTest::keyClick(FocusedWidget(), Qt::Key_F10, Qt::ShiftModifier);
+                      opened = QTest::qWaitFor([menu] { return menu->isVisible(); });
+                      inside = preview->frameGeometry().contains(menu->pos());
+                      // The first entry, "Uložit obrázek...", by the keyboard: the save dialog is asked for.
+                      QTest::keyClick(menu, Qt::Key_Down);
+                      QTest::keyClick(menu, Qt::Key_Return);
+                      QTRY_VERIFY(!menu->isVisible());
+                      QTRY_COMPARE(Recorder().fileRequests.size(), 1);
+                      preview->close();
+                  });
         QTest::mouseClick(button("showButton"), Qt::LeftButton);
         QVERIFY(opened);
         QVERIFY(inside);
@@ -294,9 +302,8 @@ private slots:
             select(row);
             WhenShown(vertexEditDialog(), [&, finish] {
                 // The focus arrives with the window's activation, which may take the window system a moment.
-                const bool arrived = QTest::qWaitFor([this] {
-                    return FocusedWidget() && FocusedWidget()->window() == vertexEditDialog();
-                });
+                const bool arrived = QTest::qWaitFor(
+                    [this] { return FocusedWidget() && FocusedWidget()->window() == vertexEditDialog(); });
                 openings.append({arrived ? FocusedWidget() : nullptr, editEntryX()->selectedText()});
                 finish();
             });

@@ -2,12 +2,12 @@
 // the preview, Qt's own buttons, and the switch in "Možnosti → Jazyk". The program starts with the
 // choice "Podle systému"; ctest runs it under a C, a Czech and an English locale and says which
 // language that gives (PLOCHAR_EXPECTED_SYSTEM_LANGUAGE).
-#include "files/save/CarefulSave.h"
+#include "gui/app/Language.h"
 #include "files/ValidateVertexFile.h"
+#include "files/save/CarefulSave.h"
 #include "geometry/polygon/PolygonPipeline.h"
 #include "geometry/polygon/PolygonResults.h"
 #include "gui/support/CoreMessages.h"
-#include "gui/app/Language.h"
 #include "platform/PlocharError.h"
 #include "preview/PreviewPicture.h"
 #include "support/MainWindowFixture.h"
@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(static_cast<int>(LanguageFor(LanguageChoice::System, uiLanguages)), language);
         // A choice of the user's own overrides the desktop either way.
         QCOMPARE(static_cast<int>(LanguageFor(LanguageChoice::Czech, uiLanguages)), static_cast<int>(Language::Czech));
-        QCOMPARE(static_cast<int>(LanguageFor(LanguageChoice::English, uiLanguages)), static_cast<int>(Language::English));
+        QCOMPARE(static_cast<int>(LanguageFor(LanguageChoice::English, uiLanguages)),
+                 static_cast<int>(Language::English));
     }
 
     void windowTexts_data()
@@ -208,34 +209,37 @@ private slots:
             << "perimeterButton" << unitTriangle << QString()
             << QStringList{QString::fromUtf8("Obvod vámi zadaného plocharu je: ") + Decimal("3", "41421365737915")}
             << QStringList{"Perimeter of the polygon you entered: " + Decimal("3", "41421365737915")};
-        QTest::newRow("nothing to compute") << "areaButton" << Lines{} << QString()
-                                            << QStringList{QString::fromUtf8(kNothingToCompute)}
-                                            << QStringList{"Nothing to compute - enter the values first!"};
+        QTest::newRow("nothing to compute")
+            << "areaButton" << Lines{} << QString() << QStringList{QString::fromUtf8(kNothingToCompute)}
+            << QStringList{"Nothing to compute - enter the values first!"};
         QTest::newRow("too few to show") << "showButton" << Lines{"[0;0]", "[1;1]"} << QString()
-                                         << QStringList{QString::fromUtf8("Plochar musí být definován nejméně třemi body !")}
+                                         << QStringList{QString::fromUtf8(
+                                                "Plochar musí být definován nejméně třemi body !")}
                                          << QStringList{"A polygon needs at least three vertices!"};
         QTest::newRow("invalid X") << "add" << Lines{} << "+5"
                                    << QStringList{QString::fromUtf8("Zadána neplatná X souřadnice !")}
                                    << QStringList{"The X coordinate entered is not valid!"};
-        QTest::newRow("nothing selected to delete") << "delete" << triangle << QString()
-                                                    << QStringList{QString::fromUtf8("Nelze smazat - neoznačen cíl !")}
-                                                    << QStringList{"Cannot delete - nothing is selected!"};
+        QTest::newRow("nothing selected to delete")
+            << "delete" << triangle << QString() << QStringList{QString::fromUtf8("Nelze smazat - neoznačen cíl !")}
+            << QStringList{"Cannot delete - nothing is selected!"};
         QTest::newRow("file format") << "load" << Lines{} << "[1;2]\r\nx[1;2]\r\n"
-                                     << QStringList{QString::fromUtf8("Soubor má špatný formát! - chyba na 2. řádku , 1. znak.")}
+                                     << QStringList{QString::fromUtf8(
+                                            "Soubor má špatný formát! - chyba na 2. řádku , 1. znak.")}
                                      << QStringList{"The file has a wrong format! - error on line 2, character 1."};
-        QTest::newRow("file with extra text") << "load" << Lines{} << "[1;2]]\r\n"
-                                              << QStringList{QString::fromUtf8("Soubor obsahuje nadbytečné informace na 1. řádku !")}
-                                              << QStringList{"The file holds extra information on line 1!"};
+        QTest::newRow("file with extra text")
+            << "load" << Lines{} << "[1;2]]\r\n"
+            << QStringList{QString::fromUtf8("Soubor obsahuje nadbytečné informace na 1. řádku !")}
+            << QStringList{"The file holds extra information on line 1!"};
         QTest::newRow("not a vertex on the clipboard")
             << "paste" << Lines{} << "1;2\nx\n"
             << QStringList{QString::fromUtf8("Ve schránce není vrchol na 2. řádku !")}
             << QStringList{"Line 2 on the clipboard is not a vertex!"};
         // The messages that are English already stay so in both languages.
-        QTest::newRow("not a valid integer") << "areaButton" << Lines{"[;5]", "[1;1]", "[2;0]"} << QString()
-                                             << QStringList{"'' is not a valid integer value."}
-                                             << QStringList{"'' is not a valid integer value."};
-        QTest::newRow("range check") << "load" << Lines{} << "[1;-\r\n" << QStringList{"Range check error."}
-                                     << QStringList{"Range check error."};
+        QTest::newRow("not a valid integer")
+            << "areaButton" << Lines{"[;5]", "[1;1]", "[2;0]"} << QString()
+            << QStringList{"'' is not a valid integer value."} << QStringList{"'' is not a valid integer value."};
+        QTest::newRow("range check") << "load" << Lines{} << "[1;-\r\n"
+                                     << QStringList{"Range check error."} << QStringList{"Range check error."};
     }
     void messages()
     {
@@ -271,7 +275,8 @@ private slots:
         row("empty clipboard", ReadPastedVertices(" \r\n").message(), "The clipboard holds no vertices!");
         row("file format", CheckVertexLine("[1a;2]", 12).message(),
             "The file has a wrong format! - error on line 12, character 2.");
-        row("file with extra text", CheckVertexLine("[1;2] ", 3).message(), "The file holds extra information on line 3!");
+        row("file with extra text", CheckVertexLine("[1;2] ", 3).message(),
+            "The file holds extra information on line 3!");
         row("file too large", ErrorText::FileTooLarge("/tmp/a %1 (b).txt"), "The file /tmp/a %1 (b).txt is too large.");
         row("interrupted save", InterruptedSaveMessage("/tmp/v.txt", "/tmp/.v.txt.0123456789ab.old"),
             "Saving the file /tmp/v.txt was interrupted; its earlier content was kept in the file "
@@ -325,8 +330,9 @@ private slots:
         QCOMPARE(axes, QString("Show axes"));
         QCOMPARE(fit, QString("Fit to window"));
         QCOMPARE(Recorder().messages(), QStringList{"For lack of time, this button works only for convex polygons"});
-        QCOMPARE(Recorder().progressLabels, QStringList({QString::fromUtf8("Preparing the preview…"),
-                                                          QString::fromUtf8("Checking whether the polygon is convex…")}));
+        QCOMPARE(Recorder().progressLabels,
+                 QStringList({QString::fromUtf8("Preparing the preview…"),
+                              QString::fromUtf8("Checking whether the polygon is convex…")}));
         QCOMPARE(retitledInCzech, QString::fromUtf8("Náhled – 2×"));
     }
 
@@ -384,7 +390,8 @@ private slots:
 
         Activate(action("systemLanguageAction"));
         QVERIFY(RememberedLanguageChoice() == LanguageChoice::System);
-        QVERIFY(PlocharApplication::instance()->language() == (SystemIsEnglish() ? Language::English : Language::Czech));
+        QVERIFY(PlocharApplication::instance()->language() ==
+                (SystemIsEnglish() ? Language::English : Language::Czech));
     }
 
     // The About box keeps its designed size: each English text has to fit its line there.
@@ -396,7 +403,8 @@ private slots:
             if (label->text().isEmpty())
                 continue;  // the icon
             const QRect inside = label->contentsRect();
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= inside.width(), qPrintable(label->text()));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= inside.width(),
+                     qPrintable(label->text()));
         }
     }
 

@@ -39,21 +39,27 @@ private slots:
         QTest::addColumn<QString>("y");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("added");
-        QTest::newRow("X empty, Y abc") << "" << "abc"
+        QTest::newRow("X empty, Y abc") << ""
+                                        << "abc"
                                         << QStringList{"Zadána neplatná Y souřadnice !", "Nebyla zadána X souřadnice !"}
                                         << "";
-        QTest::newRow("X abc, Y empty") << "abc" << ""
+        QTest::newRow("X abc, Y empty") << "abc"
+                                        << ""
                                         << QStringList{"Zadána neplatná X souřadnice !", "Nebyla zadána Y souřadnice !"}
                                         << "";
-        QTest::newRow("both empty") << "" << ""
-                                    << QStringList{"Nebyla zadána X souřadnice !", "Nebyla zadána Y souřadnice !"} << "";
-        QTest::newRow("1,5 and +2") << "1,5" << "+2"
+        QTest::newRow("both empty") << ""
+                                    << "" << QStringList{"Nebyla zadána X souřadnice !", "Nebyla zadána Y souřadnice !"}
+                                    << "";
+        QTest::newRow("1,5 and +2") << "1,5"
+                                    << "+2"
                                     << QStringList{"Zadána neplatná X souřadnice !", "Zadána neplatná Y souřadnice !"}
                                     << "";
-        QTest::newRow("-05 is refused") << "-05" << "1" << QStringList{"Zadána neplatná X souřadnice !"} << "";
-        QTest::newRow("kept as typed") << "007" << "-0" << QStringList{} << "[007;-0]";
-        QTest::newRow("beyond int32 enters") << "99999999999" << "-2147483648" << QStringList{}
-                                             << "[99999999999;-2147483648]";
+        QTest::newRow("-05 is refused") << "-05"
+                                        << "1" << QStringList{"Zadána neplatná X souřadnice !"} << "";
+        QTest::newRow("kept as typed") << "007"
+                                       << "-0" << QStringList{} << "[007;-0]";
+        QTest::newRow("beyond int32 enters") << "99999999999"
+                                             << "-2147483648" << QStringList{} << "[99999999999;-2147483648]";
     }
     void addChecksEntriesAndReportsInOrder()
     {
@@ -132,7 +138,8 @@ private slots:
         QCOMPARE(LinesOf(listLines()), (Lines{"[0;0]", "[2;2]"}));
         Activate(action("deleteVertexAction"));
         Activate(action("editVertexAction"));
-        QCOMPARE(Recorder().messages(), (QStringList{"Nelze smazat - neoznačen cíl !", "Nelze editovat - neoznačen cíl !"}));
+        QCOMPARE(Recorder().messages(),
+                 (QStringList{"Nelze smazat - neoznačen cíl !", "Nelze editovat - neoznačen cíl !"}));
     }
 
     void keysAndDoubleClickWithNothingSelected()
@@ -161,7 +168,8 @@ private slots:
         const QString shown = vertexList()->model()->index(0, 0).data().toString();
         QCOMPARE(shown.size(), int(VertexListModel::kLongestShownLine) + 1);
         QVERIFY(shown.endsWith(QChar(0x2026)));
-        QVERIFY(vertexList()->model()->index(1, 0).data().toString().size() <= int(VertexListModel::kLongestShownLine) + 1);
+        QVERIFY(vertexList()->model()->index(1, 0).data().toString().size() <=
+                int(VertexListModel::kLongestShownLine) + 1);
         vertexList()->viewport()->repaint();
 
         clickRow(0);
@@ -177,7 +185,8 @@ private slots:
 
         clickRow(1);
         pressOnList(Qt::Key_Return);
-        QCOMPARE(Recorder().messages(), QStringList{"Vrchol je příliš dlouhý na úpravu - smažte jej a zadejte znovu !"});
+        QCOMPARE(Recorder().messages(),
+                 QStringList{"Vrchol je příliš dlouhý na úpravu - smažte jej a zadejte znovu !"});
         QVERIFY(!vertexEditDialog()->isVisible());
         QCOMPARE(listLines().get(1).size(), hugeX.size() + 5);
         QCOMPARE(listLines().get(0).size(), longX.size() + 4);

@@ -78,8 +78,8 @@ private slots:
     {
         OpenedAddresses opened;
         QDesktopServices::setUrlHandler("mailto", &opened, "open");
-        const std::unique_ptr<QMessageBox> box =
-            BuildMessageBox(QMessageBox::Critical, "<a href=mailto:evil@example.org>Click here to restore the file.txt");
+        const std::unique_ptr<QMessageBox> box = BuildMessageBox(
+            QMessageBox::Critical, "<a href=mailto:evil@example.org>Click here to restore the file.txt");
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         QLabel* label = TextLabel(box.get());

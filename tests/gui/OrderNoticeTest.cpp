@@ -16,10 +16,7 @@ namespace {
 const Lines kPentagon{"[60;0]", "[100;10]", "[90;40]", "[40;100]", "[0;50]"};
 const Lines kClosedPentagon{"[60;0]", "[100;10]", "[90;40]", "[40;100]", "[0;50]", "[60;0]"};
 
-QString Number(const char* withPoint)
-{
-    return QString(withPoint).replace('.', QLocale::system().decimalPoint());
-}
+QString Number(const char* withPoint) { return QString(withPoint).replace('.', QLocale::system().decimalPoint()); }
 
 }  // namespace
 
@@ -66,18 +63,18 @@ private slots:
             << "Obvod plocharu v pořadí zadání je: " + Number("293.090087890625");
         QTest::newRow("triangle in order") << Lines{"[0;0]", "[40;0]", "[0;30]"} << "areaButton" << false
                                            << "Obsah vámi zadaného plocharu je: 600" << QString();
-        QTest::newRow("square in order") << Lines{"[10;0]", "[10;10]", "[0;10]", "[0;0]"} << "perimeterButton"
-                                         << false << "Obvod vámi zadaného plocharu je: 40" << QString();
-        QTest::newRow("square from another corner, the other way") << Lines{"[0;0]", "[0;10]", "[10;10]", "[10;0]"}
-                                                                   << "areaButton" << false
-                                                                   << "Obsah vámi zadaného plocharu je: 100" << QString();
+        QTest::newRow("square in order") << Lines{"[10;0]", "[10;10]", "[0;10]", "[0;0]"} << "perimeterButton" << false
+                                         << "Obvod vámi zadaného plocharu je: 40" << QString();
+        QTest::newRow("square from another corner, the other way")
+            << Lines{"[0;0]", "[0;10]", "[10;10]", "[10;0]"} << "areaButton" << false
+            << "Obsah vámi zadaného plocharu je: 100" << QString();
         QTest::newRow("entered order crosses itself") << Lines{"[0;0]", "[10;10]", "[10;0]", "[0;10]"} << "areaButton"
                                                       << false << "Obsah vámi zadaného plocharu je: 100" << QString();
-        QTest::newRow("entered order repeats a vertex") << Lines{"[0;0]", "[10;0]", "[10;10]", "[10;0]", "[0;10]"}
-                                                        << "areaButton" << false
-                                                        << "Obsah vámi zadaného plocharu je: 100" << QString();
-        QTest::newRow("pentagon, entered order on, Obsah") << kPentagon << "areaButton" << true
-                                                           << "Obsah vámi zadaného plocharu je: 5050" << QString();
+        QTest::newRow("entered order repeats a vertex")
+            << Lines{"[0;0]", "[10;0]", "[10;10]", "[10;0]", "[0;10]"} << "areaButton" << false
+            << "Obsah vámi zadaného plocharu je: 100" << QString();
+        QTest::newRow("pentagon, entered order on, Obsah")
+            << kPentagon << "areaButton" << true << "Obsah vámi zadaného plocharu je: 5050" << QString();
         QTest::newRow("pentagon, entered order on, Obvod")
             << kPentagon << "perimeterButton" << true
             << "Obvod vámi zadaného plocharu je: " + Number("293.090087890625") << QString();
@@ -157,16 +154,17 @@ private slots:
                       if (seen->objectName() != "orderNotice") {
                           seen->accept();  // the answer box comes first
                           seen = nullptr;
-                          WhenShown([&] { return seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
-                                    [&] {
-                                        plain = seen->textFormat() == Qt::PlainText;
-                                        for (QAbstractButton* b : seen->buttons())
-                                            buttons.append(b->text() + "|" + b->accessibleName());
-                                        escapeKeeps = seen->escapeButton() == Find<QPushButton>(seen, "keepOrderButton");
-                                        defaultKeeps = seen->defaultButton() == Find<QPushButton>(seen, "keepOrderButton");
-                                        checkBox = seen->checkBox() ? seen->checkBox()->text() : QString();
-                                        QTest::keyClick(seen, Qt::Key_Escape);
-                                    });
+                          WhenShown(
+                              [&] { return seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                              [&] {
+                                  plain = seen->textFormat() == Qt::PlainText;
+                                  for (QAbstractButton* b : seen->buttons())
+                                      buttons.append(b->text() + "|" + b->accessibleName());
+                                  escapeKeeps = seen->escapeButton() == Find<QPushButton>(seen, "keepOrderButton");
+                                  defaultKeeps = seen->defaultButton() == Find<QPushButton>(seen, "keepOrderButton");
+                                  checkBox = seen->checkBox() ? seen->checkBox()->text() : QString();
+                                  QTest::keyClick(seen, Qt::Key_Escape);
+                              });
                       }
                   });
         fill(kPentagon);
@@ -202,14 +200,15 @@ private slots:
                       hiddenAfter = !panel->isVisible();
                       afterSwitch = area->size();
                       for (size_t i = 0; i < p->polygon().x.size(); ++i)
-                          drawnAfter.push_back("[" + std::to_string(p->polygon().x[i]) + ";" + std::to_string(p->polygon().y[i]) + "]");
+                          drawnAfter.push_back("[" + std::to_string(p->polygon().x[i]) + ";" +
+                                               std::to_string(p->polygon().y[i]) + "]");
                       p->close();
                   });
         QTest::mouseClick(button("showButton"), Qt::LeftButton);
         QVERIFY(panelApart);
         QVERIFY(switched);
         QVERIFY(hiddenAfter);
-        QCOMPARE(drawnAfter, kPentagon);  // redrawn in the entered order
+        QCOMPARE(drawnAfter, kPentagon);    // redrawn in the entered order
         QCOMPARE(withNotice, afterSwitch);  // the picture's room is the same with the line and without
         QVERIFY(Recorder().messages().isEmpty());
 

@@ -25,13 +25,16 @@ private slots:
         QTest::addColumn<Lines>("lines");
         QTest::addColumn<QString>("perimeter");
         QTest::addColumn<QString>("area");
-        QTest::newRow("square") << Lines{"[0;10]", "[0;0]", "[10;10]", "[10;0]"} << "40" << "100";
+        QTest::newRow("square") << Lines{"[0;10]", "[0;0]", "[10;10]", "[10;0]"} << "40"
+                                << "100";
         QTest::newRow("square with negative coordinates") << Lines{"[-10;-10]", "[0;-10]", "[0;0]", "[-10;0]"} << "40"
                                                           << "100";
-        QTest::newRow("unit triangle") << Lines{"[0;0]", "[1;0]", "[0;1]"} << "3,41421365737915" << "0,5";
-        QTest::newRow("leading zeros") << Lines{"[000;0]", "[3;-0]", "[0;004]"} << "12" << "6";
-        QTest::newRow("notched square") << Lines{"[0;0]", "[20;0]", "[20;20]", "[10;5]", "[0;20]"}
-                                        << "82,3606872558594" << "350";
+        QTest::newRow("unit triangle") << Lines{"[0;0]", "[1;0]", "[0;1]"} << "3,41421365737915"
+                                       << "0,5";
+        QTest::newRow("leading zeros") << Lines{"[000;0]", "[3;-0]", "[0;004]"} << "12"
+                                       << "6";
+        QTest::newRow("notched square") << Lines{"[0;0]", "[20;0]", "[20;20]", "[10;5]", "[0;20]"} << "82,3606872558594"
+                                        << "350";
     }
     void perimeterAndAreaMessages()
     {

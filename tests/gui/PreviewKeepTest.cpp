@@ -16,7 +16,6 @@
 
 namespace {
 
-
 const Canvas& canvas() { return Find<PreviewImage>(preview(), "picture")->canvas(); }
 QScrollArea* pictureArea() { return Find<QScrollArea>(preview(), "pictureArea"); }
 
@@ -58,11 +57,12 @@ class PreviewKeepTest : public MainWindowFixture {
     void inPreview(const Lines& lines, std::function<void()> action)
     {
         fill(lines);
-        WhenShown([]() -> QWidget* { return RunningPreview(); }, [action] {
-            QVERIFY(QTest::qWaitForWindowActive(preview()));
-            action();
-            preview()->close();
-        });
+        WhenShown([]() -> QWidget* { return RunningPreview(); },
+                  [action] {
+                      QVERIFY(QTest::qWaitForWindowActive(preview()));
+                      action();
+                      preview()->close();
+                  });
         QTest::mouseClick(button("showButton"), Qt::LeftButton);
     }
 
@@ -75,21 +75,21 @@ private slots:
         QSize outer;
         int blackInside = 0;
         inPreview(CircleLines(100'000, 1'000'000), [&] {
-            barsAtOne = pictureArea()->horizontalScrollBar()->isVisible() &&
-                        pictureArea()->verticalScrollBar()->isVisible();
+            barsAtOne =
+                pictureArea()->horizontalScrollBar()->isVisible() && pictureArea()->verticalScrollBar()->isVisible();
             TriggerWithKey("fitToScreenAction", Qt::Key_9);
             title = preview()->windowTitle();
             outer = preview()->frameGeometry().size();
-            barsFitted = pictureArea()->horizontalScrollBar()->isVisible() ||
-                         pictureArea()->verticalScrollBar()->isVisible();
+            barsFitted =
+                pictureArea()->horizontalScrollBar()->isVisible() || pictureArea()->verticalScrollBar()->isVisible();
             const Canvas& drawn = canvas();
             for (int y = 1; y + 1 < drawn.height(); ++y)
                 for (int x = 1; x + 1 < drawn.width(); ++x)
                     blackInside += drawn.pixel(x, y) == Canvas::Black;
         });
         QVERIFY2(barsAtOne, "at 1x the circle is larger than the screen");
-        const PreviewScale fit = FitScale(ListExtents{-1'000'000, 1'000'000, -1'000'000, 1'000'000}, screen.width(),
-                                          screen.height());
+        const PreviewScale fit =
+            FitScale(ListExtents{-1'000'000, 1'000'000, -1'000'000, 1'000'000}, screen.width(), screen.height());
         QCOMPARE(title, QString("Náhled – ") + QString::fromStdString(fit.label()));
         QVERIFY(fit.divisor() > 1);
         QVERIFY(outer.width() <= screen.width() && outer.height() <= screen.height());
@@ -108,7 +108,8 @@ private slots:
         bool bottomLeft = false;
         const auto look = [&] {
             QCoreApplication::processEvents();  // the scroll bars settle once the sizes are laid out
-            seen.append({pictureArea()->horizontalScrollBar()->isVisible(), pictureArea()->verticalScrollBar()->isVisible()});
+            seen.append(
+                {pictureArea()->horizontalScrollBar()->isVisible(), pictureArea()->verticalScrollBar()->isVisible()});
         };
         // 200 x 100 units: the window holds it up to the scale where the picture outgrows the screen.
         const int widest = (screen.width() - 50) / 200;

@@ -13,16 +13,16 @@
 
 namespace {
 
-
 void click(const char* button) { QTest::mouseClick(Find<QPushButton>(preview(), button), Qt::LeftButton); }
 
 // Acts inside the preview dialog the show command opens, then closes it with "Zavřít".
 void WhenPreviewShown(std::function<void()> action)
 {
-    WhenShown([]() -> QWidget* { return RunningPreview(); }, [action] {
-        action();
-        click("closeButton");
-    });
+    WhenShown([]() -> QWidget* { return RunningPreview(); },
+              [action] {
+                  action();
+                  click("closeButton");
+              });
 }
 
 Canvas& canvas() { return Find<PreviewImage>(preview(), "picture")->canvas(); }
@@ -103,25 +103,49 @@ void Zoom(QChar action)
     // The preview's own focus, which keys reach once the window is active.
     QWidget* focused = preview()->focusWidget() ? preview()->focusWidget() : preview();
     switch (action.unicode()) {
-    case '+': QTest::keyClick(focused, Qt::Key_Plus, Qt::ControlModifier); break;
-    case '=': QTest::keyClick(focused, Qt::Key_Equal, Qt::ControlModifier); break;
-    case '-': QTest::keyClick(focused, Qt::Key_Minus, Qt::ControlModifier); break;
-    case '0': QTest::keyClick(focused, Qt::Key_0, Qt::ControlModifier); break;
-    case 'k': QTest::keyClick(focused, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier); break;
-    case ')': QTest::keyClick(focused, Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier); break;
-    case 'p': QTest::keyClick(focused, Qt::Key_Plus); break;
-    case 'u': wheel(120, Qt::ControlModifier); break;
-    case 'd': wheel(-120, Qt::ControlModifier); break;
-    case 'h': wheel(60, Qt::ControlModifier); break;
-    case 'w': wheel(120, Qt::NoModifier); break;
-    default: qFatal("no zoom action %c", char(action.unicode()));
+    case '+':
+        QTest::keyClick(focused, Qt::Key_Plus, Qt::ControlModifier);
+        break;
+    case '=':
+        QTest::keyClick(focused, Qt::Key_Equal, Qt::ControlModifier);
+        break;
+    case '-':
+        QTest::keyClick(focused, Qt::Key_Minus, Qt::ControlModifier);
+        break;
+    case '0':
+        QTest::keyClick(focused, Qt::Key_0, Qt::ControlModifier);
+        break;
+    case 'k':
+        QTest::keyClick(focused, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+        break;
+    case ')':
+        QTest::keyClick(focused, Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case 'p':
+        QTest::keyClick(focused, Qt::Key_Plus);
+        break;
+    case 'u':
+        wheel(120, Qt::ControlModifier);
+        break;
+    case 'd':
+        wheel(-120, Qt::ControlModifier);
+        break;
+    case 'h':
+        wheel(60, Qt::ControlModifier);
+        break;
+    case 'w':
+        wheel(120, Qt::NoModifier);
+        break;
+    default:
+        qFatal("no zoom action %c", char(action.unicode()));
     }
 }
 
 QSize OuterSizeAt(PreviewScale scale)
 {
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    const PreviewSize size = PreviewWindowSize(preview()->polygon().listExtents, screen.width(), screen.height(), scale);
+    const PreviewSize size =
+        PreviewWindowSize(preview()->polygon().listExtents, screen.width(), screen.height(), scale);
     return {size.width, size.height};
 }
 
@@ -142,12 +166,12 @@ private slots:
         QTest::addColumn<Lines>("list");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<Lines>("expectedWorkingCopy");
-        QTest::newRow("narrow: raised to 400") << Lines{"[0;0]", "[100;0]", "[100;50]"} << QSize(400, 137)
-                                               << Lines{"[0;0]", "[100;0]", "[100;50]"};
-        QTest::newRow("negative x widens") << Lines{"[-100;0]", "[400;0]", "[100;200]"} << QSize(550, 287)
-                                           << Lines{"[0;0]", "[500;0]", "[200;200]"};
-        QTest::newRow("negative y heightens") << Lines{"[0;-20]", "[10;0]", "[0;30]"} << QSize(400, 137)
-                                              << Lines{"[0;0]", "[10;20]", "[0;50]"};
+        QTest::newRow("narrow: raised to 400")
+            << Lines{"[0;0]", "[100;0]", "[100;50]"} << QSize(400, 137) << Lines{"[0;0]", "[100;0]", "[100;50]"};
+        QTest::newRow("negative x widens")
+            << Lines{"[-100;0]", "[400;0]", "[100;200]"} << QSize(550, 287) << Lines{"[0;0]", "[500;0]", "[200;200]"};
+        QTest::newRow("negative y heightens")
+            << Lines{"[0;-20]", "[10;0]", "[0;30]"} << QSize(400, 137) << Lines{"[0;0]", "[10;20]", "[0;50]"};
     }
     void windowSizeFollowsTheExtents()
     {
@@ -242,7 +266,8 @@ private slots:
             QVERIFY(preview()->showAxes() && preview()->showFan());
             // Both: the axes' lines and the fan's lines together.
             const int shift = canvas().height() - 150;
-            QVERIFY(black(50, 120 + shift) && black(20, 100 + shift) && black(75, 125 + shift) && black(25, 75 + shift));
+            QVERIFY(black(50, 120 + shift) && black(20, 100 + shift) && black(75, 125 + shift) &&
+                    black(25, 75 + shift));
             checked = true;
         });
         show({"[0;0]", "[100;0]", "[100;100]", "[0;100]"});
@@ -452,16 +477,17 @@ private slots:
         QFETCH(bool, axes);
         QFETCH(bool, closed);
         bool fanAfter = false, axesAfter = false, visibleAfter = false;
-        WhenShown([]() -> QWidget* { return RunningPreview(); }, [&] {
-            QPushButton* focused = Find<QPushButton>(preview(), qPrintable(button));
-            focused->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(focused, Qt::Key_Return);
-            fanAfter = preview()->showFan();
-            axesAfter = preview()->showAxes();
-            visibleAfter = preview()->isVisible();
-            if (visibleAfter)
-                preview()->close();
-        });
+        WhenShown([]() -> QWidget* { return RunningPreview(); },
+                  [&] {
+                      QPushButton* focused = Find<QPushButton>(preview(), qPrintable(button));
+                      focused->setFocus(Qt::TabFocusReason);
+                      QTest::keyClick(focused, Qt::Key_Return);
+                      fanAfter = preview()->showFan();
+                      axesAfter = preview()->showAxes();
+                      visibleAfter = preview()->isVisible();
+                      if (visibleAfter)
+                          preview()->close();
+                  });
         show({"[0;0]", "[100;0]", "[100;100]", "[0;100]"});
         QCOMPARE(fanAfter, fan);
         QCOMPARE(axesAfter, axes);
@@ -472,22 +498,38 @@ private slots:
     {
         QTest::addColumn<QString>("actions");  // one character an action: see Zoom()
         QTest::addColumn<QString>("scale");    // its label: empty at 1x
-        QTest::newRow("at first") << "" << "";
-        QTest::newRow("Ctrl++ three times") << "+++" << "4×";
-        QTest::newRow("Ctrl+= (+ on its own key)") << "=" << "2×";
-        QTest::newRow("Ctrl and the keypad's +") << "k" << "2×";
-        QTest::newRow("Ctrl+- one back") << "+++-" << "3×";
-        QTest::newRow("Ctrl+- goes on past 1") << "+--" << "1/2×";
-        QTest::newRow("Ctrl+- further out") << "----" << "1/5×";
-        QTest::newRow("Ctrl++ back from 1/3") << "--+" << "1/2×";
-        QTest::newRow("Ctrl+0 back to 1") << "+++0" << "";
-        QTest::newRow("Ctrl+0 back to 1 from 1/4") << "---0" << "";
-        QTest::newRow("Ctrl+Shift+0 (0 of a Czech keyboard)") << "++)" << "";
-        QTest::newRow("Ctrl+wheel, a step a notch") << "uuud" << "3×";
-        QTest::newRow("Ctrl+wheel out") << "dd" << "1/3×";
-        QTest::newRow("half notches add up") << "hhh" << "2×";
-        QTest::newRow("+ without Ctrl") << "p" << "";
-        QTest::newRow("the wheel without Ctrl") << "w" << "";
+        QTest::newRow("at first") << ""
+                                  << "";
+        QTest::newRow("Ctrl++ three times") << "+++"
+                                            << "4×";
+        QTest::newRow("Ctrl+= (+ on its own key)") << "="
+                                                   << "2×";
+        QTest::newRow("Ctrl and the keypad's +") << "k"
+                                                 << "2×";
+        QTest::newRow("Ctrl+- one back") << "+++-"
+                                         << "3×";
+        QTest::newRow("Ctrl+- goes on past 1") << "+--"
+                                               << "1/2×";
+        QTest::newRow("Ctrl+- further out") << "----"
+                                            << "1/5×";
+        QTest::newRow("Ctrl++ back from 1/3") << "--+"
+                                              << "1/2×";
+        QTest::newRow("Ctrl+0 back to 1") << "+++0"
+                                          << "";
+        QTest::newRow("Ctrl+0 back to 1 from 1/4") << "---0"
+                                                   << "";
+        QTest::newRow("Ctrl+Shift+0 (0 of a Czech keyboard)") << "++)"
+                                                              << "";
+        QTest::newRow("Ctrl+wheel, a step a notch") << "uuud"
+                                                    << "3×";
+        QTest::newRow("Ctrl+wheel out") << "dd"
+                                        << "1/3×";
+        QTest::newRow("half notches add up") << "hhh"
+                                             << "2×";
+        QTest::newRow("+ without Ctrl") << "p"
+                                        << "";
+        QTest::newRow("the wheel without Ctrl") << "w"
+                                                << "";
     }
     void zoomKeysAndTheWheelSetTheScale()
     {

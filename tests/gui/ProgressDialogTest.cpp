@@ -9,8 +9,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -37,10 +37,10 @@ class ScriptedReport : public ProgressReport {
 public:
     QList<QPair<int64_t, int64_t>> told;
     std::atomic<int> tells{0};  // what a worker may look at
-    int stopAtTell = -1;  // 1-based; never when negative
+    int stopAtTell = -1;        // 1-based; never when negative
     int throwAtTell = -1;
     std::function<void()> onTell;  // runs at every tell
-    QList<int64_t> holds;           // keepShownMs answers, taken from the front; 0 when empty
+    QList<int64_t> holds;          // keepShownMs answers, taken from the front; 0 when empty
     int holdQuestions = 0;
     std::function<void()> stop;
 
@@ -101,7 +101,7 @@ private slots:
     void shownOnlyForWorkExpectedToGoOnForHalfASecond_data()
     {
         QTest::addColumn<QList<int64_t>>("doneAt");  // the count told every 20 ms, of 1000
-        QTest::addColumn<int>("shownAtMs");           // -1: never
+        QTest::addColumn<int>("shownAtMs");          // -1: never
         QList<int64_t> quiet, quick, slow, late;
         for (int i = 0; i <= 40; ++i) {
             quiet.append(0);
@@ -233,7 +233,8 @@ private slots:
         ScriptedReport report;
         report.stopAtTell = 4;
         int64_t counted = 0;
-        const bool ended = RunInBackground(report, [&](WorkProgress& meter) { counted = CountUnits(meter, 1'000'000); });
+        const bool ended =
+            RunInBackground(report, [&](WorkProgress& meter) { counted = CountUnits(meter, 1'000'000); });
         QVERIFY(!ended);
         QCOMPARE(report.told.size(), 4);
         QCOMPARE(report.told.first(), (QPair<int64_t, int64_t>{0, 0}));
@@ -288,7 +289,8 @@ private slots:
             if (report.told.size() != 2)
                 return;
             QWidget* modal = QApplication::activeModalWidget();
-            blockedByAnInvisibleModal = modal && modal != mainWindow.get() && modal->testAttribute(Qt::WA_DontShowOnScreen);
+            blockedByAnInvisibleModal =
+                modal && modal != mainWindow.get() && modal->testAttribute(Qt::WA_DontShowOnScreen);
             clickAdd();
         };
         QVERIFY(RunInBackground(report, [&](WorkProgress& meter) {

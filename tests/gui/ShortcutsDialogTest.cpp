@@ -20,12 +20,16 @@ class ShortcutsDialogTest : public MainWindowFixture {
 private slots:
     void theLaidOutRowsComeFirstAndTheAddedOnesFollow()
     {
-        const struct { const char* function; const char* keys; QString functionText, keysText; } rows[] = {
+        const struct {
+            const char* function;
+            const char* keys;
+            QString functionText, keysText;
+        } rows[] = {
             {"editLabel", "editKeysLabel", "Editovat:", "Enter / Dvojté kliknutí myši"},
             {"deleteLabel", "deleteKeysLabel", "Smazat:", "Mezerník"},
             {"pasteLabel", "pasteKeysLabel", "Vložit:", keys(action("pasteVerticesAction")) + " (vrcholy ze schránky)"},
-            {"copyLabel", "copyKeysLabel", "Kopírovat:",
-             keys(Find<QAction>(vertexList(), "copyVerticesAction")) + " v seznamu"},
+            {"copyLabel", "copyKeysLabel",
+             "Kopírovat:", keys(Find<QAction>(vertexList(), "copyVerticesAction")) + " v seznamu"},
             {"undoLabel", "undoKeysLabel", "Zpět:", keys(action("undoAction"))},
             {"redoLabel", "redoKeysLabel", "Znovu:", keys(action("redoAction"))},
             {"dropLabel", "dropKeysLabel", "Načíst:", "Přetažení souboru do okna"},

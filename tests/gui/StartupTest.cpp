@@ -1,8 +1,8 @@
 // Start-up, the windows the main window owns, and errors thrown inside event handlers.
 #include "support/MainWindowFixture.h"
 
-#include "gui/support/LocalFileNames.h"
 #include "gui/app/StartArguments.h"
+#include "gui/support/LocalFileNames.h"
 
 #include <QApplication>
 
@@ -43,8 +43,8 @@ private slots:
             << QStringList{"plochar", "--", "-reverse"} << QStringList{"plochar"} << 1 << "-reverse";
         QTest::newRow("an option of the toolkit before --, the file after")
             << QStringList{"plochar", "-reverse", "--", "-style"} << QStringList{"plochar"} << 2 << "-style";
-        QTest::newRow("a dot-slash name") << QStringList{"plochar", "./-reverse"} << QStringList{"plochar", "./-reverse"}
-                                          << 2 << "./-reverse";
+        QTest::newRow("a dot-slash name")
+            << QStringList{"plochar", "./-reverse"} << QStringList{"plochar", "./-reverse"} << 2 << "./-reverse";
         QTest::newRow("nothing after --") << QStringList{"plochar", "--"} << QStringList{"plochar"} << 1 << QString();
     }
     void theFileToLoadIsTheFirstArgumentLeftOrTheOneAfterTheDoubleDash()

@@ -85,7 +85,8 @@ private slots:
         QProcess lupdate;
         lupdate.setWorkingDirectory(PLOCHAR_SOURCE_DIR);
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
-        lupdate.start(PLOCHAR_LUPDATE, {"-silent", "-I", "src", "-locations", "none", "-no-obsolete", "src/gui", "-ts", updated});
+        lupdate.start(PLOCHAR_LUPDATE,
+                      {"-silent", "-I", "src", "-locations", "none", "-no-obsolete", "src/gui", "-ts", updated});
         QVERIFY(lupdate.waitForFinished(120'000));
         QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
         const QList<TsMessage> fresh = ReadTs(updated);

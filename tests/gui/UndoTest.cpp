@@ -1,7 +1,7 @@
 // "Zpět" and "Znovu" (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y) over every change of the vertex list: add,
 // edit, delete, load and paste.
-#include "gui/support/EntryKeys.h"
 #include "gui/list/VertexListHistory.h"
+#include "gui/support/EntryKeys.h"
 #include "support/MainWindowFixture.h"
 
 #include <QClipboard>
@@ -32,7 +32,10 @@ class UndoTest : public MainWindowFixture {
     Q_OBJECT
 
     VertexListHistory* undoHistory() const { return Find<VertexListHistory>(mainWindow.get(), "undoHistory"); }
-    QString write(const QByteArray& bytes) { return MainWindowFixture::write(QString("file%1.txt").arg(++files_), bytes); }
+    QString write(const QByteArray& bytes)
+    {
+        return MainWindowFixture::write(QString("file%1.txt").arg(++files_), bytes);
+    }
     int files_ = 0;
     void add(const QString& x, const QString& y)
     {
@@ -313,7 +316,8 @@ private slots:
         std::vector<QString> files;
         for (char digit : {'1', '2', '3'}) {
             const QByteArray line = "[" + QByteArray(20, digit) + ";1]\r\n";
-            files.push_back(MainWindowFixture::write(QString("big%1.txt").arg(digit), line.repeated((24 << 20) / line.size())));
+            files.push_back(
+                MainWindowFixture::write(QString("big%1.txt").arg(digit), line.repeated((24 << 20) / line.size())));
         }
         for (int round = 0; round < 2; ++round)
             for (const QString& file : files) {
@@ -362,7 +366,7 @@ private slots:
         add("1", "1");
         add("2", "2");
         const QString file = write(QByteArray("[1;1]\r\n").repeated((128 << 20) / 7));
-        rlimit before {};
+        rlimit before{};
         QCOMPARE(::getrlimit(RLIMIT_AS, &before), 0);
         std::ifstream statm("/proc/self/statm");
         size_t pages = 0;

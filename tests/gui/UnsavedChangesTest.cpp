@@ -1,8 +1,8 @@
 // Unsaved changes: the question before "Konec", the close box or a load over a changed list, each
 // of its answers; the current file ("Uložit", Ctrl+S, where "Uložit jako..." starts); the recently
 // opened files; a file named on the command line.
-#include "gui/main/RecentFiles.h"
 #include "gui/list/VertexListHistory.h"
+#include "gui/main/RecentFiles.h"
 #include "support/MainWindowFixture.h"
 
 #include <QDir>
@@ -129,7 +129,11 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("goesOn");
         QTest::addColumn<bool>("saved");
-        const struct { const char* name; UnsavedChangesAnswer answer; bool goesOn, saved; } answers[] = {
+        const struct {
+            const char* name;
+            UnsavedChangesAnswer answer;
+            bool goesOn, saved;
+        } answers[] = {
             {"Uložit", UnsavedChangesAnswer::Save, true, true},
             {"Zahodit", UnsavedChangesAnswer::Discard, true, false},
             {"Zrušit", UnsavedChangesAnswer::Cancel, false, false},

@@ -1,8 +1,8 @@
 // The windows as a window manager sees them: their place, frame hints and buttons, and message
 // boxes centred on the screen. (Frames are the window system's: on the offscreen platform they are
 // empty, so what is checked here is what the program asks for.)
-#include "gui/support/Layout.h"
 #include "gui/preview/PreviewImage.h"
+#include "gui/support/Layout.h"
 #include "support/MainWindowFixture.h"
 
 #include <QFontMetricsF>
@@ -75,11 +75,12 @@ private slots:
         Qt::WindowFlags flags;
         QWidget* parent = nullptr;
         if (window == "preview") {
-            WhenShown([]() -> QWidget* { return RunningPreview(); }, [&] {
-                flags = RunningPreview()->windowFlags();
-                parent = RunningPreview()->parentWidget();
-                RunningPreview()->close();
-            });
+            WhenShown([]() -> QWidget* { return RunningPreview(); },
+                      [&] {
+                          flags = RunningPreview()->windowFlags();
+                          parent = RunningPreview()->parentWidget();
+                          RunningPreview()->close();
+                      });
             showPreviewOf({"[0;0]", "[40;0]", "[0;30]"});
         } else {
             auto* dialog = Find<QDialog>(mainWindow.get(), qPrintable(window));
@@ -148,17 +149,18 @@ private slots:
         }
         bool shown = false, restored = false, ownerRestored = false;
         // A dialog: while a command works, what blocks the windows is modal too, but never on screen.
-        WhenShown([]() -> QWidget* { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            shown = dialog != nullptr;
-            if (!dialog)
-                return;
-            mainWindow->setWindowState(mainWindow->windowState() | Qt::WindowMinimized);
-            dialog->setWindowState(dialog->windowState() | Qt::WindowMinimized);
-            restored = QTest::qWaitFor([dialog] { return !dialog->isMinimized(); });
-            ownerRestored = !mainWindow->isMinimized();
-            dialog->reject();
-        });
+        WhenShown([]() -> QWidget* { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+                  [&] {
+                      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                      shown = dialog != nullptr;
+                      if (!dialog)
+                          return;
+                      mainWindow->setWindowState(mainWindow->windowState() | Qt::WindowMinimized);
+                      dialog->setWindowState(dialog->windowState() | Qt::WindowMinimized);
+                      restored = QTest::qWaitFor([dialog] { return !dialog->isMinimized(); });
+                      ownerRestored = !mainWindow->isMinimized();
+                      dialog->reject();
+                  });
         if (window == "message box")
             QTest::mouseClick(button("perimeterButton"), Qt::LeftButton);
         else if (window == "error box" || window == "edit dialog")
@@ -183,16 +185,17 @@ private slots:
         QRect fan, axes, close;
         int panelWidth = 0;
         QStringList cut;
-        WhenShown([]() -> QWidget* { return RunningPreview(); }, [&] {
-            for (const char* name : {"fanButton", "axesButton", "closeButton"})
-                if (!TextFits(Find<QPushButton>(RunningPreview(), name)))
-                    cut.append(name);
-            fan = Find<QPushButton>(RunningPreview(), "fanButton")->geometry();
-            axes = Find<QPushButton>(RunningPreview(), "axesButton")->geometry();
-            close = Find<QPushButton>(RunningPreview(), "closeButton")->geometry();
-            panelWidth = Find<QFrame>(RunningPreview(), "buttonPanel")->width();
-            RunningPreview()->close();
-        });
+        WhenShown([]() -> QWidget* { return RunningPreview(); },
+                  [&] {
+                      for (const char* name : {"fanButton", "axesButton", "closeButton"})
+                          if (!TextFits(Find<QPushButton>(RunningPreview(), name)))
+                              cut.append(name);
+                      fan = Find<QPushButton>(RunningPreview(), "fanButton")->geometry();
+                      axes = Find<QPushButton>(RunningPreview(), "axesButton")->geometry();
+                      close = Find<QPushButton>(RunningPreview(), "closeButton")->geometry();
+                      panelWidth = Find<QFrame>(RunningPreview(), "buttonPanel")->width();
+                      RunningPreview()->close();
+                  });
         showPreviewOf({"[0;0]", "[40;0]", "[0;30]"});
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
         QCOMPARE(fan, QRect(8, 8, std::max(fan.width(), 129), 25));
@@ -237,14 +240,15 @@ private slots:
         RealPresenter real;
         QRect boxFrame;
         QString boxText;
-        WhenShown([]() -> QWidget* { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box) {
-                boxFrame = box->frameGeometry();
-                boxText = box->text();
-            }
-            QApplication::activeModalWidget()->close();
-        });
+        WhenShown([]() -> QWidget* { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                  [&] {
+                      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                      if (box) {
+                          boxFrame = box->frameGeometry();
+                          boxText = box->text();
+                      }
+                      QApplication::activeModalWidget()->close();
+                  });
         ShowMessage(QString("Obsah vámi zadaného plocharu je: 600"));
         QCOMPARE(boxText, QString("Obsah vámi zadaného plocharu je: 600"));
         QVERIFY2((boxFrame.center() - centre).manhattanLength() <= 1, "message box");

@@ -1,6 +1,6 @@
-#include "support/StrToInt.h"
 #include "platform/Conversions.h"
 #include "platform/PlocharError.h"
+#include "support/StrToInt.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,20 @@ std::string conversionError(std::string_view text)
 
 TEST(StrToInt, AcceptsSignedDigitRunsWithinInt32)
 {
-    const struct { const char* text; int32_t value; } rows[] = {
-        {"0", 0}, {"5", 5}, {"007", 7}, {"-0", 0}, {"-00", 0}, {"-05", -5}, {"-50", -50},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"0000000000002147483647", 2147483647},
+    const struct {
+        const char* text;
+        int32_t value;
+    } rows[] = {
+        {"0", 0},
+        {"5", 5},
+        {"007", 7},
+        {"-0", 0},
+        {"-00", 0},
+        {"-05", -5},
+        {"-50", -50},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"0000000000002147483647", 2147483647},
     };
     for (const auto& row : rows)
         EXPECT_EQ(StrToInt(row.text), row.value) << row.text;
@@ -31,8 +42,8 @@ TEST(StrToInt, AcceptsSignedDigitRunsWithinInt32)
 
 TEST(StrToInt, RejectsEverythingElseNamingTheTextUnchanged)
 {
-    const char* rows[] = {"", "-", "4;5", "2147483648", "-2147483649", "99999999999", "+5", " 5", "5 ",
-                          "1.5", "0x10", "--5", "5-"};
+    const char* rows[] = {"",   "-",  "4;5", "2147483648", "-2147483649", "99999999999", "+5",
+                          " 5", "5 ", "1.5", "0x10",       "--5",         "5-"};
     for (const char* text : rows)
         EXPECT_EQ(conversionError(text), "'" + std::string(text) + "' is not a valid integer value") << text;
 }
@@ -47,7 +58,11 @@ TEST(IntToStr, WritesTheCanonicalForm)
 
 TEST(FloatToStr, GeneralFormatWithFifteenDigits)
 {
-    const struct { const char* tag; float value; const char* text; } rows[] = {
+    const struct {
+        const char* tag;
+        float value;
+        const char* text;
+    } rows[] = {
         {"whole", 100.0f, "100"},
         {"half", 0.5f, "0.5"},
         {"single nearest 10.1", 10.1f, "10.1000003814697"},

@@ -16,7 +16,8 @@ TEST(ErrorTextFileNames, EscapesOnlyTheBytesThatAreNotUtf8)
     } rows[] = {
         {"plain ASCII", "/tmp/m1.txt", "/tmp/m1.txt"},
         {"Czech letters", "/tmp/příliš žluťoučký kůň.txt", "/tmp/příliš žluťoučký kůň.txt"},
-        {"four-byte characters at the ends", "\xF0\x9F\x93\x90 a \xF4\x8F\xBF\xBF", "\xF0\x9F\x93\x90 a \xF4\x8F\xBF\xBF"},
+        {"four-byte characters at the ends", "\xF0\x9F\x93\x90 a \xF4\x8F\xBF\xBF",
+         "\xF0\x9F\x93\x90 a \xF4\x8F\xBF\xBF"},
         {"a backslash stays as it is", "a\\xFFb", "a\\xFFb"},
         {"Latin-1 é", "caf\xE9.txt", "caf\\xE9.txt"},
         {"a lone continuation byte", "a\x80z", "a\\x80z"},

@@ -24,9 +24,20 @@ ByteBuffer BufferOf(std::string_view text)
 
 TEST(LineStore, TakesATextApartInItsOwnBufferAsTheLineRuleSays)
 {
-    const std::vector<std::string> texts{
-        "", "\n", "\r\n", "a", "a\n", "a\r\n", "a\r\nb", "a\n\nb\n", "\r", "a\rb\r\n", "\r\r\n",
-        "[1;2]\r\n[3;\r4]\r\n\0x\xEF\n\n"s, "[;]\r\n[;]\r\n[;]\r\n", "no end\r\n\r\nlast"};
+    const std::vector<std::string> texts{"",
+                                         "\n",
+                                         "\r\n",
+                                         "a",
+                                         "a\n",
+                                         "a\r\n",
+                                         "a\r\nb",
+                                         "a\n\nb\n",
+                                         "\r",
+                                         "a\rb\r\n",
+                                         "\r\r\n",
+                                         "[1;2]\r\n[3;\r4]\r\n\0x\xEF\n\n"s,
+                                         "[;]\r\n[;]\r\n[;]\r\n",
+                                         "no end\r\n\r\nlast"};
     for (const std::string& text : texts) {
         Lines expected;
         ForEachLine(text, [&expected](std::string_view line) {

@@ -21,7 +21,11 @@ Lines LinesOf(std::string_view text, size_t stopAfter = SIZE_MAX)
 
 TEST(ForEachLine, EndsALineAtLFWithoutTheCRBeforeIt)
 {
-    const struct { const char* tag; std::string text; Lines lines; } rows[] = {
+    const struct {
+        const char* tag;
+        std::string text;
+        Lines lines;
+    } rows[] = {
         {"empty text", "", {}},
         {"one line without break", "[1;2]", {"[1;2]"}},
         {"final CR LF", "[1;2]\r\n", {"[1;2]"}},

@@ -21,11 +21,11 @@ TEST(Canvas, AFourPixelEllipseIsASmallCircleFilledWhite)
     canvas.lineTo(6, 2);  // a line through the box: the mark's fill covers it
     canvas.ellipse(1, 1, 5, 5);
     EXPECT_EQ(CanvasRows(canvas), "......\n"
-                            "..##..\n"
-                            "##..##\n"
-                            ".#..#.\n"
-                            "..##..\n"
-                            "......\n");
+                                  "..##..\n"
+                                  "##..##\n"
+                                  ".#..#.\n"
+                                  "..##..\n"
+                                  "......\n");
 }
 
 TEST(Canvas, AMarkOnTheBottomEdgeShowsItsUpperHalf)
@@ -44,10 +44,10 @@ TEST(Canvas, LineToStopsShortOfItsEndPoint)
     canvas.lineTo(0, 0);  // a diagonal back to the start
     canvas.lineTo(0, 0);  // zero length: nothing
     EXPECT_EQ(CanvasRows(canvas), "#####\n"
-                            ".#..#\n"
-                            "..#.#\n"
-                            "...##\n"
-                            "....#\n");
+                                  ".#..#\n"
+                                  "..#.#\n"
+                                  "...##\n"
+                                  "....#\n");
 }
 
 TEST(Canvas, LinesFarOutsideAreClippedQuicklyAndDrawTheVisiblePart)

@@ -39,8 +39,8 @@ void ExpectThePlainPicture(const LineList& LIST, int width, int height)
         Canvas drawn(width, height), expected(width, height);
         DrawPreview(drawn, polygon, toggles);
         reference::DrawPreview(expected, plain.workingCopy, plain.ordered, toggles.axes, toggles.fan);
-        EXPECT_EQ(Difference(drawn, expected), "same") << Describe(toggles) << " on " << width << " x " << height << ": "
-                                                        << Joined(LIST);
+        EXPECT_EQ(Difference(drawn, expected), "same")
+            << Describe(toggles) << " on " << width << " x " << height << ": " << Joined(LIST);
     }
 }
 

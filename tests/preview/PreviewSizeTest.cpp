@@ -25,7 +25,10 @@ TEST(PreviewWindowSize, FollowsTheExtentsWithinTheScreen)
         {"negative x widens", {"[-100;0]", "[400;0]", "[100;200]"}, 550, 287},
         {"negative y heightens", {"[0;-20]", "[10;0]", "[0;30]"}, 400, 137},
         {"limited to the screen", {"[0;0]", "[5000;0]", "[0;5000]"}, 1920, 1080},
-        {"the int32 extremes do not overflow", {"[-2147483648;-2147483648]", "[2147483647;2147483647]", "[0;0]"}, 1920, 1080},
+        {"the int32 extremes do not overflow",
+         {"[-2147483648;-2147483648]", "[2147483647;2147483647]", "[0;0]"},
+         1920,
+         1080},
         {"all negative: the maximum counts from 0", {"[-5;-3]", "[-2;-8]", "[-1;-1]"}, 400, 95},
         {"all beyond 0: the minimum adds nothing", {"[300;100]", "[500;100]", "[400;200]"}, 550, 287},
     };
@@ -70,7 +73,10 @@ TEST(PreviewWindowSize, AtAScaleIsTheWindowOfTheScaledListWithinTheScreen)
         {"negative minima scale too", {-10, 40, -5, 30}, 10, 550, 437},
         {"grows up to the screen", {0, 40, 0, 30}, 100, 1920, 1080},
         {"the int32 extremes at the largest scale do not overflow",
-         {-2147483647 - 1, 2147483647, -2147483647 - 1, 2147483647}, 1000, 1920, 1080},
+         {-2147483647 - 1, 2147483647, -2147483647 - 1, 2147483647},
+         1000,
+         1920,
+         1080},
     };
     for (const auto& row : rows) {
         const PreviewSize size = PreviewWindowSize(row.extents, 1920, 1080, row.scale);

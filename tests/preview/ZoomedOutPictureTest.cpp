@@ -3,8 +3,8 @@
 #include "preview/PreviewPicture.h"
 #include "preview/PreviewSize.h"
 
-#include "geometry/polygon/FourGroupOrder.h"
 #include "geometry/PolygonLists.h"
+#include "geometry/polygon/FourGroupOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +56,8 @@ void ExpectTheDividedPolygonsPicture(const Polygon& polygon, PreviewScale scale)
         Canvas expected(size.width, size.height - kPreviewPanelHeight);
         DrawPreview(drawn, polygon, toggles, scale);
         DrawPreview(expected, divided, toggles);
-        EXPECT_TRUE(SamePixels(drawn, expected)) << "at " << scale.label() << ", axes " << toggles.axes << ", fan "
-                                                 << toggles.fan;
+        EXPECT_TRUE(SamePixels(drawn, expected))
+            << "at " << scale.label() << ", axes " << toggles.axes << ", fan " << toggles.fan;
         EXPECT_GT(BlackPixels(drawn), 2 * (drawn.width() + drawn.height())) << "more than the border";
     }
 }

@@ -18,17 +18,14 @@ inline QAccessibleInterface* AccessibleOf(QObject* object)
 }
 
 inline QString AccessibleName(QObject* object) { return AccessibleOf(object)->text(QAccessible::Name); }
-inline QString AccessibleDescription(QObject* object)
-{
-    return AccessibleOf(object)->text(QAccessible::Description);
-}
+inline QString AccessibleDescription(QObject* object) { return AccessibleOf(object)->text(QAccessible::Description); }
 
 // `root` and everything under it, depth first.
 inline QList<QAccessibleInterface*> AccessibleTree(QAccessibleInterface* root, int rowsPerView = 20)
 {
     QList<QAccessibleInterface*> tree{root};
-    const bool view = root->role() == QAccessible::List || root->role() == QAccessible::Table ||
-                      root->role() == QAccessible::Tree;
+    const bool view =
+        root->role() == QAccessible::List || root->role() == QAccessible::Table || root->role() == QAccessible::Tree;
     const int children = view ? std::min(root->childCount(), rowsPerView) : root->childCount();
     for (int i = 0; i < children; ++i)
         if (QAccessibleInterface* child = root->child(i))

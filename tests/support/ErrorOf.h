@@ -4,8 +4,7 @@
 
 #include <string>
 
-template <typename Action>
-std::string ErrorOf(Action&& action)
+template <typename Action> std::string ErrorOf(Action&& action)
 {
     try {
         action();

@@ -44,8 +44,7 @@ inline void WhenShown(QWidget* window, std::function<void()> action)
 }
 
 // The child of `parent` with this object name and type; a test cannot go on without it.
-template <typename Child>
-Child* Find(const QObject* parent, const char* name)
+template <typename Child> Child* Find(const QObject* parent, const char* name)
 {
     Child* child = parent->findChild<Child*>(name);
     if (!child)
@@ -100,17 +99,17 @@ inline bool MakeActive(QWidget* window)
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
-#define PLOCHAR_GUI_TEST_MAIN(TestClass)                                                       \
-    int main(int argc, char** argv)                                                            \
-    {                                                                                          \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                    \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                           \
-        QStandardPaths::setTestModeEnabled(true); /* settings of a test stay the tests' */      \
-        /* ...and each test program's its own: ctest runs two at once, and one's init clears */ \
-        const QTemporaryDir settingsHome;                                                      \
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome.path()); \
-        PlocharApplication application(argc, argv);                                            \
-        application.setPresenter(std::make_unique<RecordingPresenter>());                      \
-        TestClass test;                                                                        \
-        return QTest::qExec(&test, argc, argv);                                                \
+#define PLOCHAR_GUI_TEST_MAIN(TestClass)                                                                               \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        QStandardPaths::setTestModeEnabled(true); /* settings of a test stay the tests' */                             \
+        /* ...and each test program's its own: ctest runs two at once, and one's init clears */                        \
+        const QTemporaryDir settingsHome;                                                                              \
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome.path());                        \
+        PlocharApplication application(argc, argv);                                                                    \
+        application.setPresenter(std::make_unique<RecordingPresenter>());                                              \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

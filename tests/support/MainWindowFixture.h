@@ -3,10 +3,10 @@
 // destroyed, with the dialogs it owns, and the recorder emptied after it. Each test function also
 // gets a fresh directory for the files it writes.
 #include "gui/dialogs/AboutDialog.h"
-#include "gui/main/MainWindow.h"
 #include "gui/dialogs/ShortcutsDialog.h"
 #include "gui/dialogs/VertexEditDialog.h"
 #include "gui/list/VertexListBox.h"
+#include "gui/main/MainWindow.h"
 #include "support/GuiTestSupport.h"
 #include "support/LinesOf.h"
 
@@ -23,8 +23,7 @@ protected:
     std::unique_ptr<MainWindow> mainWindow;
 
     // Controls of the main window's own panel (the edit dialog's entries have the same names).
-    template <typename Control>
-    Control* control(const char* name) const
+    template <typename Control> Control* control(const char* name) const
     {
         return Find<Control>(mainWindow->centralWidget(), name);
     }

@@ -26,9 +26,10 @@ public:
     QList<OrderNoticeAnswer> orderNoticeAnswers;  // taken from the front; "Ponechat" when empty
     QStringList progressLabels;
     int progressReports = 0;
-    int cancelAfterReports = -1;  // answer "stop" at this report (the first is told as the work starts); never when negative
+    int cancelAfterReports =
+        -1;  // answer "stop" at this report (the first is told as the work starts); never when negative
     bool outOfMemoryAtProgress = false;  // memory runs out as a long task starts
-    bool realBoxes = false;  // boxes are recorded and shown too, modal, for a test to look at
+    bool realBoxes = false;              // boxes are recorded and shown too, modal, for a test to look at
 
     void showMessage(const QString& text) override
     {

@@ -12,11 +12,16 @@ TEST(IsDigitChar, OnlyTheTenDigits)
 
 TEST(IsValidCoordinate, ExamplesOfTheEntryRule)
 {
-    const struct { const char* text; bool valid; } rows[] = {
-        {"0", true}, {"5", true}, {"007", true}, {"-5", true}, {"-50", true}, {"-0", true},
-        {"-00", false}, {"-05", false}, {"-", false}, {"--5", false}, {"+5", false}, {" 5", false},
-        {"5 ", false}, {"5-", false}, {"1.5", false}, {"1,5", false}, {"abc", false},
-        {"99999999999", true}, {"-2147483648", true}, {"12345678901234567890", true}, {"\xc3\xa9", false},
+    const struct {
+        const char* text;
+        bool valid;
+    } rows[] = {
+        {"0", true},         {"5", true},           {"007", true},         {"-5", true},
+        {"-50", true},       {"-0", true},          {"-00", false},        {"-05", false},
+        {"-", false},        {"--5", false},        {"+5", false},         {" 5", false},
+        {"5 ", false},       {"5-", false},         {"1.5", false},        {"1,5", false},
+        {"abc", false},      {"99999999999", true}, {"-2147483648", true}, {"12345678901234567890", true},
+        {"\xc3\xa9", false},
     };
     for (const auto& row : rows)
         EXPECT_EQ(IsValidCoordinate(row.text), row.valid) << '"' << row.text << '"';

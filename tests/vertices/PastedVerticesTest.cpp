@@ -8,7 +8,11 @@ using Lines = std::vector<std::string>;
 
 TEST(ReadPastedVertices, EachFormGivesTheVertexLineAsWritten)
 {
-    const struct { const char* name; const char* text; Lines lines; } rows[] = {
+    const struct {
+        const char* name;
+        const char* text;
+        Lines lines;
+    } rows[] = {
         {"file form", "[12;-5]", {"[12;-5]"}},
         {"file form kept as written", "[007;-0]", {"[007;-0]"}},
         {"tab", "007\t-0", {"[007;-0]"}},
@@ -35,7 +39,11 @@ TEST(ReadPastedVertices, EachFormGivesTheVertexLineAsWritten)
 
 TEST(ReadPastedVertices, TheFirstLineThatIsNoVertexIsNamedAndNothingIsTaken)
 {
-    const struct { const char* name; const char* text; int faultyLine; } rows[] = {
+    const struct {
+        const char* name;
+        const char* text;
+        int faultyLine;
+    } rows[] = {
         // What the entries refuse.
         {"plus sign", "+1\t2", 1},
         {"minus zero and digits", "-05\t1", 1},

@@ -3,10 +3,10 @@
 // rule lists and reads its diagonals: the reference's own readers. A reader that steps past the end
 // of a line because the delimiter it looks for is missing throws "Range check error"; no reader looks
 // at the characters it steps over.
-#include "support/StrToInt.h"
 #include "platform/Conversions.h"
-#include "support/TextList.h"
 #include "platform/PlocharError.h"
+#include "support/StrToInt.h"
+#include "support/TextList.h"
 #include "vertices/VertexLineForm.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "support/StrToInt.h"
 #include "vertices/VertexLineForm.h"
+#include "support/StrToInt.h"
 
 #include "geometry/RandomVertexText.h"
 #include "platform/Conversions.h"
@@ -22,8 +22,7 @@ std::string VertexXOf(const std::string& line) { return VertexX(LineList({line})
 std::string VertexYOf(const std::string& line) { return VertexY(LineList({line}), 0); }
 
 // What a throwing reader of VertexText.h gives: the text, or kPast where it steps past the end.
-template <typename Reader>
-std::string ByReader(Reader reader, const std::string& line)
+template <typename Reader> std::string ByReader(Reader reader, const std::string& line)
 {
     try {
         return reader(line);
@@ -40,20 +39,10 @@ TEST(VertexLineForm, TheTextsRunUpToTheirDelimiters)
         const char* x;
         const char* y;
     } rows[] = {
-        {"[12;-5]", "12", "-5"},
-        {"[007;-0]", "007", "-0"},
-        {"[;4]", "", "4"},
-        {"[3;4]x", "3", "4"},
-        {"[3;4;5]", "3", "4;5"},
-        {"[3;4", "3", kPast},
-        {"[34]", kPast, kPast},
-        {"(5;6]", "5", "6"},
-        {";5;6]", "5", "5;6"},
-        {"[5;]]", "5", ""},
-        {"", kPast, kPast},
-        {"[", kPast, kPast},
-        {";", kPast, kPast},
-        {"[;", "", kPast},
+        {"[12;-5]", "12", "-5"}, {"[007;-0]", "007", "-0"}, {"[;4]", "", "4"},      {"[3;4]x", "3", "4"},
+        {"[3;4;5]", "3", "4;5"}, {"[3;4", "3", kPast},      {"[34]", kPast, kPast}, {"(5;6]", "5", "6"},
+        {";5;6]", "5", "5;6"},   {"[5;]]", "5", ""},        {"", kPast, kPast},     {"[", kPast, kPast},
+        {";", kPast, kPast},     {"[;", "", kPast},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(Text(VertexXText(row.line)), row.x) << row.line;
@@ -69,10 +58,24 @@ TEST(VertexLineForm, ThePlainFormIsWhatTheProgramWrites)
         const char* line;
         bool plain;
     } rows[] = {
-        {"[12;-5]", true},  {"[-0;007]", true}, {"[;]", true},       {"[-;-]", true},    {"[00000000000000000000001;2]", true},
-        {"[1;2]x", false},  {"(1;2]", false},   {"[1;2;3]", false},  {"[--1;2]", false}, {"[+1;2]", false},
-        {"[1;2]]", false},  {"", false},        {"[", false},        {"[1;2", false},    {" [1;2]", false},
-        {"[1;2]\r", false}, {"[1 ;2]", false},  {"[1;-2-]", false},
+        {"[12;-5]", true},
+        {"[-0;007]", true},
+        {"[;]", true},
+        {"[-;-]", true},
+        {"[00000000000000000000001;2]", true},
+        {"[1;2]x", false},
+        {"(1;2]", false},
+        {"[1;2;3]", false},
+        {"[--1;2]", false},
+        {"[+1;2]", false},
+        {"[1;2]]", false},
+        {"", false},
+        {"[", false},
+        {"[1;2", false},
+        {" [1;2]", false},
+        {"[1;2]\r", false},
+        {"[1 ;2]", false},
+        {"[1;-2-]", false},
     };
     for (const auto& row : rows)
         EXPECT_EQ(WalkVertexLine(row.line).plain(), row.plain) << row.line;

@@ -1,6 +1,6 @@
-#include "vertices/SegmentText.h"
 #include "vertices/VertexText.h"
 #include "support/TextList.h"
+#include "vertices/SegmentText.h"
 
 #include "support/ErrorOf.h"
 
@@ -28,18 +28,13 @@ std::string readY(const std::string& line)
 
 TEST(VertexReaders, ExamplesOfTheLineForm)
 {
-    const struct { const char* line; std::string x, y; } rows[] = {
-        {"[12;-5]", "12", "-5"},
-        {"[007;-0]", "007", "-0"},
-        {"[;4]", "", "4"},
-        {"[3;4]x", "3", "4"},
-        {"[3;4;5]", "3", "4;5"},
-        {"[3;4", "3", kRange},
-        {"[34]", kRange, kRange},
-        {"BUFFER", kRange, kRange},
-        {"(5;6]", "5", "6"},
-        {"", kRange, kRange},
-        {"[", kRange, kRange},
+    const struct {
+        const char* line;
+        std::string x, y;
+    } rows[] = {
+        {"[12;-5]", "12", "-5"}, {"[007;-0]", "007", "-0"}, {"[;4]", "", "4"},        {"[3;4]x", "3", "4"},
+        {"[3;4;5]", "3", "4;5"}, {"[3;4", "3", kRange},     {"[34]", kRange, kRange}, {"BUFFER", kRange, kRange},
+        {"(5;6]", "5", "6"},     {"", kRange, kRange},      {"[", kRange, kRange},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(readX(row.line), row.x) << row.line;
@@ -58,7 +53,7 @@ TEST(VertexReaders, OutsideTheListEachKindFailsItsOwnWay)
 TEST(SegmentReaders, ReadBothEndpointsAndConvert)
 {
     const TextList list(TextList::Kind::HiddenText, {"[3;0],[10;8]", "[3;0]", "[-0;007],[2147483647;-2147483648]",
-                                                      "[;5],[1;2]", "[99999999999;1],[1;2]", "[3;4;5],[1;2]"});
+                                                     "[;5],[1;2]", "[99999999999;1],[1;2]", "[3;4;5],[1;2]"});
     EXPECT_EQ(SegmentX(list, 0, 0), 3);
     EXPECT_EQ(SegmentY(list, 0, 0), 0);
     EXPECT_EQ(SegmentX(list, 0, 1), 10);

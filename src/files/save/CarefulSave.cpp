@@ -55,7 +55,8 @@ bool LockTarget(const SaveTarget& target, const SaveSteps& steps, Descriptor& fi
             return false;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (!LockWithin(file.get(), std::max(left, std::chrono::milliseconds(0)), [&] { steps.reach(SaveStep::LockBusy); }))
+        if (!LockWithin(file.get(), std::max(left, std::chrono::milliseconds(0)),
+                        [&] { steps.reach(SaveStep::LockBusy); }))
             return false;
         struct stat now {};
         if (::fstat(file.get(), &existing) != 0)
@@ -106,7 +107,7 @@ Replacement ReplaceThroughUnnamedFile(const SaveTarget& target, const struct sta
     Descriptor file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (!file.valid())
         return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? Replacement::Unsupported
-                                                                          : Replacement::Failed;
+                                                                         : Replacement::Failed;
     if (!FillNewFile(file, existing, oldFile, bytes, steps, held))
         return Replacement::Failed;
     // The name is given through /proc: linking the descriptor itself needs a privilege.
@@ -129,16 +130,16 @@ Replacement ReplaceThroughUnnamedFile(const SaveTarget& target, const struct sta
 }
 
 // Where no unnamed file can be made: a hidden file beside the target, removed again on failure.
-bool ReplaceThroughNamedFile(const SaveTarget& target, const struct stat* existing, int oldFile,
-                             std::string_view bytes, const SaveSteps& steps, Descriptor& held)
+bool ReplaceThroughNamedFile(const SaveTarget& target, const struct stat* existing, int oldFile, std::string_view bytes,
+                             const SaveSteps& steps, Descriptor& held)
 {
     const int folder = target.folder.get();
     std::string temporary;
     Descriptor file;
     for (int attempt = 0; attempt < 100 && !file.valid(); ++attempt) {
         temporary = TemporaryNameFor(target.name);
-        file = Descriptor(
-            ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        file =
+            Descriptor(::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
         if (!file.valid() && errno != EEXIST)
             return false;
     }
@@ -160,7 +161,7 @@ bool Replace(const SaveTarget& target, const struct stat* existing, int oldFile,
     Replacement result = ReplaceThroughUnnamedFile(target, existing, oldFile, bytes, steps, held);
     if (result == Replacement::Unsupported)
         result = ReplaceThroughNamedFile(target, existing, oldFile, bytes, steps, held) ? Replacement::Done
-                                                                                         : Replacement::Failed;
+                                                                                        : Replacement::Failed;
     if (result != Replacement::Done)
         return false;
     SyncFolder(target.folder.get());

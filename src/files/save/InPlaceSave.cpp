@@ -70,8 +70,8 @@ std::optional<KeptCopy> CopyInto(int folder, const std::function<std::string()>&
     // A name another save took meanwhile (or left) is no reason to give up.
     for (int attempt = 0; attempt < 100 && !copy.file.valid(); ++attempt) {
         copy.name = temporaryName();
-        copy.file = Descriptor(
-            ::openat(folder, copy.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        copy.file =
+            Descriptor(::openat(folder, copy.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!copy.file.valid() && errno != EEXIST)
             return std::nullopt;
     }
@@ -110,16 +110,18 @@ std::optional<KeptCopy> KeepCopy(const SaveTarget& target, int file, const struc
     if (steps.noRoomForCopy)
         return std::nullopt;
     if (NameFitsWhole(target.name))
-        if (auto copy = CopyInto(target.folder.get(), [&] { return TemporaryNameFor(target.name); },
-                                 named ? std::function<std::string()>([&] { return BesideCopyNameFor(target.name); }) : nullptr,
-                                 file, old.st_size, steps))
+        if (auto copy = CopyInto(
+                target.folder.get(), [&] { return TemporaryNameFor(target.name); },
+                named ? std::function<std::string()>([&] { return BesideCopyNameFor(target.name); }) : nullptr, file,
+                old.st_size, steps))
             return copy;
     state = OpenStateFolder(true);
     if (!state)
         return std::nullopt;
-    return CopyInto(state->folder.get(), [&] { return StateTemporaryNameFor(target.name, old); },
-                    named ? std::function<std::string()>([&] { return StateCopyNameFor(target.name, old); }) : nullptr,
-                    file, old.st_size, steps);
+    return CopyInto(
+        state->folder.get(), [&] { return StateTemporaryNameFor(target.name, old); },
+        named ? std::function<std::string()>([&] { return StateCopyNameFor(target.name, old); }) : nullptr, file,
+        old.st_size, steps);
 }
 
 // Makes sure the disk holds the new size before any old byte changes. Where the file system

@@ -17,4 +17,4 @@
 // kept, it writes nothing and answers NoCopy unless `withoutCopy` allows it.
 enum class InPlaceResult { Saved, Failed, NoCopy };
 InPlaceResult OverwriteInPlace(const SaveTarget& target, int file, const struct stat& old, std::string_view bytes,
-                      const SaveSteps& steps, bool originalKept, WithoutCopy withoutCopy);
+                               const SaveSteps& steps, bool originalKept, WithoutCopy withoutCopy);

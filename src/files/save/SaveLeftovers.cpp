@@ -84,12 +84,14 @@ std::optional<std::string> FindLeftoverCopy(const SaveTarget& target, const stru
 {
     const std::string& name = target.name;
     std::optional<FoundCopy> oldest;
-    KeepOldestAbandoned(target.folder.get(), target.folderPath,
-                        [&](const std::string& entry) { return IsBesideCopyNameOf(entry, name); }, oldest);
+    KeepOldestAbandoned(
+        target.folder.get(), target.folderPath,
+        [&](const std::string& entry) { return IsBesideCopyNameOf(entry, name); }, oldest);
     if (file)
         if (const std::optional<StateFolder> state = OpenStateFolder(false))
-            KeepOldestAbandoned(state->folder.get(), state->path,
-                                [&](const std::string& entry) { return IsStateCopyNameOf(entry, *file); }, oldest);
+            KeepOldestAbandoned(
+                state->folder.get(), state->path,
+                [&](const std::string& entry) { return IsStateCopyNameOf(entry, *file); }, oldest);
     if (!oldest)
         return std::nullopt;
     return oldest->path;
@@ -107,7 +109,8 @@ void RemoveLeftoverTemporaries(const SaveTarget& target, const struct stat* file
     removeFrom(target.folder.get(), [&](const std::string& entry) { return IsTemporaryNameOf(entry, target.name); });
     if (file)
         if (const std::optional<StateFolder> state = OpenStateFolder(false))
-            removeFrom(state->folder.get(), [&](const std::string& entry) { return IsStateTemporaryNameOf(entry, *file); });
+            removeFrom(state->folder.get(),
+                       [&](const std::string& entry) { return IsStateTemporaryNameOf(entry, *file); });
 }
 
 std::optional<std::string> LeftoverSaveCopy(const std::string& path)

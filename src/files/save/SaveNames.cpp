@@ -66,7 +66,8 @@ std::optional<std::string> StateHome()
 
 bool IsUsersOwn(const std::string& home)
 {
-    struct stat named {}, reached {};
+    struct stat named {
+    }, reached{};
     if (::lstat(home.c_str(), &named) != 0 || named.st_uid != ::geteuid())
         return false;
     return ::stat(home.c_str(), &reached) == 0 && S_ISDIR(reached.st_mode) && reached.st_uid == ::geteuid();

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 
 struct SaveTarget {
-    Descriptor folder;   // opened with O_PATH
+    Descriptor folder;       // opened with O_PATH
     std::string folderPath;  // as the links led there, ending with "/" (empty for the working folder)
     std::string name;        // not ".", "..", empty, nor a symbolic link when it was resolved
 };

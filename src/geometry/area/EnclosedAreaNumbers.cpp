@@ -66,10 +66,7 @@ constexpr long double kUnit = 0x1p-64L;  // unit roundoff of the x87 extended fo
 
 }  // namespace
 
-SweepPoint WholePoint(int64_t x, int64_t y)
-{
-    return {{x, y, 1}, static_cast<double>(x), static_cast<double>(y)};
-}
+SweepPoint WholePoint(int64_t x, int64_t y) { return {{x, y, 1}, static_cast<double>(x), static_cast<double>(y)}; }
 
 SweepPoint CrossingPoint(Int128 x, Int128 y, Int128 d)
 {
@@ -139,7 +136,8 @@ namespace {
 
 // net * (to.x * from.d - from.x * to.d) * (from.y * to.d + to.y * from.d) over (from.d * to.d)^2:
 // twice the signed area under the piece.
-void PieceTerm(mpz_class& numerator, mpz_class& denominator, int64_t net, const RationalPoint& from, const RationalPoint& to)
+void PieceTerm(mpz_class& numerator, mpz_class& denominator, int64_t net, const RationalPoint& from,
+               const RationalPoint& to)
 {
     const mpz_class fromD = Big(from.d), toD = Big(to.d);
     numerator = (Big(to.x) * fromD - Big(from.x) * toD) * (Big(from.y) * toD + Big(to.y) * fromD);
@@ -226,7 +224,8 @@ float RoundToSingle(const mpq_class& value)
             n <<= static_cast<mp_bitcnt_t>(-exponent);
     };
     // 2^e <= value < 2^(e + 1)
-    long e = static_cast<long>(mpz_sizeinbase(numerator.get_mpz_t(), 2)) - static_cast<long>(mpz_sizeinbase(denominator.get_mpz_t(), 2));
+    long e = static_cast<long>(mpz_sizeinbase(numerator.get_mpz_t(), 2)) -
+             static_cast<long>(mpz_sizeinbase(denominator.get_mpz_t(), 2));
     scale(e);
     if (n < d)
         --e;

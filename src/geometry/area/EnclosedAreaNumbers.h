@@ -63,7 +63,10 @@ inline int ComparePoints(double ax, double ay, const RationalPoint& a, double bx
     return CompareFractions(a.y, a.d, b.y, b.d);
 }
 
-inline int ComparePoints(const SweepPoint& a, const SweepPoint& b) { return ComparePoints(a.x, a.y, a.exact, b.x, b.y, b.exact); }
+inline int ComparePoints(const SweepPoint& a, const SweepPoint& b)
+{
+    return ComparePoints(a.x, a.y, a.exact, b.x, b.y, b.exact);
+}
 
 // Twice the area, summed piece by piece. A piece is part of an edge between two consecutive
 // points where the sweep meets it, from `from` to `to` (to the right of `from`), counted `net`

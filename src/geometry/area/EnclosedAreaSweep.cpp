@@ -162,8 +162,7 @@ class OutlineSweep::State {
 public:
     State(const PolygonVertices& outline, const Extents& extents);
 
-    template <typename Sum>
-    SweepOutcome run(Sum& sum, WorkProgress& progress, int64_t offset);
+    template <typename Sum> SweepOutcome run(Sum& sum, WorkProgress& progress, int64_t offset);
 
     bool simple = true;
 
@@ -198,19 +197,16 @@ private:
     void meetVertices(const std::vector<uint32_t>& byPoint, size_t& next, uint32_t& anchor);
 
     // The phases of sweeping one point, in order.
-    template <typename Sum>
-    void sweepPoint(Sum& sum, uint32_t anchor);
+    template <typename Sum> void sweepPoint(Sum& sum, uint32_t anchor);
     void leaveUprightSpan();
     Run runThrough(uint32_t anchor);
-    template <typename Sum>
-    void endPieces(Sum& sum);
+    template <typename Sum> void endPieces(Sum& sum);
     void leaveBundles();
     void orderAfter(Node under);
     void addStarting();
     void rewrite(const Run& run);
     void scheduleAround(const Run& run);
-    template <typename Sum>
-    void crossUprights(Sum& sum, Node above);
+    template <typename Sum> void crossUprights(Sum& sum, Node above);
 
     // The crossing of a (below) and b (above) right of the current point becomes a's pending
     // crossing, or a has none.
@@ -326,7 +322,8 @@ void OutlineSweep::State::schedule(const Entry& a, const Entry& b)
         // Only a meeting inside both: a right end is a vertex, swept anyway, and every bundle
         // through it is found there next to the one that ends.
         if (tn > 0 && tn < denominator && un > 0 && un < denominator) {
-            const SweepPoint p = CrossingPoint(Int128{s.x0} * denominator + tn * s.dx(), Int128{s.y0} * denominator + tn * s.dy(), denominator);
+            const SweepPoint p = CrossingPoint(Int128{s.x0} * denominator + tn * s.dx(),
+                                               Int128{s.y0} * denominator + tn * s.dy(), denominator);
             if (ComparePoints(p, current_) > 0) {
                 queue_.set(a.id, p);
                 return;
@@ -336,8 +333,7 @@ void OutlineSweep::State::schedule(const Entry& a, const Entry& b)
     queue_.clear(a.id);
 }
 
-template <typename Sum>
-SweepOutcome OutlineSweep::State::run(Sum& sum, WorkProgress& progress, int64_t offset)
+template <typename Sum> SweepOutcome OutlineSweep::State::run(Sum& sum, WorkProgress& progress, int64_t offset)
 {
     // The vertices by (x, y): x in the high half of a key, y in the low one, both below 2^32.
     std::vector<uint32_t> byPoint(n_);
@@ -414,8 +410,7 @@ void OutlineSweep::State::meetVertices(const std::vector<uint32_t>& byPoint, siz
         anchor = bundle_[endingEdges_.front()];
 }
 
-template <typename Sum>
-void OutlineSweep::State::sweepPoint(Sum& sum, uint32_t anchor)
+template <typename Sum> void OutlineSweep::State::sweepPoint(Sum& sum, uint32_t anchor)
 {
     leaveUprightSpan();
     const Run run = runThrough(anchor);
@@ -456,7 +451,8 @@ OutlineSweep::State::Run OutlineSweep::State::runThrough(uint32_t anchor)
             run.under = end;
         }
     } else {
-        run.first = run.last = status_.lower_bound(WholeKey{static_cast<int64_t>(p.exact.x), static_cast<int64_t>(p.exact.y)});
+        run.first = run.last =
+            status_.lower_bound(WholeKey{static_cast<int64_t>(p.exact.x), static_cast<int64_t>(p.exact.y)});
         if (run.first != status_.begin())
             run.under = std::prev(run.first);
     }
@@ -468,8 +464,7 @@ OutlineSweep::State::Run OutlineSweep::State::runThrough(uint32_t anchor)
     return run;
 }
 
-template <typename Sum>
-void OutlineSweep::State::endPieces(Sum& sum)
+template <typename Sum> void OutlineSweep::State::endPieces(Sum& sum)
 {
     // The pieces that end here.
     for (const Node& it : before_)
@@ -586,8 +581,7 @@ void OutlineSweep::State::scheduleAround(const Run& run)
     }
 }
 
-template <typename Sum>
-void OutlineSweep::State::crossUprights(Sum& sum, Node above)
+template <typename Sum> void OutlineSweep::State::crossUprights(Sum& sum, Node above)
 {
     // Upright edges starting here. The bundles crossing one strictly inside its span change their
     // windings there: their pieces end on it and new ones start, all at once, before the sweep
@@ -598,7 +592,8 @@ void OutlineSweep::State::crossUprights(Sum& sum, Node above)
         for (Node it = above; it != status_.end() && Side(it->segment, x, upright.top) > 0; ++it) {
             simple = false;
             const SweepEdge& s = it->segment;
-            const RationalPoint there = CrossingPoint(Int128{x} * s.dx(), Int128{s.y0} * s.dx() + Int128{x - s.x0} * s.dy(), s.dx()).exact;
+            const RationalPoint there =
+                CrossingPoint(Int128{x} * s.dx(), Int128{s.y0} * s.dx() + Int128{x - s.x0} * s.dy(), s.dx()).exact;
             if (const int64_t net = boundaryCount(*it))
                 sum.piece(net, it->lastMet, there);
             it->windingBelow += upright.windingChange;
@@ -616,13 +611,11 @@ void OutlineSweep::State::crossUprights(Sum& sum, Node above)
 
 OutlineSweep::OutlineSweep(const PolygonVertices& outline, const Extents& extents)
     : state_(std::make_unique<State>(outline, extents))
-{
-}
+{}
 
 OutlineSweep::~OutlineSweep() = default;
 
-template <typename Sum>
-SweepOutcome OutlineSweep::run(Sum& sum, WorkProgress& progress, int64_t offset)
+template <typename Sum> SweepOutcome OutlineSweep::run(Sum& sum, WorkProgress& progress, int64_t offset)
 {
     return state_->run(sum, progress, offset);
 }

@@ -13,9 +13,9 @@
 // cancel exactly, and a run of overlapping edges costs a step where it changes, not one for each
 // edge through every point of it. So the sweep takes O((n + k) log n) for n vertices and k points
 // where edges of different lines cross or touch, and O(n) memory.
+#include "geometry/WorkProgress.h"
 #include "geometry/area/EnclosedArea.h"
 #include "geometry/area/EnclosedAreaNumbers.h"
-#include "geometry/WorkProgress.h"
 #include "geometry/polygon/Extents.h"
 #include "geometry/polygon/PolygonVertices.h"
 
@@ -35,8 +35,7 @@ public:
     OutlineSweep& operator=(const OutlineSweep&) = delete;
 
     // Sweeps the whole outline, counting on `progress` the vertices behind, from `offset` on. Call once.
-    template <typename Sum>
-    SweepOutcome run(Sum& sum, WorkProgress& progress, int64_t offset);
+    template <typename Sum> SweepOutcome run(Sum& sum, WorkProgress& progress, int64_t offset);
 
     // No two edges met except neighbours at their shared vertex: a repeated vertex, an edge folding
     // back onto its neighbour or an outline that only touches itself is not simple.

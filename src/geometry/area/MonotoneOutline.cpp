@@ -65,7 +65,8 @@ int Apart(const Chain& a, const Crossing& at, const Chain& b, const Crossing& bt
 bool RunsAreSteady(const Chain& c)
 {
     for (size_t k = 0; k + 2 < c.at.size(); ++k)
-        if (c.x(k) == c.x(k + 1) && c.x(k + 1) == c.x(k + 2) && (c.y(k + 1) - c.y(k) > 0) != (c.y(k + 2) - c.y(k + 1) > 0))
+        if (c.x(k) == c.x(k + 1) && c.x(k + 1) == c.x(k + 2) &&
+            (c.y(k + 1) - c.y(k) > 0) != (c.y(k + 2) - c.y(k + 1) > 0))
             return false;
     for (size_t k = 0; k + 1 < c.at.size(); ++k)
         if (c.x(k) == c.x(k + 1) && c.y(k) == c.y(k + 1))

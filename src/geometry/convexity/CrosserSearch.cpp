@@ -44,7 +44,8 @@ int64_t SlackOf(int32_t lo, int32_t hi)
 // later near one and with every vertex off it, then each vertex of the side with fewer with each of
 // the other side. Pairs within one side never cross it.
 template <typename Try>
-bool AnyPairAcross(const std::vector<int>& near, const std::vector<int>& left, const std::vector<int>& right, const Try& tryPair)
+bool AnyPairAcross(const std::vector<int>& near, const std::vector<int>& left, const std::vector<int>& right,
+                   const Try& tryPair)
 {
     for (size_t i = 0; i < near.size(); ++i) {
         for (size_t j = i + 1; j < near.size(); ++j)
@@ -67,10 +68,13 @@ bool AnyPairAcross(const std::vector<int>& near, const std::vector<int>& left, c
 
 CrosserSearch::CrosserSearch(const PolygonVertices& vertices, const DiagonalListing& listing, bool exact,
                              const Extents& extents, WorkProgress& progress)
-    : vertices_(vertices), listing_(listing), exact_(exact), progress_(progress), slackX_(SlackOf(extents.minX, extents.maxX)),
+    : vertices_(vertices),
+      listing_(listing),
+      exact_(exact),
+      progress_(progress),
+      slackX_(SlackOf(extents.minX, extents.maxX)),
       slackY_(SlackOf(extents.minY, extents.maxY))
-{
-}
+{}
 
 bool CrosserSearch::crosses(const Diagonal& p, const Diagonal& q)
 {
@@ -82,10 +86,7 @@ bool CrosserSearch::crosses(const Diagonal& p, const Diagonal& q)
     return Cross(CrossingParameters(TermsOf(segment(p)), TermsOf(segment(q))));
 }
 
-bool CrosserSearch::crossesAnother(const Diagonal& p)
-{
-    return exact_ ? searchExact(p) : searchRounded(p);
-}
+bool CrosserSearch::crossesAnother(const Diagonal& p) { return exact_ ? searchExact(p) : searchRounded(p); }
 
 // The listed diagonal between the places of c and d, if it is not p, against p.
 bool CrosserSearch::tryPair(const Diagonal& p, int c, int d)
@@ -116,14 +117,15 @@ bool CrosserSearch::searchRounded(const Diagonal& p)
 {
     const auto rounded = [&](const Diagonal& d) {
         const Segment s = segment(d);
-        return std::pair(Rounded(s.x0, s.y0), RoundedPoint{static_cast<int64_t>(static_cast<float>(int64_t{s.x1} - s.x0)),
-                                                           static_cast<int64_t>(static_cast<float>(int64_t{s.y1} - s.y0))});
+        return std::pair(Rounded(s.x0, s.y0),
+                         RoundedPoint{static_cast<int64_t>(static_cast<float>(int64_t{s.x1} - s.x0)),
+                                      static_cast<int64_t>(static_cast<float>(int64_t{s.y1} - s.y0))});
     };
     const auto roundedP = rounded(p);
     const RoundedPoint start = roundedP.first, direction = roundedP.second;
     const RoundedPoint end = {start.x + direction.x, start.y + direction.y};
-    const __int128 margin = static_cast<__int128>(direction.x < 0 ? -direction.x : direction.x) * slackY_
-                            + static_cast<__int128>(direction.y < 0 ? -direction.y : direction.y) * slackX_;
+    const __int128 margin = static_cast<__int128>(direction.x < 0 ? -direction.x : direction.x) * slackY_ +
+                            static_cast<__int128>(direction.y < 0 ? -direction.y : direction.y) * slackX_;
     const auto sideOf = [&](int v) {
         const auto V = static_cast<size_t>(v);
         return Side(start, direction, Rounded(vertices_.x[V], vertices_.y[V]));

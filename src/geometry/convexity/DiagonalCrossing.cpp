@@ -8,10 +8,7 @@ namespace {
 // already whole, so the truncation changes nothing. But such a difference can round up to 2^31
 // (2147483647 does), and a span across zero reaches 2^32: a 32-bit integer would wrap there, so the
 // truncation goes through 64 bits and the magnitude keeps its size. It is a whole single, exactly.
-float Magnitude(float direction)
-{
-    return static_cast<float>(std::llabs(static_cast<long long>(direction)));
-}
+float Magnitude(float direction) { return static_cast<float>(std::llabs(static_cast<long long>(direction))); }
 
 // The position of the meeting point along P, written with Q's direction for its sign pattern:
 //   same sign:  (AYQ*(XP - XQ) + AXQ*(YQ - YP)) / (AXQ*DYP - AYQ*DXP)
@@ -41,7 +38,6 @@ float PositionAlong(const DiagonalTerms& P, const DiagonalTerms& Q)
     return static_cast<float>((left + right) / divisor);
 }
 
-
 }  // namespace
 
 bool SameSign(float a, float b) { return (a > 0 && b > 0) || (a < 0 && b < 0); }
@@ -68,5 +64,3 @@ bool Cross(const CrossingPosition& position)
 {
     return position.t > 0 && position.t < 1 && position.u > 0 && position.u < 1;
 }
-
-

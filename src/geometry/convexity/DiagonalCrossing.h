@@ -30,4 +30,3 @@ struct CrossingPosition {
 
 CrossingPosition CrossingParameters(const DiagonalTerms& P, const DiagonalTerms& Q);
 bool Cross(const CrossingPosition& position);
-

@@ -11,7 +11,8 @@ uint64_t PlaceKey(const PolygonVertices& vertices, int i)
 {
     const auto at = static_cast<size_t>(i);
     // Ordered by x, then y, as signed numbers.
-    return (uint64_t{static_cast<uint32_t>(vertices.x[at]) ^ 0x80000000u} << 32) | (static_cast<uint32_t>(vertices.y[at]) ^ 0x80000000u);
+    return (uint64_t{static_cast<uint32_t>(vertices.x[at]) ^ 0x80000000u} << 32) |
+           (static_cast<uint32_t>(vertices.y[at]) ^ 0x80000000u);
 }
 
 bool AreNeighbours(int a, int b, int n)

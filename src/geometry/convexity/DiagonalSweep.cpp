@@ -49,8 +49,12 @@ public:
     // last; `share` (0 or 1) names its count of decided diagonals.
     LengthWorker(const PolygonVertices& ordered, const DiagonalListing& listing, const SweepChecks& checks,
                  const QuickCoordinates& quick, SweepState& state, WorkProgress& progress, int share)
-        : n_(ordered.count()), listing_(listing), quick_(quick), state_(state),
-          decided_(state.decided[share].value), progress_(progress),
+        : n_(ordered.count()),
+          listing_(listing),
+          quick_(quick),
+          state_(state),
+          decided_(state.decided[share].value),
+          progress_(progress),
           search_(ordered, listing, checks.exact, checks.extents, progress_)
     {
         if (!quick_.x.empty())
@@ -93,7 +97,10 @@ private:
     // check, which keeps the asks frequent on short runs.
     static constexpr int64_t kQuickPair = CrosserSearch::kSideCheck;
 
-    void decide(int64_t pairs) { decided_.store(decided_.load(std::memory_order_relaxed) + pairs, std::memory_order_relaxed); }
+    void decide(int64_t pairs)
+    {
+        decided_.store(decided_.load(std::memory_order_relaxed) + pairs, std::memory_order_relaxed);
+    }
     static constexpr int kBlockPairs = 1024;
 
     // Pair i of length d is (i, i+d), or (i+d-n, i) from i = n-d on, where it wraps round. Every
@@ -172,8 +179,8 @@ private:
             return true;
         const Diagonal p = *listing_.between(i, j);
         const int before = i == 0 ? n_ - 1 : i - 1, after = i + 1 == n_ ? 0 : i + 1;
-        return crossedByANeighbour(p, after, j + 1 == n_ ? 0 : j + 1) || crossedByANeighbour(p, before, j == 0 ? n_ - 1 : j - 1)
-               || search_.crossesAnother(p);
+        return crossedByANeighbour(p, after, j + 1 == n_ ? 0 : j + 1) ||
+               crossedByANeighbour(p, before, j == 0 ? n_ - 1 : j - 1) || search_.crossesAnother(p);
     }
 
     bool crossedByANeighbour(const Diagonal& p, int a, int b)
@@ -235,8 +242,8 @@ void RunShares(bool twoThreads, const std::function<std::exception_ptr()>& helpe
 
 }  // namespace
 
-std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing, SweepChecks checks,
-                                         WorkProgress& progress)
+std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing,
+                                         SweepChecks checks, WorkProgress& progress)
 {
     SweepState state;
     QuickCoordinates quick;
@@ -254,8 +261,9 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
             state.stop = true;
         return !state.stop;
     };
-    WorkProgress callerShare(progress.hasCallback() ? WorkProgress::Callback([&](int64_t, int64_t) { return askCaller(); })
-                                                    : WorkProgress::Callback(),
+    WorkProgress callerShare(progress.hasCallback()
+                                 ? WorkProgress::Callback([&](int64_t, int64_t) { return askCaller(); })
+                                 : WorkProgress::Callback(),
                              progress.askEvery());
     WorkProgress helperShare([&](int64_t, int64_t) { return !state.stop; }, WorkProgress::Clock::duration::zero());
     // Runs one thread's share; a failure stops the other thread and is handed back for this one.
@@ -271,8 +279,9 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
         return std::exception_ptr();
     };
     // Waiting for the other thread's last length, this one still asks the meter now and then.
-    RunShares(checks.twoThreads, [&] { return runShare(helperShare, 1); }, [&] { return runShare(callerShare, 0); },
-              [&] { askCaller(); });
+    RunShares(
+        checks.twoThreads, [&] { return runShare(helperShare, 1); }, [&] { return runShare(callerShare, 0); },
+        [&] { askCaller(); });
     if (state.uncrossedFound)
         return false;
     if (progress.stopped())

@@ -16,16 +16,16 @@
 #include <optional>
 
 struct SweepChecks {
-    Extents extents;         // of the ordered vertices
-    bool exact;              // CrossingIsExact(extents): crossings decided in integers
+    Extents extents;  // of the ordered vertices
+    bool exact;       // CrossingIsExact(extents): crossings decided in integers
     // Neighbours checked many pairs at a time in doubles first (NeighbourCheck.h), with these lanes;
     // nothing for the general check of every pair.
     std::optional<NeighbourLanes> quickNeighbours;
-    bool twoThreads;         // a second thread shares the lengths, where one can be started
+    bool twoThreads;  // a second thread shares the lengths, where one can be started
 };
 
 // Which checks to use is the convexity test's choice (Convexity.cpp).
 // True when every listed diagonal crosses another, false at one that does not, nothing when
 // `progress` stopped it. Counts the diagonals decided on `progress`, whose total the caller set.
-std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing, SweepChecks checks,
-                                         WorkProgress& progress);
+std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const DiagonalListing& listing,
+                                         SweepChecks checks, WorkProgress& progress);

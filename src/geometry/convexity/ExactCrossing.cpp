@@ -6,7 +6,10 @@ namespace {
 
 constexpr int64_t kExactLimit = int64_t{1} << 24;
 
-bool AxisIsExact(int32_t lo, int32_t hi) { return lo > -kExactLimit && hi < kExactLimit && int64_t{hi} - lo < kExactLimit; }
+bool AxisIsExact(int32_t lo, int32_t hi)
+{
+    return lo > -kExactLimit && hi < kExactLimit && int64_t{hi} - lo < kExactLimit;
+}
 
 // Whether the position s0 / (s0 - s1) rounds into the open range (0, 1); sides below 2^49.
 bool PositionInside(int64_t s0, int64_t s1)
@@ -34,6 +37,8 @@ bool CrossingIsExact(const Extents& extents)
 
 bool CrossesExactly(const Segment& p, const Segment& q)
 {
-    return PositionInside(Orientation<int64_t>(q.x0, q.y0, q.x1, q.y1, p.x0, p.y0), Orientation<int64_t>(q.x0, q.y0, q.x1, q.y1, p.x1, p.y1))
-           && PositionInside(Orientation<int64_t>(p.x0, p.y0, p.x1, p.y1, q.x0, q.y0), Orientation<int64_t>(p.x0, p.y0, p.x1, p.y1, q.x1, q.y1));
+    return PositionInside(Orientation<int64_t>(q.x0, q.y0, q.x1, q.y1, p.x0, p.y0),
+                          Orientation<int64_t>(q.x0, q.y0, q.x1, q.y1, p.x1, p.y1)) &&
+           PositionInside(Orientation<int64_t>(p.x0, p.y0, p.x1, p.y1, q.x0, q.y0),
+                          Orientation<int64_t>(p.x0, p.y0, p.x1, p.y1, q.x1, q.y1));
 }

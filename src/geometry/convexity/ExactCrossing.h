@@ -34,8 +34,7 @@ bool CrossesExactly(const Segment& p, const Segment& q);
 // has the sign of s1: the bracket is exact, and the one rounding of the sum keeps its sign. No
 // branches: T is double, or a vector of doubles (GCC's vector extension) to check several pairs at
 // once, true lanes all ones. NeighbourCheck.cpp has the same test in AVX2.
-template <typename T>
-auto SurelyCross(T p0x, T p0y, T p1x, T p1y, T q0x, T q0y, T q1x, T q1y)
+template <typename T> auto SurelyCross(T p0x, T p0y, T p1x, T p1y, T q0x, T q0y, T q1x, T q1y)
 {
     const auto inside = [](T s0, T s1) { return (s0 * s1 < 0) & (((s0 - 2 * s1) + s1 * 0x1p25) * s1 > 0); };
     const T qx = q1x - q0x, qy = q1y - q0y, px = p1x - p0x, py = p1y - p0y;

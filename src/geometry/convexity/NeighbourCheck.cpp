@@ -37,8 +37,8 @@ void MarkTwo(const double* x, const double* y, const NeighbourRun& run, int firs
     uint64_t word = 0;
     for (; i + 2 <= run.to; i += 2) {
         const int p0 = i + run.a, p1 = i + run.b;
-        const auto lanes = SurelyCross(load(x + p0), load(y + p0), load(x + p1), load(y + p1), load(x + p0 + 1), load(y + p0 + 1),
-                                       load(x + p1 + 1), load(y + p1 + 1));
+        const auto lanes = SurelyCross(load(x + p0), load(y + p0), load(x + p1), load(y + p1), load(x + p0 + 1),
+                                       load(y + p0 + 1), load(x + p1 + 1), load(y + p1 + 1));
         const uint64_t mask = uint64_t{lanes[0] != 0} | uint64_t{lanes[1] != 0} << 1;
         const int k = i - firstBit;
         word |= mask << (k & 63);
@@ -91,7 +91,8 @@ PLOCHAR_AVX2 void MarkFourAvx2(const double* x, const double* y, const Neighbour
     uint64_t word = 0;  // as in MarkTwo
     for (; i + 4 <= run.to; i += 4) {
         const double *xv = x + i + run.a, *yv = y + i + run.a, *xw = x + i + run.b, *yw = y + i + run.b;
-        const __m256d vx = _mm256_loadu_pd(xv), vy = _mm256_loadu_pd(yv), wx = _mm256_loadu_pd(xw), wy = _mm256_loadu_pd(yw);
+        const __m256d vx = _mm256_loadu_pd(xv), vy = _mm256_loadu_pd(yv), wx = _mm256_loadu_pd(xw),
+                      wy = _mm256_loadu_pd(yw);
         const __m256d nextVx = _mm256_loadu_pd(xv + 1), nextVy = _mm256_loadu_pd(yv + 1);
         const __m256d nextWx = _mm256_loadu_pd(xw + 1), nextWy = _mm256_loadu_pd(yw + 1);
         const __m256d ex = _mm256_sub_pd(nextVx, vx), ey = _mm256_sub_pd(nextVy, vy);
@@ -131,8 +132,8 @@ NeighbourLanes WidestNeighbourLanes()
     return NeighbourLanes::Two;
 }
 
-void MarkSurelyCrossingNext(NeighbourLanes lanes, const double* x, const double* y, const NeighbourRun& run, int firstBit,
-                            uint64_t* bits)
+void MarkSurelyCrossingNext(NeighbourLanes lanes, const double* x, const double* y, const NeighbourRun& run,
+                            int firstBit, uint64_t* bits)
 {
 #ifdef PLOCHAR_HAS_AVX2_FORM
     if (lanes == NeighbourLanes::FourAvx2)

@@ -23,5 +23,5 @@ struct NeighbourRun {
 // Sets bit i - firstBit of `bits` (bit k is bit k % 64 of word k / 64) for every pair of the run
 // that surely crosses its next one, and leaves every other bit as it is. The coordinates are whole
 // numbers that CrossingIsExact admits; every point the run names lies in x and y.
-void MarkSurelyCrossingNext(NeighbourLanes lanes, const double* x, const double* y, const NeighbourRun& run, int firstBit,
-                            uint64_t* bits);
+void MarkSurelyCrossingNext(NeighbourLanes lanes, const double* x, const double* y, const NeighbourRun& run,
+                            int firstBit, uint64_t* bits);

@@ -49,9 +49,9 @@ public:
           loX_(directions.xAscending ? KeyOf(box.minX, true) : KeyOf(box.maxX, false)),
           loY_(directions.yAscending ? KeyOf(box.minY, true) : KeyOf(box.maxY, false)),
           yBits_(box.size ? std::bit_width(static_cast<uint32_t>(box.maxY) - static_cast<uint32_t>(box.minY)) : 0),
-          bits_(box.size ? std::bit_width(static_cast<uint32_t>(box.maxX) - static_cast<uint32_t>(box.minX)) + yBits_ : 0)
-    {
-    }
+          bits_(box.size ? std::bit_width(static_cast<uint32_t>(box.maxX) - static_cast<uint32_t>(box.minX)) + yBits_
+                         : 0)
+    {}
 
     int bits() const { return bits_; }
     uint64_t operator()(int32_t x, int32_t y) const
@@ -69,8 +69,7 @@ private:
 
 // Room of n items that is written before it is read: not cleared first, backed by huge pages where
 // offered.
-template <typename Item>
-std::unique_ptr<Item[]> Room(size_t n)
+template <typename Item> std::unique_ptr<Item[]> Room(size_t n)
 {
     auto room = std::make_unique_for_overwrite<Item[]>(n);
     PreferHugePages(room.get(), n * sizeof(Item));

@@ -25,4 +25,5 @@ CentreAxes AxesOf(const Extents& extents);
 bool Beyond(int32_t coordinate, float centre);
 
 // The line indices in the four-group order.
-std::vector<uint32_t> FourGroupOrder(const std::vector<int32_t>& x, const std::vector<int32_t>& y, const Centre& centre);
+std::vector<uint32_t> FourGroupOrder(const std::vector<int32_t>& x, const std::vector<int32_t>& y,
+                                     const Centre& centre);

@@ -8,10 +8,14 @@
 
 namespace {
 
-bool AxisShiftFits(int32_t lo, int32_t hi) { return lo >= 0 || int64_t{hi} - lo <= std::numeric_limits<int32_t>::max(); }
+bool AxisShiftFits(int32_t lo, int32_t hi)
+{
+    return lo >= 0 || int64_t{hi} - lo <= std::numeric_limits<int32_t>::max();
+}
 
 // The text as typed, or the shifted value written canonically into `digits`.
-std::string_view CoordinateText(std::optional<std::string_view> text, bool shifted, int64_t shiftedValue, char (&digits)[24])
+std::string_view CoordinateText(std::optional<std::string_view> text, bool shifted, int64_t shiftedValue,
+                                char (&digits)[24])
 {
     if (!shifted)
         return text.value_or("");
@@ -20,7 +24,10 @@ std::string_view CoordinateText(std::optional<std::string_view> text, bool shift
 
 }  // namespace
 
-bool TranslationFits(const Extents& list) { return AxisShiftFits(list.minX, list.maxX) && AxisShiftFits(list.minY, list.maxY); }
+bool TranslationFits(const Extents& list)
+{
+    return AxisShiftFits(list.minX, list.maxX) && AxisShiftFits(list.minY, list.maxY);
+}
 
 Extents Translated(const Extents& list, const Translation& translation)
 {

@@ -17,8 +17,7 @@ struct SweptEdge {
     int32_t lx, ly, rx, ry;
 };
 
-template <typename Product>
-int Side(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_t cy)
+template <typename Product> int Side(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_t cy)
 {
     const Product o = Orientation<Product>(ax, ay, bx, by, cx, cy);
     return o > 0 ? 1 : o < 0 ? -1 : 0;
@@ -28,8 +27,7 @@ int Side(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_t cy)
 // the two left ends lies: edges that do not meet keep one order wherever both cross the sweep line.
 // Left and right are taken left to right, then bottom to top, so an upright edge is swept as if
 // tilted a little, its lower end first. Product is the orientation's exact type for the span.
-template <typename Product>
-struct EdgeBelow {
+template <typename Product> struct EdgeBelow {
     const std::vector<SweptEdge>* edges;
 
     bool operator()(uint32_t ia, uint32_t ib) const
@@ -54,14 +52,14 @@ uint64_t PlaceKey(int32_t x, int32_t y)
     return (uint64_t{static_cast<uint32_t>(x) ^ 0x80000000u} << 32) | (static_cast<uint32_t>(y) ^ 0x80000000u);
 }
 
-template <typename Product>
-class Sweep {
+template <typename Product> class Sweep {
 public:
     explicit Sweep(const OutlineEdges& edges)
-        : edges_(edges), swept_(Swept(edges)), crossing_(EdgeBelow<Product>{&swept_}, &pool_),
+        : edges_(edges),
+          swept_(Swept(edges)),
+          crossing_(EdgeBelow<Product>{&swept_}, &pool_),
           at_(edges.n, crossing_.end())
-    {
-    }
+    {}
 
     // The edges at vertex v leave the order, then the edges starting there enter it; false as soon
     // as two edges side by side meet.
@@ -94,8 +92,8 @@ private:
     {
         const typename Order::iterator at = at_[edge];
         const typename Order::iterator above = std::next(at);
-        const bool meet = at != crossing_.begin() && above != crossing_.end() &&
-                          EdgesMeet(edges_, *std::prev(at), *above);
+        const bool meet =
+            at != crossing_.begin() && above != crossing_.end() && EdgesMeet(edges_, *std::prev(at), *above);
         crossing_.erase(at);
         at_[edge] = crossing_.end();
         return !meet;

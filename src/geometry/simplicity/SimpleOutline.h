@@ -14,8 +14,7 @@
 // found at once; anything else takes the sweep (EdgeSweep.h), counting on `progress` as it goes. Nothing
 // when the progress stopped it. Fewer than three vertices (after the closing one) are not simple.
 // `extents` are the outline's (Polygon::extents).
-std::optional<bool> IsSimpleOutline(const PolygonVertices& outline, const Extents& extents,
-                                    WorkProgress& progress);
+std::optional<bool> IsSimpleOutline(const PolygonVertices& outline, const Extents& extents, WorkProgress& progress);
 // The same without a meter: it never stops, so there is always an answer.
 bool IsSimpleOutline(const PolygonVertices& outline, const Extents& extents);
 

@@ -15,7 +15,11 @@ public:
 
     QString translate(const char* context, const char* sourceText, const char*, int) const override
     {
-        static const struct { const char* context; const char* source; const char* czech; } texts[] = {
+        static const struct {
+            const char* context;
+            const char* source;
+            const char* czech;
+        } texts[] = {
             {"QAbstractFileIconProvider", "Folder", "Složka"},
             {"QAbstractFileIconProvider", "Drive", "Disk"},
             {"QAbstractFileIconProvider", "Shortcut", "Zástupce"},

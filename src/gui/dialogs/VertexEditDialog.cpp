@@ -1,9 +1,9 @@
 #include "gui/dialogs/VertexEditDialog.h"
 
 #include "gui/support/ButtonKeys.h"
+#include "gui/support/ContextMenuKeys.h"
 #include "gui/support/CoordinateEntries.h"
 #include "gui/support/Layout.h"
-#include "gui/support/ContextMenuKeys.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -19,8 +19,7 @@ void VertexListChange::redo()
 
 VertexAdded::VertexAdded(VertexListBox& list, std::string line)
     : VertexListChange(list), index_(lines().count()), line_(std::move(line))
-{
-}
+{}
 
 void VertexAdded::apply() { lines().insert(index_, line_); }
 
@@ -28,8 +27,7 @@ void VertexAdded::revert() { lines().deleteAt(index_); }
 
 VertexDeleted::VertexDeleted(VertexListBox& list, int index)
     : VertexListChange(list), index_(index), line_(lines().get(index))
-{
-}
+{}
 
 void VertexDeleted::apply()
 {
@@ -43,8 +41,7 @@ void VertexDeleted::revert() { lines().insert(index_, line_); }
 
 VertexReplaced::VertexReplaced(VertexListBox& list, int index, std::string line)
     : VertexListChange(list), index_(index), before_(lines().get(index)), after_(std::move(line))
-{
-}
+{}
 
 void VertexReplaced::put(const std::string& line)
 {
@@ -60,8 +57,7 @@ void VertexReplaced::revert() { put(before_); }
 
 VerticesAppended::VerticesAppended(VertexListBox& list, LineStore lines)
     : VertexListChange(list), count_(lines.count()), held_(std::move(lines))
-{
-}
+{}
 
 void VerticesAppended::apply()
 {
@@ -71,8 +67,6 @@ void VerticesAppended::apply()
 
 void VerticesAppended::revert() { held_ = lines().takeLast(static_cast<int>(count_)); }
 
-LinesReplaced::LinesReplaced(VertexListBox& list, LineStore lines) : VertexListChange(list), held_(std::move(lines))
-{
-}
+LinesReplaced::LinesReplaced(VertexListBox& list, LineStore lines) : VertexListChange(list), held_(std::move(lines)) {}
 
 void LinesReplaced::swap() { held_ = lines().exchange(std::move(held_)); }

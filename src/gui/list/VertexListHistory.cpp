@@ -9,8 +9,7 @@ VertexListHistory::VertexListHistory(const LineList& list, QObject* parent) : QO
 
 VertexListHistory::~VertexListHistory() = default;
 
-template <typename Change>
-void VertexListHistory::changeSteps(Change&& change)
+template <typename Change> void VertexListHistory::changeSteps(Change&& change)
 {
     const bool couldUndo = canUndo(), couldRedo = canRedo();
     change();

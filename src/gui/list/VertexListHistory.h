@@ -50,8 +50,7 @@ signals:
 
 private:
     // Runs a change of the steps, then tells whoever listens what became possible or not.
-    template <typename Change>
-    void changeSteps(Change&& change);
+    template <typename Change> void changeSteps(Change&& change);
     void dropOldestBeyondBudget();
 
     const LineList& list_;

@@ -1,9 +1,9 @@
 // The vertex list and the clipboard: Ctrl+V or "Vložit vrcholy ze schránky" appends the vertices
 // another program copied, Ctrl+C on the list copies its lines for a spreadsheet or a text file.
-#include "gui/main/MainWindow.h"
-#include "gui/support/Presenter.h"
 #include "gui/list/VertexListBox.h"
 #include "gui/list/VertexListChanges.h"
+#include "gui/main/MainWindow.h"
+#include "gui/support/Presenter.h"
 #include "vertices/PastedVertices.h"
 
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "gui/main/LanguageMenu.h"
 
+#include "gui/app/PlocharApplication.h"
 #include "gui/support/Handler.h"
 #include "gui/support/Layout.h"
-#include "gui/app/PlocharApplication.h"
 
 #include <QActionGroup>
 #include <QEvent>

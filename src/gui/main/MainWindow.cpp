@@ -1,22 +1,22 @@
 #include "gui/main/MainWindow.h"
 
 #include "gui/dialogs/AboutDialog.h"
-#include "gui/support/ButtonKeys.h"
-#include "gui/support/CoordinateEntries.h"
-#include "gui/support/EntryKeys.h"
-#include "gui/support/Handler.h"
-#include "gui/main/LanguageMenu.h"
-#include "gui/support/Layout.h"
-#include "gui/main/MenuBarStyle.h"
-#include "gui/main/FileDrop.h"
-#include "gui/main/RecentFiles.h"
-#include "gui/main/VertexFileSession.h"
 #include "gui/dialogs/ShortcutsDialog.h"
 #include "gui/dialogs/VertexEditDialog.h"
 #include "gui/list/VertexListBox.h"
 #include "gui/list/VertexListChanges.h"
 #include "gui/list/VertexListHistory.h"
+#include "gui/main/FileDrop.h"
+#include "gui/main/LanguageMenu.h"
+#include "gui/main/MenuBarStyle.h"
+#include "gui/main/RecentFiles.h"
+#include "gui/main/VertexFileSession.h"
+#include "gui/support/ButtonKeys.h"
 #include "gui/support/ContextMenuKeys.h"
+#include "gui/support/CoordinateEntries.h"
+#include "gui/support/EntryKeys.h"
+#include "gui/support/Handler.h"
+#include "gui/support/Layout.h"
 #include "vertices/CoordinateValidation.h"
 #include "vertices/PastedVertices.h"
 #include "vertices/VertexText.h"
@@ -32,8 +32,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QPushButton>
+#include <QSettings>
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -119,8 +119,7 @@ const char* const kKeepEnteredOrderKey = "keepEnteredOrder";
 const char* const kWarnOrderChangeKey = "warnOrderChange";
 
 // A menu entry, named like its member; its text comes with the others' (retranslate).
-template <typename Menu, typename Slot>
-QAction* AddEntry(Menu* menu, const char* name, MainWindow* window, Slot slot)
+template <typename Menu, typename Slot> QAction* AddEntry(Menu* menu, const char* name, MainWindow* window, Slot slot)
 {
     return Named(menu->addAction(QString(), window, slot), name);
 }
@@ -131,14 +130,11 @@ void MainWindow::createMenus()
 {
     HighlightKeyboardEntry(menuBar());
     applicationMenu = Named(menuBar()->addMenu(QString()), "applicationMenu");
-    shortcutsAction = AddEntry(applicationMenu, "shortcutsAction", this,
-                               Handler(this, &MainWindow::showShortcuts));
+    shortcutsAction = AddEntry(applicationMenu, "shortcutsAction", this, Handler(this, &MainWindow::showShortcuts));
     quitAction = AddEntry(applicationMenu, "quitAction", this, [this] { RunHandler([this] { close(); }); });
     optionsMenu = Named(menuBar()->addMenu(QString()), "optionsMenu");
-    loadAction = AddEntry(optionsMenu, "loadAction", this,
-                          Handler(this, &MainWindow::loadVertexFile));
-    saveAsAction =
-        AddEntry(optionsMenu, "saveAsAction", this, Handler(this, &MainWindow::saveVertexFileAs));
+    loadAction = AddEntry(optionsMenu, "loadAction", this, Handler(this, &MainWindow::loadVertexFile));
+    saveAsAction = AddEntry(optionsMenu, "saveAsAction", this, Handler(this, &MainWindow::saveVertexFileAs));
     saveAction = AddEntry(optionsMenu, "saveAction", this, Handler(this, &MainWindow::saveVertexFile));
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     recentFilesMenu = Named(optionsMenu->addMenu(QString()), "recentFilesMenu");
@@ -158,8 +154,7 @@ void MainWindow::createMenus()
     connect(warnOrderChangeAction, &QAction::toggled, this,
             [](bool warn) { QSettings().setValue(kWarnOrderChangeKey, warn); });
     optionsMenu->addSeparator();
-    pasteVerticesAction = AddEntry(optionsMenu, "pasteVerticesAction", this,
-                                   Handler(this, &MainWindow::pasteVertices));
+    pasteVerticesAction = AddEntry(optionsMenu, "pasteVerticesAction", this, Handler(this, &MainWindow::pasteVertices));
     pasteVerticesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     optionsMenu->addSeparator();
     undoAction = AddEntry(optionsMenu, "undoAction", this, Handler(this, &MainWindow::undoListChange));
@@ -176,8 +171,7 @@ void MainWindow::createMenus()
     aboutAction = AddEntry(menuBar(), "aboutAction", this, Handler(this, &MainWindow::showAbout));
 
     vertexMenu = Named(new QMenu(this), "vertexMenu");
-    editVertexAction =
-        AddEntry(vertexMenu, "editVertexAction", this, Handler(this, &MainWindow::editSelectedVertex));
+    editVertexAction = AddEntry(vertexMenu, "editVertexAction", this, Handler(this, &MainWindow::editSelectedVertex));
     deleteVertexAction =
         AddEntry(vertexMenu, "deleteVertexAction", this, Handler(this, &MainWindow::deleteSelectedVertex));
     connect(vertexList, &QWidget::customContextMenuRequested, this,
@@ -260,10 +254,7 @@ void MainWindow::createListKeys()
     setAcceptDrops(true);
 }
 
-void MainWindow::changeList(std::unique_ptr<VertexListChange> change)
-{
-    undoHistory->record(std::move(change));
-}
+void MainWindow::changeList(std::unique_ptr<VertexListChange> change) { undoHistory->record(std::move(change)); }
 
 void MainWindow::undoListChange() { undoHistory->undo(); }
 

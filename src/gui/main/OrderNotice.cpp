@@ -2,10 +2,10 @@
 // (geometry/simplicity/ReorderedOutline.h): a box after the answer of "Obvod" and "Obsah", a line in
 // the preview. Either offers "Použít pořadí zadání", which switches "Zachovat pořadí zadání" on.
 #include "geometry/polygon/PolygonPipeline.h"
-#include "gui/support/DecimalSeparator.h"
 #include "gui/main/MainWindow.h"
-#include "gui/support/Presenter.h"
 #include "gui/preview/PreviewDialog.h"
+#include "gui/support/DecimalSeparator.h"
+#include "gui/support/Presenter.h"
 #include "platform/Conversions.h"
 
 #include <QAction>
@@ -14,8 +14,7 @@ void MainWindow::showOrderNotice(bool measuredIsSimple, float enteredAnswer, con
 {
     const QString how = measuredIsSimple ? tr("Změřený obrys sám sebe neprotíná, ale je to jiný mnohoúhelník.")
                                          : tr("Změřený obrys protíná nebo se dotýká sám sebe.");
-    const QString answer =
-        enteredAnswerText.arg(QString::fromStdString(FloatToStr(enteredAnswer, DecimalSeparator())));
+    const QString answer = enteredAnswerText.arg(QString::fromStdString(FloatToStr(enteredAnswer, DecimalSeparator())));
     const QString text = tr("Vrcholy byly seřazeny kolem středu, proto se změřil jiný obrys, než jste zadali. %1\n\n"
                             "%2\n\n"
                             "„Použít pořadí zadání“ zapne volbu Možnosti → Zachovat pořadí zadání.")

@@ -5,20 +5,20 @@
 // around, EnclosedArea.h).
 #include "geometry/area/EnclosedArea.h"
 #include "geometry/area/OutlineArea.h"
-#include "geometry/simplicity/SimpleOutline.h"
 #include "geometry/polygon/Perimeter.h"
 #include "geometry/polygon/PolygonPipeline.h"
 #include "geometry/polygon/PolygonResults.h"
+#include "geometry/simplicity/ReorderedOutline.h"
+#include "geometry/simplicity/SimpleOutline.h"
+#include "gui/list/VertexListBox.h"
+#include "gui/main/MainWindow.h"
+#include "gui/preview/PreviewDialog.h"
+#include "gui/support/BackgroundWork.h"
 #include "gui/support/BusyCursor.h"
 #include "gui/support/DecimalSeparator.h"
-#include "gui/support/Layout.h"
-#include "gui/main/MainWindow.h"
-#include "gui/support/Presenter.h"
-#include "gui/preview/PreviewDialog.h"
-#include "gui/list/VertexListBox.h"
-#include "geometry/simplicity/ReorderedOutline.h"
 #include "gui/support/Handler.h"
-#include "gui/support/BackgroundWork.h"
+#include "gui/support/Layout.h"
+#include "gui/support/Presenter.h"
 #include "preview/PreviewSize.h"
 
 #include <optional>
@@ -38,8 +38,8 @@ bool ready(Preparation preparation, std::optional<BusyCursor>& busy)
 
 }  // namespace
 
-std::optional<PreparedPolygon> MainWindow::prepareReported(const QString& label,
-                                                       const std::function<void(const Polygon&, WorkProgress&)>& then)
+std::optional<PreparedPolygon>
+MainWindow::prepareReported(const QString& label, const std::function<void(const Polygon&, WorkProgress&)>& then)
 {
     const LineList& lines = vertexList->items();
     const VertexOrder order = measuringOrder();
@@ -137,19 +137,23 @@ VertexOrder MainWindow::measuringOrder() const
 
 void MainWindow::reportPerimeter()
 {
-    reportMeasure(tr("Počítá se obvod…"),
-                  [](const Polygon& polygon, WorkProgress& progress) { return Perimeter(PolygonVertices(polygon.x, polygon.y), progress); },
-                  PerimeterMessage, [](const PolygonVertices& entered) { return Perimeter(entered); },
-                  tr("Obvod plocharu v pořadí zadání je: %1"));
+    reportMeasure(
+        tr("Počítá se obvod…"),
+        [](const Polygon& polygon, WorkProgress& progress) {
+            return Perimeter(PolygonVertices(polygon.x, polygon.y), progress);
+        },
+        PerimeterMessage, [](const PolygonVertices& entered) { return Perimeter(entered); },
+        tr("Obvod plocharu v pořadí zadání je: %1"));
 }
 
 void MainWindow::reportArea()
 {
     // An outline that crosses itself very often takes a while: the dialog shows how far it got.
-    reportMeasure(tr("Počítá se obsah…"),
-                  [](const Polygon& polygon, WorkProgress& progress) {
-                      return EnclosedArea(PolygonVertices(polygon.x, polygon.y), polygon.extents, progress);
-                  },
-                  AreaMessage, [](const PolygonVertices& entered) { return OutlineArea(entered); },
-                  tr("Obsah plocharu v pořadí zadání je: %1"));
+    reportMeasure(
+        tr("Počítá se obsah…"),
+        [](const Polygon& polygon, WorkProgress& progress) {
+            return EnclosedArea(PolygonVertices(polygon.x, polygon.y), polygon.extents, progress);
+        },
+        AreaMessage, [](const PolygonVertices& entered) { return OutlineArea(entered); },
+        tr("Obsah plocharu v pořadí zadání je: %1"));
 }

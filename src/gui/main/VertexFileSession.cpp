@@ -32,14 +32,16 @@ FileDialogRequest openRequest()
 
 FileDialogRequest saveRequest(const QString& startAt)
 {
-    return {FileDialogRequest::Mode::Save, QCoreApplication::translate("FileCommands", "soubor TXT (*.txt)"), "txt", startAt};
+    return {FileDialogRequest::Mode::Save, QCoreApplication::translate("FileCommands", "soubor TXT (*.txt)"), "txt",
+            startAt};
 }
 
 bool refuseEmptySave(const LineList& lines)
 {
     if (!lines.empty())
         return false;
-    ShowMessage(QCoreApplication::translate("FileCommands", "Nelze uložit prázdný seznam !!! - nejprve zadejte hodnoty !"));
+    ShowMessage(
+        QCoreApplication::translate("FileCommands", "Nelze uložit prázdný seznam !!! - nejprve zadejte hodnoty !"));
     return true;
 }
 

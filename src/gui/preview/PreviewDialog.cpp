@@ -1,20 +1,20 @@
 #include "gui/preview/PreviewDialog.h"
 
 #include "geometry/convexity/Convexity.h"
+#include "gui/preview/PreviewDescription.h"
 #include "gui/preview/PreviewImage.h"
 #include "gui/preview/PreviewPictureArea.h"
 #include "gui/support/BackgroundWork.h"
 #include "gui/support/BusyCursor.h"
 #include "gui/support/ButtonKeys.h"
+#include "gui/support/ContextMenuKeys.h"
 #include "gui/support/Handler.h"
 #include "gui/support/Layout.h"
 #include "gui/support/Presenter.h"
-#include <QFrame>
 #include <QAction>
-#include <QEvent>
-#include "gui/support/ContextMenuKeys.h"
-#include "gui/preview/PreviewDescription.h"
 #include <QContextMenuEvent>
+#include <QEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -29,8 +29,7 @@ constexpr int kButtonHeight = 25;
 
 }  // namespace
 
-PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* parent,
-                             std::optional<bool> simpleOutline)
+PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* parent, std::optional<bool> simpleOutline)
     : QDialog(parent), polygon_(std::move(polygon)), simpleOutline_(simpleOutline)
 {
     setObjectName("previewDialog");
@@ -68,7 +67,8 @@ PreviewDialog::PreviewDialog(Polygon polygon, PreviewSize outerSize, QWidget* pa
     setOuterSize(outerSize);
     move(0, 0);
     // Once, on opening: a picture larger than the window shows only part of the polygon.
-    if (pictureArea->widget()->width() > pictureArea->width() || pictureArea->widget()->height() > pictureArea->height())
+    if (pictureArea->widget()->width() > pictureArea->width() ||
+        pictureArea->widget()->height() > pictureArea->height())
         setWindowTitle(tr("Náhled – větší než okno, celý ukáže Ctrl+9 (Přizpůsobit oknu)"));
     // The picture is ready before the window appears.
     redraw();
@@ -85,8 +85,8 @@ void PreviewDialog::setOuterSize(PreviewSize outerSize)
     // The line about the order comes on top of the specified size, as far as the screen allows.
     const int notice = orderNoticeHeight(clientWidth);
     const int highest = std::max(AvailableScreenSize().height(), outerSize.height) - frame.height();
-    const int clientHeight = std::max(std::min(outerSize.height - frame.height() + notice, highest),
-                                      kPreviewPanelHeight + notice + 1);
+    const int clientHeight =
+        std::max(std::min(outerSize.height - frame.height() + notice, highest), kPreviewPanelHeight + notice + 1);
     setFixedSize(clientWidth, clientHeight);
     // The whole picture, beyond what the screen lets the window show: the scroll bars reach it. It is
     // the kept picture (KeptPicture.h) less the frame: drawn alike, its rows count from the bottom,
@@ -171,8 +171,8 @@ void PreviewDialog::showOrderNotice(const QString& text)
         orderNoticeLabel = Named(new QLabel(orderNoticePanel), "orderNoticeLabel");
         orderNoticeLabel->setTextFormat(Qt::PlainText);
         orderNoticeLabel->setWordWrap(true);
-        useEnteredOrderButton = Named(new QPushButton(tr("Použít pořadí zadání"), orderNoticePanel),
-                                      "useEnteredOrderButton");
+        useEnteredOrderButton =
+            Named(new QPushButton(tr("Použít pořadí zadání"), orderNoticePanel), "useEnteredOrderButton");
         useEnteredOrderButton->setAutoDefault(false);
         useEnteredOrderButton->setAccessibleName(useEnteredOrderButton->text());
         PressOnEnter(useEnteredOrderButton);
@@ -207,7 +207,9 @@ PictureOrigin PreviewDialog::viewOrigin(const PreviewSize& whole, int frameWidth
     // of its size round the first vertex instead (the picture kept is still cut as ever).
     const UncutPictureSize uncut = WholePictureBeforeCut(polygon_.listExtents, scale_, frameWidth, frameHeight);
     const int64_t x = scale_.apply(polygon_.workingCopy.x[0]), y = scale_.apply(polygon_.workingCopy.y[0]);
-    const auto around = [](int64_t c, int64_t side, int64_t length) { return std::clamp<int64_t>(c - side / 2, 0, length - side); };
+    const auto around = [](int64_t c, int64_t side, int64_t length) {
+        return std::clamp<int64_t>(c - side / 2, 0, length - side);
+    };
     return {around(x, whole.width, uncut.width), around(y, whole.height, uncut.height)};
 }
 
@@ -271,15 +273,11 @@ void PreviewDialog::createPictureMenu()
         pictureMenu->addAction(action);
         return action;
     };
-    savePictureAction = entry("savePictureAction", QKeySequence(Qt::CTRL | Qt::Key_S),
-                              &PreviewDialog::savePicture);
-    copyPictureAction = entry("copyPictureAction", QKeySequence(Qt::CTRL | Qt::Key_C),
-                              &PreviewDialog::copyPicture);
-    printPictureAction =
-        entry("printPictureAction", QKeySequence(Qt::CTRL | Qt::Key_P), &PreviewDialog::printPicture);
+    savePictureAction = entry("savePictureAction", QKeySequence(Qt::CTRL | Qt::Key_S), &PreviewDialog::savePicture);
+    copyPictureAction = entry("copyPictureAction", QKeySequence(Qt::CTRL | Qt::Key_C), &PreviewDialog::copyPicture);
+    printPictureAction = entry("printPictureAction", QKeySequence(Qt::CTRL | Qt::Key_P), &PreviewDialog::printPicture);
     pictureMenu->addSeparator();
-    fitToScreenAction = entry("fitToScreenAction", QKeySequence(Qt::CTRL | Qt::Key_9),
-                              &PreviewDialog::fitToScreen);
+    fitToScreenAction = entry("fitToScreenAction", QKeySequence(Qt::CTRL | Qt::Key_9), &PreviewDialog::fitToScreen);
     picture->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(picture, &QWidget::customContextMenuRequested, this, &PreviewDialog::popUpPictureMenu);
 }

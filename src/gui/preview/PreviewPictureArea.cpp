@@ -40,7 +40,7 @@ void PreviewPictureArea::setSizes(const QSize& picture, const QSize& area, const
     picture_->setFixedSize(picture);
     resize(area);
     picture_->setCursor(picture.width() > area.width() || picture.height() > area.height() ? Qt::OpenHandCursor
-                                                                                          : Qt::ArrowCursor);
+                                                                                           : Qt::ArrowCursor);
     focus_ = focus;
     keepFocus_ = true;
     showFocus();

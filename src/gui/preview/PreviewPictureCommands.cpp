@@ -66,7 +66,8 @@ void PreviewDialog::printPicture()
     QPrinter printer(QPrinter::HighResolution);
     // The window's title may hold a hint on opening; the document is named by the picture alone.
     const std::string label = scale_.label();
-    printer.setDocName("Plochar – " + tr("Náhled") + (label.empty() ? QString() : " – " + QString::fromStdString(label)));
+    printer.setDocName("Plochar – " + tr("Náhled") +
+                       (label.empty() ? QString() : " – " + QString::fromStdString(label)));
     if (!CurrentPresenter().setUpPrinter(this, printer))
         return;
     BusyCursor busy;

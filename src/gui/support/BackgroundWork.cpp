@@ -68,10 +68,13 @@ public:
     // Called on the worker as its last act: the window thread learns of the end through its loop.
     void announceEnd()
     {
-        QMetaObject::invokeMethod(&loop_, [this] {
-            ended_ = true;
-            holdOrQuit();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &loop_,
+            [this] {
+                ended_ = true;
+                holdOrQuit();
+            },
+            Qt::QueuedConnection);
     }
 
     // Runs the loop until the work has ended and the report lets its dialog go.

@@ -1,7 +1,7 @@
 #include "gui/support/ContextMenuKeys.h"
 
-#include <QCoreApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QShortcut>
 #include <QWidget>
 

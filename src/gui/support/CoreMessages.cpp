@@ -23,16 +23,14 @@ constexpr const char* kPatterns[] = {
     QT_TRANSLATE_NOOP("CoreMessages", "Soubor má špatný formát! - chyba na %1. řádku , %2. znak."),
     QT_TRANSLATE_NOOP("CoreMessages", "Soubor obsahuje nadbytečné informace na %1. řádku !"),
     QT_TRANSLATE_NOOP("CoreMessages", "Soubor %1 je příliš velký."),
-    QT_TRANSLATE_NOOP("CoreMessages",
-                      "Ukládání souboru %1 bylo přerušeno; jeho dřívější obsah zůstal v souboru %2."),
+    QT_TRANSLATE_NOOP("CoreMessages", "Ukládání souboru %1 bylo přerušeno; jeho dřívější obsah zůstal v souboru %2."),
     QT_TRANSLATE_NOOP("CoreMessages", "Nedostatek paměti"),
     // The polygon commands (PolygonPipeline, PolygonResults) and the preview (PreviewPicture).
     QT_TRANSLATE_NOOP("CoreMessages", "Není co počítat - nejprve zadejte hodnoty !"),
     QT_TRANSLATE_NOOP("CoreMessages", "Rozpětí souřadnic je příliš velké !"),
     QT_TRANSLATE_NOOP("CoreMessages", "Obvod vámi zadaného plocharu je: %1"),
     QT_TRANSLATE_NOOP("CoreMessages", "Obsah vámi zadaného plocharu je: %1"),
-    QT_TRANSLATE_NOOP("CoreMessages",
-                      "Z důvodu nedostatku času funguje toto tlačítko jen u konvexních plocharů"),
+    QT_TRANSLATE_NOOP("CoreMessages", "Z důvodu nedostatku času funguje toto tlačítko jen u konvexních plocharů"),
 };
 
 QRegularExpression PlaceMarker() { return QRegularExpression(QStringLiteral("%([1-9])")); }
@@ -45,7 +43,8 @@ std::optional<QStringList> PartsOf(const QString& message, const QString& patter
     QList<int> markers;
     qsizetype at = 0;
     for (const QRegularExpressionMatch& marker : PlaceMarker().globalMatch(pattern)) {
-        expression += QRegularExpression::escape(pattern.mid(at, marker.capturedStart() - at)) + QStringLiteral("(.*?)");
+        expression +=
+            QRegularExpression::escape(pattern.mid(at, marker.capturedStart() - at)) + QStringLiteral("(.*?)");
         markers.append(marker.captured(1).toInt());
         at = marker.capturedEnd();
     }

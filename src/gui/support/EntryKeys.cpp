@@ -11,10 +11,10 @@ namespace {
 
 class KeptKeys : public QObject {
 public:
-    KeptKeys(QLineEdit* entry, const QList<QKeySequence>& keys, std::function<bool(const QLineEdit&, const QKeySequence&)> windowTakes)
+    KeptKeys(QLineEdit* entry, const QList<QKeySequence>& keys,
+             std::function<bool(const QLineEdit&, const QKeySequence&)> windowTakes)
         : QObject(entry), entry_(entry), keys_(keys), windowTakes_(std::move(windowTakes))
-    {
-    }
+    {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -68,7 +68,8 @@ private:
 
 void GiveEntryEditKeys(QLineEdit* entry) { entry->installEventFilter(new EditKeys(entry)); }
 
-void KeepKeysInEntry(QLineEdit* entry, const QList<QKeySequence>& keys, std::function<bool(const QLineEdit&, const QKeySequence&)> windowTakes)
+void KeepKeysInEntry(QLineEdit* entry, const QList<QKeySequence>& keys,
+                     std::function<bool(const QLineEdit&, const QKeySequence&)> windowTakes)
 {
     entry->installEventFilter(new KeptKeys(entry, keys, std::move(windowTakes)));
 }

@@ -3,8 +3,8 @@
 // Ctrl+V and the like undo, paste or copy its own text, not the vertex list - except where
 // `windowTakes` says the window's command is meant (nothing to undo in the entry, a clipboard of
 // whole vertices).
-#include <QList>
 #include <QKeySequence>
+#include <QList>
 
 #include <functional>
 

@@ -23,8 +23,7 @@ inline void ShowCaughtException()
     }
 }
 
-template <typename Action>
-void RunHandler(Action&& action)
+template <typename Action> void RunHandler(Action&& action)
 {
     try {
         action();
@@ -34,8 +33,7 @@ void RunHandler(Action&& action)
 }
 
 // A slot that runs a window's handler method through RunHandler.
-template <typename Window>
-auto Handler(Window* window, void (Window::*method)())
+template <typename Window> auto Handler(Window* window, void (Window::*method)())
 {
     return [window, method] { RunHandler([&] { (window->*method)(); }); };
 }

@@ -14,8 +14,7 @@ QFont UiFont(int pixelHeight = 11, bool bold = false);
 QSize AvailableScreenSize();
 
 // Gives a widget or an action the object name that is its member's name, so tests find it.
-template <typename Object>
-Object* Named(Object* object, const char* name)
+template <typename Object> Object* Named(Object* object, const char* name)
 {
     object->setObjectName(name);
     return object;

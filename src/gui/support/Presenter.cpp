@@ -133,8 +133,8 @@ OrderNoticeAnswer Presenter::showOrderNotice(const QString& text)
     const std::unique_ptr<QMessageBox> box = BuildMessageBox(QMessageBox::Information, text);
     box->setObjectName("orderNotice");
     box->setStandardButtons(QMessageBox::NoButton);
-    QPushButton* use = box->addButton(QCoreApplication::translate("Presenter", "Použít pořadí zadání"),
-                                      QMessageBox::AcceptRole);
+    QPushButton* use =
+        box->addButton(QCoreApplication::translate("Presenter", "Použít pořadí zadání"), QMessageBox::AcceptRole);
     QPushButton* keep = box->addButton(QCoreApplication::translate("Presenter", "Ponechat"), QMessageBox::RejectRole);
     use->setObjectName("useEnteredOrderButton");
     keep->setObjectName("keepOrderButton");
@@ -190,7 +190,6 @@ std::unique_ptr<ProgressReport> Presenter::startProgress(QWidget* parent, const 
 }
 
 void Presenter::shellOpen(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
-
 
 QString ShortenedForBox(const QString& text)
 {

@@ -17,9 +17,9 @@ class QWidget;
 struct FileDialogRequest {
     enum class Mode { Open, Save };
     Mode mode = Mode::Open;
-    QString filter;           // "soubor TxT (*.txt)"
-    QString defaultSuffix;    // "txt"
-    QString startAt;          // a file whose folder and name the dialog starts with; none when empty
+    QString filter;         // "soubor TxT (*.txt)"
+    QString defaultSuffix;  // "txt"
+    QString startAt;        // a file whose folder and name the dialog starts with; none when empty
 };
 
 // What the user chose in the notice about the vertex order.

@@ -29,8 +29,11 @@ ProgressDialogReport::Clock SteadyClock()
 }  // namespace
 
 ProgressDialogReport::ProgressDialogReport(QWidget* parent, const QString& label, Clock clock)
-    : clock_(clock ? std::move(clock) : SteadyClock()), dialog_(QString(), QCoreApplication::translate("ProgressDialog", "Zrušit"), 0, kSteps, parent),
-      start_(clock_()), lastUpdate_(start_), lastDoneChange_(start_)
+    : clock_(clock ? std::move(clock) : SteadyClock()),
+      dialog_(QString(), QCoreApplication::translate("ProgressDialog", "Zrušit"), 0, kSteps, parent),
+      start_(clock_()),
+      lastUpdate_(start_),
+      lastDoneChange_(start_)
 {
     dialog_.setObjectName("progressDialog");
     // The label may name a file: shown as it is, never as markup.
@@ -139,4 +142,3 @@ void ProgressDialogReport::update(int64_t done, int64_t total)
     if (bar_ && value != bar_->value())
         bar_->setValue(value);
 }
-
