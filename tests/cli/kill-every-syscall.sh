@@ -6,6 +6,8 @@
 # Usage: kill-every-syscall.sh PLOCHAR_CLI
 set -eu
 cli=$1
+# LeakSanitizer cannot run under ptrace: in a sanitizer build the traced program would fail at its end.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_STATE_HOME="$work/state"
