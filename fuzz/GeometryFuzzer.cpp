@@ -10,6 +10,7 @@
 // FUZZ_SHOW_INPUT=1 prints the decoded vertex lines, for turning a finding into a test.
 #include "FuzzCheck.h"
 #include "geometry/ExtentsMeasuredHere.h"
+#include "platform/WideIntegers.h"
 
 #include "geometry/ReferenceEnclosedArea.h"
 #include "geometry/SweepAlone.h"
@@ -109,8 +110,8 @@ bool AllOnOneLine(const std::vector<Point>& p)
     for (size_t i = 1; i < p.size(); ++i)
         if (p[i] != p[0]) {
             for (const Point& q : p)
-                if (static_cast<__int128>(p[i].first - p[0].first) * (q.second - p[0].second) !=
-                    static_cast<__int128>(p[i].second - p[0].second) * (q.first - p[0].first))
+                if (static_cast<Int128>(p[i].first - p[0].first) * (q.second - p[0].second) !=
+                    static_cast<Int128>(p[i].second - p[0].second) * (q.first - p[0].first))
                     return false;
             return true;
         }
@@ -120,11 +121,11 @@ bool AllOnOneLine(const std::vector<Point>& p)
 // |sum of x(i)*y(i+1) - x(i+1)*y(i)| / 2, exactly, rounded once to single.
 float ShoelaceArea(const std::vector<Point>& p)
 {
-    __int128 twice = 0;
+    Int128 twice = 0;
     for (size_t i = 0; i < p.size(); ++i) {
         const Point& a = p[i];
         const Point& b = p[(i + 1) % p.size()];
-        twice += static_cast<__int128>(a.first) * b.second - static_cast<__int128>(b.first) * a.second;
+        twice += static_cast<Int128>(a.first) * b.second - static_cast<Int128>(b.first) * a.second;
     }
     if (twice < 0)
         twice = -twice;

@@ -1,4 +1,5 @@
 #include "preview/Canvas.h"
+#include "platform/WideIntegers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,7 @@ void Canvas::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
     if (steps == 0)
         return;
     const int64_t majorStep = majorDelta > 0 ? 1 : -1, minorStep = minorDelta > 0 ? 1 : -1;
-    const __int128 minorSpan = std::llabs(minorDelta);
+    const Int128 minorSpan = std::llabs(minorDelta);
 
     // The steps whose major coordinate lies inside the picture.
     const int64_t limit = (alongX ? width_ : height_) - 1;
@@ -91,7 +92,7 @@ void Canvas::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
     first = std::max<int64_t>(first, 0);
     last = std::min<int64_t>(last, steps - 1);
     for (int64_t i = first; i <= last; ++i) {
-        const auto offset = static_cast<int64_t>((2 * minorSpan * i + steps) / (2 * static_cast<__int128>(steps)));
+        const auto offset = static_cast<int64_t>((2 * minorSpan * i + steps) / (2 * static_cast<Int128>(steps)));
         const int64_t major = major0 + majorStep * i, minor = minor0 + minorStep * offset;
         if (alongX)
             plot(major, minor, Black);

@@ -2,6 +2,7 @@
 // The enclosed area and the simplicity of an outline, the slow and plain way: vertical slabs
 // between every x where something happens, exact rationals throughout, and a pairwise check of
 // every two edges. Quadratic and more; for small outlines only.
+#include "platform/WideIntegers.h"
 #include <gmpxx.h>
 
 #include <algorithm>
@@ -116,9 +117,9 @@ inline float NearestSingle(const mpq_class& value)
 inline float EnclosedArea(const Outline& outline) { return NearestSingle(EnclosedAreaExact(outline)); }
 
 // > 0 when c lies left of the line from a to b.
-inline __int128 Turn(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_t cy)
+inline Int128 Turn(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_t cy)
 {
-    return __int128{bx - ax} * (cy - ay) - __int128{by - ay} * (cx - ax);
+    return Int128{bx - ax} * (cy - ay) - Int128{by - ay} * (cx - ax);
 }
 
 // c on the closed segment from a to b.
@@ -131,7 +132,7 @@ inline bool OnSegment(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx
 // The closed segments ab and cd share a point.
 inline bool Meet(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_t cy, int64_t dx, int64_t dy)
 {
-    const auto sign = [](__int128 v) { return (v > 0) - (v < 0); };
+    const auto sign = [](Int128 v) { return (v > 0) - (v < 0); };
     const int d1 = sign(Turn(ax, ay, bx, by, cx, cy)), d2 = sign(Turn(ax, ay, bx, by, dx, dy));
     const int d3 = sign(Turn(cx, cy, dx, dy, ax, ay)), d4 = sign(Turn(cx, cy, dx, dy, bx, by));
     if (d1 * d2 < 0 && d3 * d4 < 0)

@@ -2,6 +2,7 @@
 // The perimeter and the outline area written the plain way: each coordinate read from its line at
 // its use, in the order the rule reads them.
 #include "ReferenceExtents.h"
+#include "platform/WideIntegers.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ inline long double EdgeLength(const TextList& list, int from, int to)
     const int64_t xFrom = X(list, from);
     const int64_t yTo = Y(list, to);
     const int64_t yFrom = Y(list, from);
-    const __int128 dx = xTo - xFrom, dy = yTo - yFrom;
+    const Int128 dx = xTo - xFrom, dy = yTo - yFrom;
     return std::sqrt(static_cast<long double>(static_cast<double>(dx * dx + dy * dy)));
 }
 
@@ -33,18 +34,18 @@ inline float Perimeter(const TextList& ordered)
 inline float OutlineArea(const TextList& ordered)
 {
     const int n = ordered.count();
-    __int128 twice = 0;
+    Int128 twice = 0;
     for (int i = 0; i < n; ++i) {
         const int j = i + 1 < n ? i + 1 : 0;
-        const __int128 xi = X(ordered, i);
-        const __int128 yj = Y(ordered, j);
-        const __int128 xj = X(ordered, j);
-        const __int128 yi = Y(ordered, i);
+        const Int128 xi = X(ordered, i);
+        const Int128 yj = Y(ordered, j);
+        const Int128 xj = X(ordered, j);
+        const Int128 yi = Y(ordered, i);
         twice += xi * yj - xj * yi;
     }
     if (twice < 0)
         twice = -twice;
-    return static_cast<float>(static_cast<unsigned __int128>(twice)) / 2.0f;
+    return static_cast<float>(static_cast<UInt128>(twice)) / 2.0f;
 }
 
 }  // namespace reference

@@ -1,6 +1,7 @@
 #pragma once
 // The plain reference of the simplicity test: every pair of edges compared, each with its own exact
 // arithmetic (128-bit cross products), nothing shared with the program's code.
+#include "platform/WideIntegers.h"
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -10,8 +11,8 @@ using RefPoint = std::pair<int64_t, int64_t>;
 
 inline int RefSide(RefPoint a, RefPoint b, RefPoint c)
 {
-    const __int128 cross =
-        __int128{b.first - a.first} * (c.second - a.second) - __int128{b.second - a.second} * (c.first - a.first);
+    const Int128 cross =
+        Int128{b.first - a.first} * (c.second - a.second) - Int128{b.second - a.second} * (c.first - a.first);
     return cross > 0 ? 1 : cross < 0 ? -1 : 0;
 }
 
@@ -50,8 +51,8 @@ inline bool ReferenceIsSimple(std::vector<RefPoint> p)
             if (j == i + 1 || (i == 0 && j == n - 1)) {
                 // Neighbours share one vertex; beyond it they meet only along one line, on one side.
                 const RefPoint shared = j == i + 1 ? b : a, u = j == i + 1 ? a : b, v = j == i + 1 ? d : c;
-                const __int128 dot = __int128{u.first - shared.first} * (v.first - shared.first) +
-                                     __int128{u.second - shared.second} * (v.second - shared.second);
+                const Int128 dot = Int128{u.first - shared.first} * (v.first - shared.first) +
+                                   Int128{u.second - shared.second} * (v.second - shared.second);
                 if (RefSide(shared, u, v) == 0 && dot > 0)
                     return false;
             } else if (RefClosedSegmentsMeet(a, b, c, d)) {

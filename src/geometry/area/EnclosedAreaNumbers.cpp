@@ -1,4 +1,5 @@
 #include "geometry/area/EnclosedAreaNumbers.h"
+#include "platform/WideIntegers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +8,6 @@
 namespace enclosed_area {
 
 namespace {
-
-using UInt128 = unsigned __int128;
 
 UInt128 Magnitude(Int128 v) { return v < 0 ? -static_cast<UInt128>(v) : static_cast<UInt128>(v); }
 
@@ -111,7 +110,7 @@ std::optional<float> FilteredSum::decided() const
         if (whole_ < 0)
             return std::nullopt;
         // Halving a single is exact at these sizes: rounding twice the area and halving it rounds once.
-        return static_cast<float>(static_cast<unsigned __int128>(whole_)) / 2.0f;
+        return static_cast<float>(static_cast<UInt128>(whole_)) / 2.0f;
     }
     const long double whole = static_cast<long double>(whole_);
     const long double twice = whole + part_;

@@ -7,7 +7,8 @@
 // The sweep works in local coordinates: every vertex minus the smallest x and the smallest y, so
 // each coordinate lies in [0, 2^32). Then every edge direction fits 33 bits, the cross product of
 // two directions (the denominator of a crossing) is below 2^65, and the numerators of a crossing
-// point are below 2^98: all of them fit __int128, while products of two of them need 256 bits.
+// point are below 2^98: all of them fit Int128, while products of two of them need 256 bits.
+#include "platform/WideIntegers.h"
 #include <gmpxx.h>
 
 #include <cstdint>
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace enclosed_area {
-
-using Int128 = __int128;
 
 // (x / d, y / d) with d > 0; a point with whole coordinates has d = 1.
 struct RationalPoint {

@@ -1,4 +1,5 @@
 #include "geometry/area/MonotoneOutline.h"
+#include "platform/WideIntegers.h"
 
 #include "geometry/Orientation.h"
 
@@ -18,7 +19,7 @@ struct Chain {
     int64_t y(size_t k) const { return v.y[static_cast<size_t>(at[k])]; }
 };
 
-int Sign(__int128 value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
+int Sign(Int128 value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
 
 // Where point (px, py) lies against the chain's segment k -> k+1 (which runs left to right): 1 above,
 // -1 below, 0 on it.

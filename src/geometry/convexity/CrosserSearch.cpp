@@ -1,4 +1,5 @@
 #include "geometry/convexity/CrosserSearch.h"
+#include "platform/WideIntegers.h"
 
 #include "geometry/Orientation.h"
 #include "geometry/convexity/ExactCrossing.h"
@@ -19,7 +20,7 @@ RoundedPoint Rounded(int32_t x, int32_t y)
 }
 
 // The side of c from the line through a in direction d, in full.
-__int128 Side(const RoundedPoint& a, const RoundedPoint& d, const RoundedPoint& c)
+Int128 Side(const RoundedPoint& a, const RoundedPoint& d, const RoundedPoint& c)
 {
     return CrossProduct(d.x, d.y, c.x - a.x, c.y - a.y);
 }
@@ -124,8 +125,8 @@ bool CrosserSearch::searchRounded(const Diagonal& p)
     const auto roundedP = rounded(p);
     const RoundedPoint start = roundedP.first, direction = roundedP.second;
     const RoundedPoint end = {start.x + direction.x, start.y + direction.y};
-    const __int128 margin = static_cast<__int128>(direction.x < 0 ? -direction.x : direction.x) * slackY_ +
-                            static_cast<__int128>(direction.y < 0 ? -direction.y : direction.y) * slackX_;
+    const Int128 margin = static_cast<Int128>(direction.x < 0 ? -direction.x : direction.x) * slackY_ +
+                          static_cast<Int128>(direction.y < 0 ? -direction.y : direction.y) * slackX_;
     const auto sideOf = [&](int v) {
         const auto V = static_cast<size_t>(v);
         return Side(start, direction, Rounded(vertices_.x[V], vertices_.y[V]));
@@ -137,12 +138,12 @@ bool CrosserSearch::searchRounded(const Diagonal& p)
         if (!q || *q == p)
             return false;
         const auto [qStart, qDirection] = rounded(*q);
-        const __int128 fromSide = sideOf(q->from);
-        const __int128 toSide = Side(start, direction, {qStart.x + qDirection.x, qStart.y + qDirection.y});
+        const Int128 fromSide = sideOf(q->from);
+        const Int128 toSide = Side(start, direction, {qStart.x + qDirection.x, qStart.y + qDirection.y});
         spend(kSideCheck * 4);
         if (!((fromSide > 0 && toSide < 0) || (fromSide < 0 && toSide > 0)))
             return false;
-        const __int128 startSide = Side(qStart, qDirection, start), endSide = Side(qStart, qDirection, end);
+        const Int128 startSide = Side(qStart, qDirection, start), endSide = Side(qStart, qDirection, end);
         if (!((startSide > 0 && endSide < 0) || (startSide < 0 && endSide > 0)))
             return false;
         return crosses(p, *q);
@@ -161,7 +162,7 @@ bool CrosserSearch::searchRounded(const Diagonal& p)
     right_.clear();
     near_.clear();
     for (int v = 0; v < n; ++v) {
-        const __int128 side = sideOf(v);
+        const Int128 side = sideOf(v);
         (side > margin ? left_ : side < -margin ? right_ : near_).push_back(v);
     }
     spend(n * kSideCheck * 2);

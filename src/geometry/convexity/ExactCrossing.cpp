@@ -1,4 +1,5 @@
 #include "geometry/convexity/ExactCrossing.h"
+#include "platform/WideIntegers.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ bool PositionInside(int64_t s0, int64_t s1)
         return false;
     if (scaled > bound * (1 + 0x1p-30))
         return true;
-    return (static_cast<__int128>(near) << 65) > static_cast<__int128>(whole) * ((int64_t{1} << 40) + 1);
+    return (static_cast<Int128>(near) << 65) > static_cast<Int128>(whole) * ((int64_t{1} << 40) + 1);
 }
 
 }  // namespace

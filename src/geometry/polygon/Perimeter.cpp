@@ -1,4 +1,5 @@
 #include "geometry/polygon/Perimeter.h"
+#include "platform/WideIntegers.h"
 
 #include <cmath>
 
@@ -7,8 +8,8 @@ namespace {
 // The differences are taken in 64 bits, where they are exact for any two int32 values.
 long double EdgeLength(const PolygonVertices& vertices, size_t from, size_t to)
 {
-    const __int128 dx = int64_t{vertices.x[to]} - vertices.x[from];
-    const __int128 dy = int64_t{vertices.y[to]} - vertices.y[from];
+    const Int128 dx = int64_t{vertices.x[to]} - vertices.x[from];
+    const Int128 dy = int64_t{vertices.y[to]} - vertices.y[from];
     const double squared = static_cast<double>(dx * dx + dy * dy);  // exact sum, rounded once
     return std::sqrt(static_cast<long double>(squared));
 }

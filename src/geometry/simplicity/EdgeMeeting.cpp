@@ -1,4 +1,5 @@
 #include "geometry/simplicity/EdgeMeeting.h"
+#include "platform/WideIntegers.h"
 
 #include "geometry/Orientation.h"
 
@@ -18,7 +19,7 @@ bool WithinBox(const OutlineEdges& e, uint32_t a, uint32_t b, uint32_t p)
 int OutlineEdges::side(uint32_t a, uint32_t b, uint32_t c) const
 {
     // int32 coordinates differ by less than 2^32: the products need 128 bits.
-    const __int128 o = Orientation(x(a), y(a), x(b), y(b), x(c), y(c));
+    const Int128 o = Orientation(x(a), y(a), x(b), y(b), x(c), y(c));
     return o > 0 ? 1 : o < 0 ? -1 : 0;
 }
 
@@ -31,8 +32,8 @@ bool EdgesMeet(const OutlineEdges& e, uint32_t a, uint32_t b)
         const uint32_t p = shared == a1 ? a0 : a1, q = shared == b0 ? b1 : b0;
         if (e.side(shared, p, q) != 0)
             return false;
-        const __int128 dot = __int128{e.x(p) - e.x(shared)} * (e.x(q) - e.x(shared)) +
-                             __int128{e.y(p) - e.y(shared)} * (e.y(q) - e.y(shared));
+        const Int128 dot = Int128{e.x(p) - e.x(shared)} * (e.x(q) - e.x(shared)) +
+                           Int128{e.y(p) - e.y(shared)} * (e.y(q) - e.y(shared));
         return dot > 0;
     }
     const int s1 = e.side(a0, a1, b0), s2 = e.side(a0, a1, b1);

@@ -1,4 +1,5 @@
 #include "geometry/simplicity/EdgeSweep.h"
+#include "platform/WideIntegers.h"
 
 #include "geometry/Orientation.h"
 #include "geometry/polygon/Extents.h"
@@ -159,5 +160,5 @@ std::optional<bool> SweepFindsNoMeeting(const PolygonVertices& outline, WorkProg
     constexpr int64_t kNarrow = int64_t{1} << 31;
     if (int64_t{extents.maxX} - extents.minX < kNarrow && int64_t{extents.maxY} - extents.minY < kNarrow)
         return SweepInOrder<int64_t>(edges, places, progress);
-    return SweepInOrder<__int128>(edges, places, progress);
+    return SweepInOrder<Int128>(edges, places, progress);
 }
