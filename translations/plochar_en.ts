@@ -254,26 +254,6 @@
         <translation>The vertex is too long to edit - delete it and enter it again!</translation>
     </message>
     <message>
-        <source>Plochar musí být definován nejméně třemi body !</source>
-        <translation>A polygon needs at least three vertices!</translation>
-    </message>
-    <message>
-        <source>Není co zobrazit - nejprve zadejte hodnoty !</source>
-        <translation>Nothing to show - enter the values first!</translation>
-    </message>
-    <message>
-        <source>Připravuje se náhled…</source>
-        <translation>Preparing the preview…</translation>
-    </message>
-    <message>
-        <source>Počítá se obvod…</source>
-        <translation>Computing the perimeter…</translation>
-    </message>
-    <message>
-        <source>Počítá se obsah…</source>
-        <translation>Computing the area…</translation>
-    </message>
-    <message>
         <source>Upozorňovat na změnu pořadí</source>
         <translation>Warn when the order changes</translation>
     </message>
@@ -289,6 +269,9 @@
         <source>Vrchol</source>
         <translation>Vertex</translation>
     </message>
+</context>
+<context>
+    <name>PolygonCommands</name>
     <message>
         <source>Změřený obrys sám sebe neprotíná, ale je to jiný mnohoúhelník.</source>
         <translation>The outline measured does not cross itself, but it is another polygon.</translation>
@@ -318,8 +301,28 @@
         <translation>The vertices are ordered around the centre: the picture shows another outline than the one you entered, and it crosses itself.</translation>
     </message>
     <message>
+        <source>Připravuje se náhled…</source>
+        <translation>Preparing the preview…</translation>
+    </message>
+    <message>
+        <source>Plochar musí být definován nejméně třemi body !</source>
+        <translation>A polygon needs at least three vertices!</translation>
+    </message>
+    <message>
+        <source>Není co zobrazit - nejprve zadejte hodnoty !</source>
+        <translation>Nothing to show - enter the values first!</translation>
+    </message>
+    <message>
+        <source>Počítá se obvod…</source>
+        <translation>Computing the perimeter…</translation>
+    </message>
+    <message>
         <source>Obvod plocharu v pořadí zadání je: %1</source>
         <translation>Perimeter of the polygon in the order entered: %1</translation>
+    </message>
+    <message>
+        <source>Počítá se obsah…</source>
+        <translation>Computing the area…</translation>
     </message>
     <message>
         <source>Obsah plocharu v pořadí zadání je: %1</source>

@@ -9,6 +9,7 @@
 #include "gui/main/FileDrop.h"
 #include "gui/main/LanguageMenu.h"
 #include "gui/main/MenuBarStyle.h"
+#include "gui/main/PolygonCommands.h"
 #include "gui/main/RecentFiles.h"
 #include "gui/main/VertexFileSession.h"
 #include "gui/support/ButtonKeys.h"
@@ -48,6 +49,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     undoHistory = Named(new VertexListHistory(vertexList->items(), this), "undoHistory");
     fileSession = new VertexFileSession(this, *vertexList, *undoHistory);
     createMenus();
+    polygonCommands = new PolygonCommands(this, *vertexList, *keepEnteredOrderAction, *warnOrderChangeAction);
+    connect(showButton, &QPushButton::clicked, this, Handler(polygonCommands, &PolygonCommands::showPreview));
+    connect(perimeterButton, &QPushButton::clicked, this, Handler(polygonCommands, &PolygonCommands::reportPerimeter));
+    connect(areaButton, &QPushButton::clicked, this, Handler(polygonCommands, &PolygonCommands::reportArea));
     createListKeys();
     retranslate();
     OpenContextMenuOnShiftF10(this);
@@ -97,9 +102,6 @@ void MainWindow::createControls()
     Place(areaButton, 200, 80, 75, 25);
 
     connect(addButton, &QPushButton::clicked, this, Handler(this, &MainWindow::addVertex));
-    connect(showButton, &QPushButton::clicked, this, Handler(this, &MainWindow::showPreview));
-    connect(perimeterButton, &QPushButton::clicked, this, Handler(this, &MainWindow::reportPerimeter));
-    connect(areaButton, &QPushButton::clicked, this, Handler(this, &MainWindow::reportArea));
     for (QPushButton* button : {addButton, showButton, perimeterButton, areaButton})
         PressOnEnter(button);
 

@@ -1,31 +1,25 @@
 #pragma once
-// The main window: the vertex list, the X/Y entries with "Přidat", the three polygon commands and
-// the menus. It owns the edit, shortcuts and About dialogs; a preview dialog lives for one command.
+// The main window: the vertex list, the X/Y entries with "Přidat", the buttons of the three polygon
+// commands and the menus; it lays them out and wires them to the file session and the polygon
+// commands. It owns the edit, shortcuts and About dialogs; a preview dialog lives for one command.
 //
 //   entryX, entryY --CoordinateEntryMessages--> vertexList (each line exactly as typed)
 //   vertex file --VertexFileSession: CheckVertexFile, every line checked--> vertexList (the file's buffer),
 //     replaced in one step; vertexList --VertexFileSession--> the current or a chosen file
 //   clipboard text --ReadPastedVertices, every line checked--> vertexList, appended in one step
 //   every change of vertexList --VertexListChanges--> undoHistory, bounded ("Zpět", "Znovu")
-//   vertexList's lines --PreparePolygon: read once, translated, ordered--> Polygon (numbers only)
-//     --Perimeter / EnclosedArea--> "Obvod" / "Obsah" message
+//   vertexList's lines --PolygonCommands: PreparePolygon, read once, translated, ordered--> Polygon
+//     (numbers only) --Perimeter / EnclosedArea--> "Obvod" / "Obsah" message, then the order notice
 //     --PreviewDialog: DrawPreview, IsConvex for its toggles--> the picture
 //
 // Handlers read widgets, call the core and show what it returns: boxes, file dialogs and the shell
 // through the Presenter; an error a handler throws ends it in the error box (Handler.h).
-#include "geometry/WorkProgress.h"
-#include "geometry/polygon/PolygonPipeline.h"
-#include "geometry/polygon/PolygonVertices.h"
-
 #include <QMainWindow>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 
 class AboutDialog;
 class LanguageMenu;
-class PreviewDialog;
+class PolygonCommands;
 class QAction;
 class QFrame;
 class QLabel;
@@ -48,11 +42,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // "Přidat", "Zobrazit", "Obvod", "Obsah".
+    // "Přidat"; "Zobrazit", "Obvod" and "Obsah" are the polygon commands' (PolygonCommands.h).
     void addVertex();
-    void showPreview();
-    void reportPerimeter();
-    void reportArea();
     // "Možnosti": routed to the file session (VertexFileSession.h), as are the four below.
     void loadVertexFile();
     void saveVertexFileAs();
@@ -97,24 +88,6 @@ private:
     void changeList(std::unique_ptr<VertexListChange> change);
     // The edit dialog's "Ok": replaces the selected line with its texts, or says why they are refused.
     void applyVertexEdit();
-    // The pipeline and `measure` run beside the windows under a progress report labelled `label`;
-    // nothing is reported when the user stopped them.
-    // In the automatic order, the notice (OrderNotice.cpp) follows the answer when the rule of
-    // ReorderedOutline.h applies; `measureEntered` gives the entered polygon's answer for it.
-    void reportMeasure(const QString& label,
-                       const std::function<std::optional<float>(const Polygon&, WorkProgress&)>& measure,
-                       std::string (*message)(float, char), float (*measureEntered)(const PolygonVertices&),
-                       const QString& enteredAnswerText);
-    // The notice after the answer: its text, and what the user chose in it.
-    void showOrderNotice(bool measuredIsSimple, float enteredAnswer, const QString& enteredAnswerText);
-    // The preview's line about the order: "Použít pořadí zadání" there switches the order and redraws.
-    void useEnteredOrderInPreview(PreviewDialog& preview);
-    QString previewOrderNoticeText(bool measuredIsSimple) const;
-    // The list prepared beside the windows, as reportMeasure does; nothing when it was stopped.
-    std::optional<PreparedPolygon> prepareReported(const QString& label,
-                                                   const std::function<void(const Polygon&, WorkProgress&)>& then = {});
-    // "Zachovat pořadí zadání": the list's own order, or the four groups around the centre.
-    VertexOrder measuringOrder() const;
 
     QFrame* centralPanel;
     QLabel* listLabel;
@@ -150,6 +123,7 @@ private:
 
     VertexListHistory* undoHistory;
     VertexFileSession* fileSession;
+    PolygonCommands* polygonCommands;
 
     VertexEditDialog* vertexEditDialog;
     AboutDialog* aboutDialog;

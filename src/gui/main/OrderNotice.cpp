@@ -2,7 +2,7 @@
 // (geometry/simplicity/ReorderedOutline.h): a box after the answer of "Obvod" and "Obsah", a line in
 // the preview. Either offers "Použít pořadí zadání", which switches "Zachovat pořadí zadání" on.
 #include "geometry/polygon/PolygonPipeline.h"
-#include "gui/main/MainWindow.h"
+#include "gui/main/PolygonCommands.h"
 #include "gui/preview/PreviewDialog.h"
 #include "gui/support/DecimalSeparator.h"
 #include "gui/support/Presenter.h"
@@ -10,7 +10,7 @@
 
 #include <QAction>
 
-void MainWindow::showOrderNotice(bool measuredIsSimple, float enteredAnswer, const QString& enteredAnswerText)
+void PolygonCommands::showOrderNotice(bool measuredIsSimple, float enteredAnswer, const QString& enteredAnswerText)
 {
     const QString how = measuredIsSimple ? tr("Změřený obrys sám sebe neprotíná, ale je to jiný mnohoúhelník.")
                                          : tr("Změřený obrys protíná nebo se dotýká sám sebe.");
@@ -21,12 +21,12 @@ void MainWindow::showOrderNotice(bool measuredIsSimple, float enteredAnswer, con
                              .arg(how, answer);
     const OrderNoticeAnswer chosen = CurrentPresenter().showOrderNotice(text);
     if (chosen.notAgain)
-        warnOrderChangeAction->setChecked(false);
+        warnOrderChange.setChecked(false);
     if (chosen.useEnteredOrder)
-        keepEnteredOrderAction->setChecked(true);
+        keepEnteredOrder.setChecked(true);
 }
 
-QString MainWindow::previewOrderNoticeText(bool measuredIsSimple) const
+QString PolygonCommands::previewOrderNoticeText(bool measuredIsSimple) const
 {
     return measuredIsSimple ? tr("Vrcholy jsou seřazeny kolem středu: obrázek ukazuje jiný mnohoúhelník, "
                                  "než jste zadali.")
@@ -34,9 +34,9 @@ QString MainWindow::previewOrderNoticeText(bool measuredIsSimple) const
                                  "zadali, a ten protíná sám sebe.");
 }
 
-void MainWindow::useEnteredOrderInPreview(PreviewDialog& preview)
+void PolygonCommands::useEnteredOrderInPreview(PreviewDialog& preview)
 {
-    keepEnteredOrderAction->setChecked(true);
+    keepEnteredOrder.setChecked(true);
     std::optional<PreparedPolygon> prepared = prepareReported(tr("Připravuje se náhled…"));
     // The list cannot change while the preview is open: it is as ready as it was.
     if (!prepared || prepared->preparation != Preparation::Ready)

@@ -1,8 +1,5 @@
-// The main window's polygon commands: "Zobrazit", "Obvod" and "Obsah". Each reads the list once
-// through the core pipeline on a worker thread (BackgroundWork.h), so that a list of millions of
-// vertices keeps the windows drawn and can be stopped; "Zobrazit" shows the result in a preview
-// dialog of its own, the other two only report a number ("Obsah": the area the outline winds
-// around, EnclosedArea.h).
+#include "gui/main/PolygonCommands.h"
+
 #include "geometry/area/EnclosedArea.h"
 #include "geometry/area/OutlineArea.h"
 #include "geometry/polygon/Perimeter.h"
@@ -11,7 +8,6 @@
 #include "geometry/simplicity/ReorderedOutline.h"
 #include "geometry/simplicity/SimpleOutline.h"
 #include "gui/list/VertexListBox.h"
-#include "gui/main/MainWindow.h"
 #include "gui/preview/PreviewDialog.h"
 #include "gui/support/BackgroundWork.h"
 #include "gui/support/BusyCursor.h"
@@ -21,6 +17,7 @@
 #include "gui/support/Presenter.h"
 #include "preview/PreviewSize.h"
 
+#include <QAction>
 #include <optional>
 
 namespace {
@@ -38,13 +35,22 @@ bool ready(Preparation preparation, std::optional<BusyCursor>& busy)
 
 }  // namespace
 
+PolygonCommands::PolygonCommands(QWidget* parentWindow, const VertexListBox& list, QAction& keepEnteredOrderOption,
+                                 QAction& warnOrderChangeOption)
+    : QObject(parentWindow),
+      window(parentWindow),
+      vertexList(list),
+      keepEnteredOrder(keepEnteredOrderOption),
+      warnOrderChange(warnOrderChangeOption)
+{}
+
 std::optional<PreparedPolygon>
-MainWindow::prepareReported(const QString& label, const std::function<void(const Polygon&, WorkProgress&)>& then)
+PolygonCommands::prepareReported(const QString& label, const std::function<void(const Polygon&, WorkProgress&)>& then)
 {
-    const LineList& lines = vertexList->items();
+    const LineList& lines = vertexList.items();
     const VertexOrder order = measuringOrder();
     PreparedPolygon prepared;
-    const std::unique_ptr<ProgressReport> progress = CurrentPresenter().startProgress(this, label);
+    const std::unique_ptr<ProgressReport> progress = CurrentPresenter().startProgress(window, label);
     // The list cannot change meanwhile: the windows take no input until the work has ended.
     const bool ended = RunInBackground(*progress, [&](WorkProgress& meter) {
         prepared = PreparePolygon(lines, order);
@@ -56,9 +62,9 @@ MainWindow::prepareReported(const QString& label, const std::function<void(const
     return prepared;
 }
 
-void MainWindow::showPreview()
+void PolygonCommands::showPreview()
 {
-    const int count = vertexList->items().count();
+    const int count = vertexList.items().count();
     if (count == 1 || count == 2) {
         ShowMessage(tr("Plochar musí být definován nejméně třemi body !"));
         return;
@@ -87,7 +93,7 @@ void MainWindow::showPreview()
     const QSize screen = AvailableScreenSize();
     const PreviewSize size = PreviewWindowSize(prepared->polygon.listExtents, screen.width(), screen.height());
     // Destroyed when the command ends, however it ends.
-    PreviewDialog preview(std::move(prepared->polygon), size, this, simpleOutline);
+    PreviewDialog preview(std::move(prepared->polygon), size, window, simpleOutline);
     if (reordered) {
         preview.showOrderNotice(previewOrderNoticeText(reordered->measuredIsSimple));
         connect(&preview, &PreviewDialog::useEnteredOrderRequested, this,
@@ -97,16 +103,16 @@ void MainWindow::showPreview()
     preview.exec();
 }
 
-void MainWindow::reportMeasure(const QString& label,
-                               const std::function<std::optional<float>(const Polygon&, WorkProgress&)>& measure,
-                               std::string (*message)(float, char), float (*measureEntered)(const PolygonVertices&),
-                               const QString& enteredAnswerText)
+void PolygonCommands::reportMeasure(const QString& label,
+                                    const std::function<std::optional<float>(const Polygon&, WorkProgress&)>& measure,
+                                    std::string (*message)(float, char),
+                                    float (*measureEntered)(const PolygonVertices&), const QString& enteredAnswerText)
 {
     std::optional<BusyCursor> busy(std::in_place);
     std::optional<float> value;
     std::optional<ReorderedOutline> reordered;
     float enteredValue = 0;
-    const bool lookForReorder = measuringOrder() == VertexOrder::Automatic && warnOrderChangeAction->isChecked();
+    const bool lookForReorder = measuringOrder() == VertexOrder::Automatic && warnOrderChange.isChecked();
     const std::optional<PreparedPolygon> prepared =
         prepareReported(label, [&](const Polygon& polygon, WorkProgress& progress) {
             value = measure(polygon, progress);
@@ -130,12 +136,12 @@ void MainWindow::reportMeasure(const QString& label,
         showOrderNotice(reordered->measuredIsSimple, enteredValue, enteredAnswerText);
 }
 
-VertexOrder MainWindow::measuringOrder() const
+VertexOrder PolygonCommands::measuringOrder() const
 {
-    return keepEnteredOrderAction->isChecked() ? VertexOrder::AsEntered : VertexOrder::Automatic;
+    return keepEnteredOrder.isChecked() ? VertexOrder::AsEntered : VertexOrder::Automatic;
 }
 
-void MainWindow::reportPerimeter()
+void PolygonCommands::reportPerimeter()
 {
     reportMeasure(
         tr("Počítá se obvod…"),
@@ -146,7 +152,7 @@ void MainWindow::reportPerimeter()
         tr("Obvod plocharu v pořadí zadání je: %1"));
 }
 
-void MainWindow::reportArea()
+void PolygonCommands::reportArea()
 {
     // An outline that crosses itself very often takes a while: the dialog shows how far it got.
     reportMeasure(
