@@ -3,6 +3,7 @@
 #include "geometry/area/MonotoneOutline.h"
 #include "geometry/simplicity/EdgeMeeting.h"
 #include "geometry/simplicity/EdgeSweep.h"
+#include "geometry/simplicity/StarShapedOutline.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ std::optional<bool> IsSimpleOutline(const PolygonVertices& whole, const Extents&
     if (outline.x.size() < 3)
         return false;
     if (IsSeparatedMonotoneOutline(outline, extents))
+        return true;
+    // Before the near edges: on an outline that meets itself at random it gives up after a small
+    // sample, where a simple one would have every near pair compared.
+    if (IsProvedStarShaped(outline, extents, progress))
         return true;
     // EdgesMeet takes the vertices as distinct; where one repeats the outline is not simple anyway,
     // so a meeting found here is never a wrong answer.
