@@ -97,6 +97,9 @@ private:
     Point boxHalf_;
 };
 
+// The most planes a candidate's program takes.
+constexpr size_t kMostPlanes = size_t{1} << 18;
+
 // The outline's edges as half-planes on their inner side, relative to the box's centre.
 class EdgePlanes {
 public:
@@ -139,6 +142,9 @@ public:
             if (!(inside > margin * (std::abs(dx) + std::abs(dy))))
                 if (const std::optional<HalfPlane> h = plane(i))
                     planes.push_back(*h);
+            // Far more than a sample's answer leaves: no kernel to speak of (or no number at all).
+            if (planes.size() > kMostPlanes)
+                break;
         }
         return planes.size() - before;
     }
@@ -168,7 +174,6 @@ constexpr Point kDirections[] = {{1, kTilt},   {1 - kTilt, 1},   {-kTilt, 1}, {-
 // few of the rest), until there are none. Every round reads the edges once, in order.
 constexpr size_t kSample = 4096;
 constexpr int kRounds = 8;
-constexpr size_t kMostPlanes = size_t{1} << 18;
 // How far inside every edge's line the point must lie, in coordinate units: well beyond the rounding
 // of the point to 2^-16 and of the test above, far within any kernel worth the name.
 constexpr double kMargin = 1.0 / 1024;
