@@ -6,12 +6,14 @@
 #include "geometry/polygon/PolygonPipeline.h"
 #include "geometry/simplicity/EdgeSweep.h"
 #include "geometry/simplicity/ReorderedOutline.h"
+#include "geometry/simplicity/StarShapedOutline.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -198,20 +200,47 @@ TEST(SimpleOutline, BothOrdersOfAList)
 
 TEST(SimpleOutline, StopsWhenTold)
 {
-    // A large simple star: the sweep runs and asks; told to stop, it answers nothing.
+    // A large simple spiral strip, two turns around (1e7, 1e7): neither star-shaped nor monotone, so
+    // the sweep runs and asks; told to stop, it answers nothing.
     std::vector<int32_t> x, y;
-    const int n = 200000;
-    for (int i = 0; i < n; ++i) {
-        const double angle = 2 * 3.14159265358979 * i / n;
-        const double r = 1e6 + (i % 7) * 50000;
-        x.push_back(static_cast<int32_t>(std::lround(2e6 + r * std::cos(angle))));
-        y.push_back(static_cast<int32_t>(std::lround(2e6 + r * std::sin(angle))));
-    }
+    const int side = 100000;
+    const auto at = [&](int i, double width) {
+        const double t = 4 * std::numbers::pi * i / (side - 1), r = 1e6 + 2e5 * t / (2 * std::numbers::pi) + width;
+        x.push_back(static_cast<int32_t>(std::lround(1e7 + r * std::cos(t))));
+        y.push_back(static_cast<int32_t>(std::lround(1e7 + r * std::sin(t))));
+    };
+    for (int i = 0; i < side; ++i)
+        at(i, 1e5);
+    for (int i = side - 1; i >= 0; --i)
+        at(i, 0);
     const PolygonVertices v(x, y);
     int asked = 0;
     WorkProgress stopping([&](int64_t, int64_t) { return ++asked < 3; }, WorkProgress::Clock::duration::zero());
     EXPECT_EQ(IsSimpleOutline(v, ExtentsOf(x, y), stopping), std::nullopt);
     EXPECT_EQ(asked, 3);
+    EXPECT_TRUE(IsSimpleOutline(v, ExtentsOf(x, y)));
+    WorkProgress never;
+    EXPECT_FALSE(IsProvedStarShaped(v, ExtentsOf(x, y), never));
+}
+
+TEST(SimpleOutline, StarProofStopsWhenTold)
+{
+    // A large star: the proof asks once it has read the edges; told to stop there, the whole test
+    // answers nothing (the sweep behind it does not start).
+    std::vector<int32_t> x, y;
+    const int n = 200000;
+    for (int i = 0; i < n; ++i) {
+        const double angle = 2 * std::numbers::pi * i / n, r = 1e6 + (i % 7) * 50000;
+        x.push_back(static_cast<int32_t>(std::lround(2e6 + r * std::cos(angle))));
+        y.push_back(static_cast<int32_t>(std::lround(2e6 + r * std::sin(angle))));
+    }
+    const PolygonVertices v(x, y);
+    int asked = 0;
+    WorkProgress stopping([&](int64_t, int64_t) { return ++asked < 1; }, WorkProgress::Clock::duration::zero());
+    EXPECT_EQ(IsSimpleOutline(v, ExtentsOf(x, y), stopping), std::nullopt);
+    EXPECT_EQ(asked, 1);
+    WorkProgress never;
+    EXPECT_TRUE(IsProvedStarShaped(v, ExtentsOf(x, y), never));
     EXPECT_TRUE(IsSimpleOutline(v, ExtentsOf(x, y)));
 }
 

@@ -10,8 +10,9 @@
 #include <optional>
 
 // Linear where it can be: an outline made of two monotone chains apart is proved simple at once
-// (area/MonotoneOutline.h), and a pair of edges that meet among near neighbours in the outline is
-// found at once; anything else takes the sweep (EdgeSweep.h), counting on `progress` as it goes. Nothing
+// (area/MonotoneOutline.h), a pair of edges that meet among near neighbours in the outline is found
+// at once, and a star-shaped outline is proved simple around a point of its kernel
+// (StarShapedOutline.h); anything else takes the sweep (EdgeSweep.h), counting on `progress` as it goes. Nothing
 // when the progress stopped it. Fewer than three vertices (after the closing one) are not simple.
 // `extents` are the outline's (Polygon::extents).
 std::optional<bool> IsSimpleOutline(const PolygonVertices& outline, const Extents& extents, WorkProgress& progress);
