@@ -198,10 +198,10 @@ TEST(SimpleOutline, BothOrdersOfAList)
     }
 }
 
-TEST(SimpleOutline, StopsWhenTold)
+// A large simple spiral strip, two turns around (1e7, 1e7), 200,000 vertices: neither star-shaped nor
+// monotone, so only the sweep settles it.
+std::pair<std::vector<int32_t>, std::vector<int32_t>> SpiralStrip()
 {
-    // A large simple spiral strip, two turns around (1e7, 1e7): neither star-shaped nor monotone, so
-    // the sweep runs and asks; told to stop, it answers nothing.
     std::vector<int32_t> x, y;
     const int side = 100000;
     const auto at = [&](int i, double width) {
@@ -213,6 +213,13 @@ TEST(SimpleOutline, StopsWhenTold)
         at(i, 1e5);
     for (int i = side - 1; i >= 0; --i)
         at(i, 0);
+    return {x, y};
+}
+
+TEST(SimpleOutline, StopsWhenTold)
+{
+    // The sweep runs and asks; told to stop, it answers nothing.
+    const auto [x, y] = SpiralStrip();
     const PolygonVertices v(x, y);
     int asked = 0;
     WorkProgress stopping([&](int64_t, int64_t) { return ++asked < 3; }, WorkProgress::Clock::duration::zero());
@@ -278,6 +285,27 @@ TEST(ReorderedOutline, Rule)
             EXPECT_EQ(found->measuredIsSimple, c.measuredSimple) << c.tag;
         }
     }
+}
+
+TEST(ReorderedOutline, StoppedWhileTestingGivesNothing)
+{
+    // The spiral entered along its boundary: the entered order's sweep runs on the worker while the
+    // measured outline's test runs beside it. Stopped there, the rule answers nothing and says so.
+    const auto [x, y] = SpiralStrip();
+    Points listed;
+    for (size_t i = 0; i < x.size(); ++i)
+        listed.emplace_back(x[i], y[i]);
+    const PreparedPolygon prepared = PreparePolygon(VertexList(listed));
+    ASSERT_EQ(prepared.preparation, Preparation::Ready);
+    bool stopped = true;
+    WorkProgress never;
+    EXPECT_TRUE(FindReorderedOutline(prepared.polygon, never, stopped).has_value());
+    EXPECT_FALSE(stopped);
+    int asked = 0;
+    WorkProgress stopping([&](int64_t, int64_t) { return ++asked < 3; }, WorkProgress::Clock::duration::zero());
+    EXPECT_EQ(FindReorderedOutline(prepared.polygon, stopping, stopped), std::nullopt);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(asked, 3);
 }
 
 TEST(ReorderedOutline, SameCycleFromAnyStartEitherWay)
