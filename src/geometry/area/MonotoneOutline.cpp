@@ -95,21 +95,23 @@ std::optional<std::pair<Chain, Chain>> ChainsBetweenEnds(const PolygonVertices& 
 
     std::pair<Chain, Chain> chains{Chain{outline, {}}, Chain{outline, {}}};
     auto& [first, second] = chains;
+    // Each chain is given up at its first step back in x, before the rest is listed: an outline far
+    // from monotone costs a few steps here, not a list of its vertices.
     for (size_t i = a;; i = next(i)) {
+        if (i != a && outline.x[i] < outline.x[static_cast<size_t>(first.at.back())])
+            return std::nullopt;
         first.at.push_back(static_cast<int>(i));
         if (i == b)
             break;
     }
     for (size_t i = b;; i = next(i)) {
+        if (i != b && outline.x[i] > outline.x[static_cast<size_t>(second.at.back())])
+            return std::nullopt;
         second.at.push_back(static_cast<int>(i));
         if (i == a)
             break;
     }
     std::reverse(second.at.begin(), second.at.end());
-    for (const Chain* c : {&first, &second})
-        for (size_t k = 0; k + 1 < c->at.size(); ++k)
-            if (c->x(k + 1) < c->x(k))
-                return std::nullopt;
     if (!RunsAreSteady(first) || !RunsAreSteady(second))
         return std::nullopt;
     return chains;
