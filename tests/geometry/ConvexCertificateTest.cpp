@@ -250,7 +250,7 @@ TEST(RoundedCrossing, EveryFormMarksWhatSurelyCrossRoundedSaysPairByPair)
 
 // Every outline of 4 and 5 vertices on a 3 x 3 grid (and of 4 on a 4 x 4 one), taken in the order
 // given: at the origin, with a spacing that crosses 2^24, and at each int32 limit.
-TEST(IsConvex, MatchesThePlainRuleOnEveryOutlineOfASmallGrid)
+TEST(ConvexityOnSmallGrids, MatchesThePlainRuleOnEveryOutline)
 {
     struct Placement {
         const char* tag;
