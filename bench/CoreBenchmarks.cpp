@@ -214,10 +214,13 @@ void RegisterAll()
         {"Geometry/IsConvex/convex/100000", sized("convex", 100'000), true},
         // Just beyond 2^24, where the crossings are no longer exact in integers.
         {"Geometry/IsConvex/convex-x127/8816", "convex-8816-x127.txt", true},
+        // A million strictly convex lattice vertices, far beyond 2^24: the singles' rounding moves the
+        // ends of its short diagonals across one another, and the test answers false.
+        {"Geometry/IsConvex/convex/1000000", "convex-1000000.txt", false},
     };
     for (const auto& shape : shapes) {
         auto* registered = benchmark::RegisterBenchmark(shape.title, Convexity, shape.file, shape.convex)->Unit(ms);
-        if (shape.convex)
+        if (shape.convex || shape.file == "convex-1000000.txt")
             registered->Iterations(1);
     }
     benchmark::RegisterBenchmark("Preview/DrawPreview/100000", DrawPreviewOf, sized("preview", 100'000),

@@ -126,10 +126,13 @@ TEST(TerminalProgress, DrawsNothingBeforeItsDelayNorWhereItIsNoTerminal)
 }
 
 // A strictly convex polygon in boundary order, its edges every primitive direction of small vectors
-// in turn: the convexity test has to settle every diagonal, which takes seconds for tens of thousands
-// of vertices.
+// in turn, but for one side 2,000,000 long in place of the step (1, 0) (and its opposite): next to it
+// the short sides' triangles are too small for the proof that spares the long diagonals, so the
+// convexity test settles nearly every diagonal, which takes seconds for tens of thousands of
+// vertices. The span stays below 2^24 up to 200,000 vertices.
 std::string ConvexBoundary(int vertices)
 {
+    constexpr int kLongSide = 2'000'000;
     std::vector<std::pair<int, int>> directions;
     for (int ring = 1; static_cast<int>(directions.size()) < vertices / 2; ++ring)
         for (int a = -ring; a <= ring; ++a)
@@ -139,6 +142,7 @@ std::string ConvexBoundary(int vertices)
     directions.resize(static_cast<size_t>(vertices / 2));
     std::sort(directions.begin(), directions.end(),
               [](const auto& p, const auto& q) { return int64_t{p.first} * q.second > int64_t{q.first} * p.second; });
+    std::replace(directions.begin(), directions.end(), std::pair(1, 0), std::pair(kLongSide, 0));
     std::string bytes;
     int x = 0, y = 0;
     for (const int sign : {1, -1})

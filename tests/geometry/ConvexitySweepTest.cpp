@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 constexpr int kVertices = 1600;  // 1,278,400 diagonals: two threads
@@ -67,7 +69,7 @@ std::optional<bool> Sweep(const Vertices& v, const std::optional<NeighbourLanes>
     EXPECT_TRUE(CrossingIsExact(extents));
     EXPECT_FALSE(listing.hasTwins() || listing.joinsAPlaceToItself());
     WorkProgress nobody;
-    return EveryDiagonalCrossed(ordered, listing, {extents, true, check, true}, nobody);
+    return EveryDiagonalCrossed(ordered, listing, {extents, true, check, true, INT_MAX}, nobody);
 }
 
 TEST(EveryDiagonalCrossed, FindsTheOneDiagonalCrossedByNothingWhereverItLies)

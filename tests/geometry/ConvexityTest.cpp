@@ -6,7 +6,9 @@
 #include "RandomVertexText.h"
 #include "ReferenceConvexity.h"
 #include "geometry/convexity/DiagonalListing.h"
+#include "geometry/convexity/ExactCrossing.h"
 #include "support/ConvexLatticePolygon.h"
+#include "vertices/VertexLineForm.h"
 
 #include <gtest/gtest.h>
 
@@ -171,10 +173,11 @@ TEST(IsConvex, MatchesCountingEveryCrossingOnLargerPolygons)
 }
 
 // 1,200 vertices beyond 2^24 are searched on one thread with crossings in singles, 3,000 (over 2^20
-// diagonals) on two with the quick exact check.
+// diagonals) on two with the quick rounded check. (Below 2^24 a strictly convex outline like these is
+// proved by its certificate with next to no work.)
 TEST(IsConvex, StopsWhenAskedAndReportsItsProgressInDiagonals)
 {
-    for (const auto& [n, radius] : {std::pair(1200, 30000000), std::pair(3000, 1000000)}) {
+    for (const auto& [n, radius] : {std::pair(1200, 30000000), std::pair(3000, 30000000)}) {
         const Polygon polygon = PolygonFrom(RegularPolygon(n, radius));
         const PolygonVertices ordered = OrderedOf(polygon);
         std::vector<std::pair<int64_t, int64_t>> asked;
@@ -199,13 +202,21 @@ TEST(IsConvex, StopsWhenAskedAndReportsItsProgressInDiagonals)
     }
 }
 
-// A convex polygon large enough for both threads: nearly every diagonal is settled by the quick check
-// of its neighbours, and each counts as decided all the same, so the bar moves steadily from start to
-// end: no step between two reports over a quarter of the total, the last within 1 % of it.
+// A convex polygon large enough for both threads, beyond 2^24 where no certificate spares the sweep:
+// nearly every diagonal is settled by the quick check of its neighbours, and each counts as decided
+// all the same, so the bar moves steadily from start to end: no step between two reports over a
+// quarter of the total, the last within 1 % of it.
 TEST(IsConvex, ItsProgressCountsEveryDiagonalHoweverItIsSettled)
 {
     const int n = 8192;
-    const PreparedPolygon prepared = PreparePolygon(ConvexLatticePolygon(n));
+    std::vector<std::string> scaled;
+    for (const std::string& line : ConvexLatticePolygon(n)) {
+        const size_t semicolon = line.find(';');
+        scaled.push_back(VertexLine(std::to_string(160 * std::stoll(line.substr(1, semicolon - 1))),
+                                    std::to_string(160 * std::stoll(line.substr(semicolon + 1)))));
+    }
+    const PreparedPolygon prepared = PreparePolygon(scaled);
+    ASSERT_FALSE(CrossingIsExact(ExtentsOf(prepared.polygon.x, prepared.polygon.y)));
     ASSERT_EQ(prepared.preparation, Preparation::Ready);
     const int64_t total = DiagonalTarget(n);
     std::vector<int64_t> reported;

@@ -1,11 +1,13 @@
 #include "geometry/convexity/Convexity.h"
 
+#include "geometry/convexity/ConvexCertificate.h"
 #include "geometry/convexity/ConvexityWithLanes.h"
 #include "geometry/convexity/CrosserSearch.h"
 #include "geometry/convexity/DiagonalListing.h"
 #include "geometry/convexity/DiagonalSweep.h"
 #include "geometry/convexity/ExactCrossing.h"
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -16,21 +18,30 @@ namespace {
 //  - exact: below 2^24 (CrossingIsExact) every crossing is decided in integers, with the result the
 //    singles give (ExactCrossing.h); beyond it by the singles themselves, the searches skipping only
 //    pairs that rounding cannot bring across (CrosserSearch.h).
-//  - quick: where crossings are exact and every non-neighbour pair is listed (no twins), the sweep
-//    checks neighbours many pairs at a time in doubles first (NeighbourCheck.h), which settles
-//    nearly all of a convex polygon's diagonals; only what it leaves open goes the general way.
+//  - quick: where every non-neighbour pair is listed (no twins), the sweep checks neighbours many
+//    pairs at a time in doubles first (NeighbourCheck.h), which settles nearly all of a convex
+//    polygon's diagonals; only what it leaves open goes the general way. Where crossings are not
+//    exact the quick check takes the singles' rounding into account (RoundedCrossing.h).
 //  - lanes of the quick check: given by the caller; IsConvex gives the widest this processor runs,
 //    four with AVX2, else two.
-//  - threads: two from kDiagonalsForTwoThreads diagonals on, where the processor has two cores.
-//    Below that a second thread costs more than it saves.
+//  - certificate: where crossings are exact and the outline is strictly convex in its order, the
+//    lengths from which ConvexCertificate.h proves every diagonal crossed are not swept.
+//  - threads: two from kDiagonalsForTwoThreads diagonals swept on, where the processor has two
+//    cores. Below that a second thread costs more than it saves.
 constexpr int64_t kDiagonalsForTwoThreads = int64_t{1} << 20;
 
-SweepChecks SweepPaths(const Extents& extents, const DiagonalListing& listing, int n, NeighbourLanes lanes)
+SweepChecks SweepPaths(const PolygonVertices& ordered, const Extents& extents, const DiagonalListing& listing,
+                       NeighbourLanes lanes, WorkProgress& progress)
 {
+    const int n = ordered.count();
     const bool exact = CrossingIsExact(extents);
-    const bool quick = exact && !listing.hasTwins();
-    const bool twoThreads = DiagonalTarget(n) >= kDiagonalsForTwoThreads && std::thread::hardware_concurrency() > 1;
-    return {extents, exact, quick ? std::optional(lanes) : std::nullopt, twoThreads};
+    const bool quick = !listing.hasTwins();
+    const std::optional<int> certified =
+        exact && quick ? CertifiedFromLength(ordered, extents, progress) : std::nullopt;
+    const int longest = certified ? *certified - 1 : n / 2;
+    const int64_t swept = std::min(DiagonalTarget(n), int64_t{n} * std::max(longest - 1, 0));
+    const bool twoThreads = swept >= kDiagonalsForTwoThreads && std::thread::hardware_concurrency() > 1;
+    return {extents, exact, quick ? std::optional(lanes) : std::nullopt, twoThreads, longest};
 }
 
 // Listed diagonals that nothing is likely to cross: the closing segment (n-1, 0) where twins list
@@ -76,12 +87,12 @@ std::optional<bool> IsConvexWithLanes(const PolygonVertices& ordered, const Exte
         //  2. the diagonals likeliest to cross nothing (hull sides, the closing segment) are searched
         //     in full first, each a single look at every vertex where the test is exact;
         //  3. every listed diagonal, shortest first, against its neighbours and then in full
-        //     (DiagonalSweep.h), by the paths SweepPaths chose.
+        //     (DiagonalSweep.h), by the paths SweepPaths chose, but for the lengths it proved.
         const DiagonalListing listing(ordered);
         if (listing.joinsAPlaceToItself())
             return false;
-        const SweepChecks checks = SweepPaths(extents, listing, n, lanes);
         progress.setTotal(DiagonalTarget(n));
+        const SweepChecks checks = SweepPaths(ordered, extents, listing, lanes, progress);
         {
             CrosserSearch search(ordered, listing, checks.exact, extents, progress);
             for (const Diagonal& diagonal : LikelyUncrossed(listing, n))

@@ -133,10 +133,20 @@ bool CrosserSearch::searchRounded(const Diagonal& p)
     };
     // A diagonal crosses p only when its rounded start is off p's line, its rounded end on the other
     // side, and p's rounded ends on either side of its own rounded line; the crossing test decides.
+    // Once every vertex is sorted, the sign of each one's side (its rounded place is the start of
+    // every diagonal from it) and, beyond the margin, the side of every end drawn to it are known:
+    // a diagonal whose start lies on p's line or on the side its far end lies on is ruled out
+    // before anything is rounded.
+    bool sorted = false;
     const auto tryRounded = [&](int c, int d) {
         const std::optional<Diagonal> q = listing_.between(c, d);
         if (!q || *q == p)
             return false;
+        if (sorted) {
+            const auto from = static_cast<size_t>(q->from), to = static_cast<size_t>(q->to);
+            if (sideSign_[from] == 0 || sideSign_[from] * farSide_[to] > 0)
+                return false;
+        }
         const auto [qStart, qDirection] = rounded(*q);
         const Int128 fromSide = sideOf(q->from);
         const Int128 toSide = Side(start, direction, {qStart.x + qDirection.x, qStart.y + qDirection.y});
@@ -161,10 +171,15 @@ bool CrosserSearch::searchRounded(const Diagonal& p)
     left_.clear();
     right_.clear();
     near_.clear();
+    sideSign_.resize(static_cast<size_t>(n));
+    farSide_.resize(static_cast<size_t>(n));
     for (int v = 0; v < n; ++v) {
         const Int128 side = sideOf(v);
         (side > margin ? left_ : side < -margin ? right_ : near_).push_back(v);
+        sideSign_[static_cast<size_t>(v)] = static_cast<int8_t>(side > 0 ? 1 : side < 0 ? -1 : 0);
+        farSide_[static_cast<size_t>(v)] = static_cast<int8_t>(side > margin ? 1 : side < -margin ? -1 : 0);
     }
+    sorted = true;
     spend(n * kSideCheck * 2);
     return AnyPairAcross(near_, left_, right_, tryRounded);
 }

@@ -21,6 +21,7 @@
 #include "geometry/polygon/Extents.h"
 #include "geometry/polygon/PolygonVertices.h"
 
+#include <cstdint>
 #include <vector>
 
 // Thrown when the progress meter stops the work, to leave the nested searches at once; the test
@@ -67,4 +68,7 @@ private:
     WorkProgress& progress_;
     int64_t slackX_, slackY_;  // how far a rounded end may lie from the other vertex rounded
     std::vector<int> left_, right_, near_;
+    // Beyond 2^24, per vertex: the sign of its side of the diagonal searched, and that side where it
+    // lies beyond the margin (0 within it).
+    std::vector<int8_t> sideSign_, farSide_;
 };

@@ -1,6 +1,7 @@
 #include "geometry/convexity/DiagonalSweep.h"
 
 #include "geometry/convexity/CrosserSearch.h"
+#include "geometry/convexity/RoundedCrossing.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,11 +17,14 @@
 
 namespace {
 
-// The coordinates as doubles, for the quick neighbour check, which needs exact crossings and every
-// non-neighbour pair listed; empty without it.
+// The coordinates as doubles, for the quick neighbour check, which needs every non-neighbour pair
+// listed; empty without it. Where crossings are not exact it takes the singles' rounding into account
+// (RoundedCrossing.h), two lanes at a time.
 struct QuickCoordinates {
     std::vector<double> x, y;
     NeighbourLanes lanes = NeighbourLanes::Two;
+    bool rounded = false;
+    double roundedError = 0;  // RoundedSideError of the extents, where rounded
 };
 
 // One thread's count of the diagonals it decided, on a cache line of its own: only that thread
@@ -50,6 +54,7 @@ public:
     LengthWorker(const PolygonVertices& ordered, const DiagonalListing& listing, const SweepChecks& checks,
                  const QuickCoordinates& quick, SweepState& state, WorkProgress& progress, int share)
         : n_(ordered.count()),
+          longest_(std::min(ordered.count() / 2, checks.longestSwept)),
           listing_(listing),
           quick_(quick),
           state_(state),
@@ -64,7 +69,7 @@ public:
     // Takes lengths until none is left or the sweep stops. ConvexityStopped leaves it at once.
     void run()
     {
-        for (auto [first, last] = take(); first <= n_ / 2 && !state_.stop; std::tie(first, last) = take()) {
+        for (auto [first, last] = take(); first <= longest_ && !state_.stop; std::tie(first, last) = take()) {
             if (!(crossedByNext_.empty() ? allCrossed(first) : allCrossedQuickly(first, last))) {
                 state_.uncrossedFound = true;
                 state_.stop = true;
@@ -84,9 +89,9 @@ private:
         if (crossedByNext_.empty() || group < kLengthsTogether)
             return {2 + group, 2 + group};
         const int64_t first = 2 + kLengthsTogether + int64_t{group - kLengthsTogether} * kLengthsTogether;
-        if (first > n_ / 2)
-            return {n_ / 2 + 1, n_ / 2 + 1};
-        return {static_cast<int>(first), static_cast<int>(std::min<int64_t>(first + kLengthsTogether - 1, n_ / 2))};
+        if (first > longest_)
+            return {longest_ + 1, longest_ + 1};
+        return {static_cast<int>(first), static_cast<int>(std::min<int64_t>(first + kLengthsTogether - 1, longest_))};
     }
 
     // The quick check goes over a block of pairs of each of several lengths in turn, so that the
@@ -154,7 +159,10 @@ private:
         std::fill(crossedByNext_.begin(), crossedByNext_.end(), uint64_t{0});
         for (const NeighbourRun& run : runs) {
             const NeighbourRun part = {std::max(run.from, from), std::min(run.to, to), run.a, run.b};
-            if (part.from < part.to)
+            if (part.from < part.to && quick_.rounded)
+                MarkSurelyCrossingNextRounded(quick_.lanes, quick_.x.data(), quick_.y.data(), part, quick_.roundedError,
+                                              from, crossed);
+            else if (part.from < part.to)
                 MarkSurelyCrossingNext(quick_.lanes, quick_.x.data(), quick_.y.data(), part, from, crossed);
         }
         const int words = (to - from + 63) / 64;
@@ -190,6 +198,7 @@ private:
     }
 
     int n_;
+    int longest_;  // the longest length to go over; the longer ones are known to be crossed
     const DiagonalListing& listing_;
     const QuickCoordinates& quick_;
     std::vector<uint64_t> crossedByNext_;  // bit k: pair from+k of the block surely crosses the next
@@ -249,6 +258,8 @@ std::optional<bool> EveryDiagonalCrossed(const PolygonVertices& ordered, const D
     QuickCoordinates quick;
     if (checks.quickNeighbours) {
         quick.lanes = *checks.quickNeighbours;
+        quick.rounded = !checks.exact;
+        quick.roundedError = RoundedSideError(checks.extents);
         quick.x.assign(ordered.x.begin(), ordered.x.end());
         quick.y.assign(ordered.y.begin(), ordered.y.end());
     }

@@ -1,7 +1,9 @@
 #include "geometry/convexity/NeighbourCheck.h"
 
 #include "geometry/convexity/ExactCrossing.h"
+#include "geometry/convexity/RoundedCrossing.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -52,6 +54,54 @@ void MarkTwo(const double* x, const double* y, const NeighbourRun& run, int firs
     for (; i < run.to; ++i)
         if (NextSurelyCrosses(x, y, run, i))
             SetBit(bits, i - firstBit);
+}
+
+// The rounded check's pairs from ... to-1 of a run, at most kRoundedChunk of them: each pair's rounded
+// terms are those of the next pair's other diagonal too, so they are rounded once into `terms`
+// (start x, start y, direction x, direction y, each for pairs from ... to), then checked.
+constexpr int kRoundedChunk = 256;
+
+struct RoundedTerms {
+    double sx[kRoundedChunk + 1], sy[kRoundedChunk + 1], dx[kRoundedChunk + 1], dy[kRoundedChunk + 1];
+};
+
+void RoundTerms(const double* x, const double* y, const NeighbourRun& run, int from, int to, RoundedTerms& terms)
+{
+    for (int k = 0; k <= to - from; ++k) {
+        const int p0 = from + k + run.a, p1 = from + k + run.b;
+        terms.sx[k] = RoundedToSingle(x[p0]);
+        terms.sy[k] = RoundedToSingle(y[p0]);
+        terms.dx[k] = RoundedToSingle(x[p1] - x[p0]);
+        terms.dy[k] = RoundedToSingle(y[p1] - y[p0]);
+    }
+}
+
+bool RoundedPairSurelyCrosses(const RoundedTerms& t, int k, double error)
+{
+    return RoundedTermsSurelyCross(t.sx[k], t.sy[k], t.dx[k], t.dy[k], t.sx[k + 1], t.sy[k + 1], t.dx[k + 1],
+                                   t.dy[k + 1], error);
+}
+
+void MarkRoundedTwo(const RoundedTerms& t, int from, int to, double error, int firstBit, uint64_t* bits)
+{
+    using Doubles = double __attribute__((vector_size(16)));
+    const auto load = [](const double* at) {
+        Doubles lanes;
+        std::memcpy(&lanes, at, sizeof lanes);
+        return lanes;
+    };
+    int k = 0;
+    for (; k + 2 <= to - from; k += 2) {
+        const auto lanes =
+            RoundedTermsSurelyCross(load(t.sx + k), load(t.sy + k), load(t.dx + k), load(t.dy + k), load(t.sx + k + 1),
+                                    load(t.sy + k + 1), load(t.dx + k + 1), load(t.dy + k + 1), error);
+        for (int lane = 0; lane < 2; ++lane)
+            if (lanes[lane] != 0)
+                SetBit(bits, from + k + lane - firstBit);
+    }
+    for (; k < to - from; ++k)
+        if (RoundedPairSurelyCrosses(t, k, error))
+            SetBit(bits, from + k - firstBit);
 }
 
 #ifdef PLOCHAR_HAS_AVX2_FORM
@@ -119,6 +169,80 @@ PLOCHAR_AVX2 void MarkFourAvx2(const double* x, const double* y, const Neighbour
             SetBit(bits, i - firstBit);
 }
 
+// The side of a from the line through s in the direction d, rounded as RoundedTermsSurelyCross
+// rounds it (no fused step), so that both forms set the same bits.
+PLOCHAR_AVX2 inline __m256d RoundedSide(__m256d dx, __m256d dy, __m256d sx, __m256d sy, __m256d ax, __m256d ay)
+{
+    return _mm256_sub_pd(_mm256_mul_pd(dx, _mm256_sub_pd(ay, sy)), _mm256_mul_pd(dy, _mm256_sub_pd(ax, sx)));
+}
+
+// RoundedTermsSurelyCross's test of the sides s0 and s1; true lanes all ones.
+PLOCHAR_AVX2 inline __m256d RoundedInside(__m256d s0, __m256d s1, __m256d bound)
+{
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m256d m0 = _mm256_andnot_pd(sign, s0), m1 = _mm256_andnot_pd(sign, s1);
+    const __m256d apart = _mm256_cmp_pd(_mm256_mul_pd(s0, s1), _mm256_setzero_pd(), _CMP_LT_OQ);
+    const __m256d clear = _mm256_cmp_pd(m0, bound, _CMP_GT_OQ);
+    const __m256d below = _mm256_cmp_pd(_mm256_add_pd(m0, bound),
+                                        _mm256_mul_pd(_mm256_sub_pd(m1, bound), _mm256_set1_pd(0x1p22)), _CMP_LE_OQ);
+    return _mm256_and_pd(apart, _mm256_and_pd(clear, below));
+}
+
+// RoundedToSingle in four lanes.
+PLOCHAR_AVX2 inline __m256d RoundedToSingleAvx2(__m256d v) { return _mm256_cvtps_pd(_mm256_cvtpd_ps(v)); }
+
+// RoundTerms in four lanes.
+PLOCHAR_AVX2 void RoundTermsAvx2(const double* x, const double* y, const NeighbourRun& run, int from, int to,
+                                 RoundedTerms& terms)
+{
+    int k = 0;
+    for (; k + 4 <= to - from + 1; k += 4) {
+        const int p0 = from + k + run.a, p1 = from + k + run.b;
+        const __m256d x0 = _mm256_loadu_pd(x + p0), y0 = _mm256_loadu_pd(y + p0);
+        _mm256_storeu_pd(terms.sx + k, RoundedToSingleAvx2(x0));
+        _mm256_storeu_pd(terms.sy + k, RoundedToSingleAvx2(y0));
+        _mm256_storeu_pd(terms.dx + k, RoundedToSingleAvx2(_mm256_sub_pd(_mm256_loadu_pd(x + p1), x0)));
+        _mm256_storeu_pd(terms.dy + k, RoundedToSingleAvx2(_mm256_sub_pd(_mm256_loadu_pd(y + p1), y0)));
+    }
+    _mm256_zeroupper();
+    for (; k <= to - from; ++k) {
+        const int p0 = from + k + run.a, p1 = from + k + run.b;
+        terms.sx[k] = RoundedToSingle(x[p0]);
+        terms.sy[k] = RoundedToSingle(y[p0]);
+        terms.dx[k] = RoundedToSingle(x[p1] - x[p0]);
+        terms.dy[k] = RoundedToSingle(y[p1] - y[p0]);
+    }
+}
+
+// MarkRoundedTwo in four lanes.
+PLOCHAR_AVX2 void MarkRoundedFourAvx2(const RoundedTerms& t, int from, int to, double error, int firstBit,
+                                      uint64_t* bits)
+{
+    const __m256d bound = _mm256_set1_pd(error);
+    int k = 0;
+    for (; k + 4 <= to - from; k += 4) {
+        const __m256d psx = _mm256_loadu_pd(t.sx + k), psy = _mm256_loadu_pd(t.sy + k);
+        const __m256d pdx = _mm256_loadu_pd(t.dx + k), pdy = _mm256_loadu_pd(t.dy + k);
+        const __m256d qsx = _mm256_loadu_pd(t.sx + k + 1), qsy = _mm256_loadu_pd(t.sy + k + 1);
+        const __m256d qdx = _mm256_loadu_pd(t.dx + k + 1), qdy = _mm256_loadu_pd(t.dy + k + 1);
+        const __m256d pex = _mm256_add_pd(psx, pdx), pey = _mm256_add_pd(psy, pdy);
+        const __m256d qex = _mm256_add_pd(qsx, qdx), qey = _mm256_add_pd(qsy, qdy);
+        const __m256d alongP =
+            RoundedInside(RoundedSide(qdx, qdy, qsx, qsy, psx, psy), RoundedSide(qdx, qdy, qsx, qsy, pex, pey), bound);
+        const __m256d alongQ =
+            RoundedInside(RoundedSide(pdx, pdy, psx, psy, qsx, qsy), RoundedSide(pdx, pdy, psx, psy, qex, qey), bound);
+        const auto mask = static_cast<uint64_t>(_mm256_movemask_pd(_mm256_and_pd(alongP, alongQ)));
+        const int bit = from + k - firstBit;
+        bits[bit >> 6] |= mask << (bit & 63);
+        if ((bit & 63) > 60)
+            bits[(bit >> 6) + 1] |= mask >> (64 - (bit & 63));
+    }
+    _mm256_zeroupper();  // as in MarkFourAvx2
+    for (; k < to - from; ++k)
+        if (RoundedPairSurelyCrosses(t, k, error))
+            SetBit(bits, from + k - firstBit);
+}
+
 #endif
 
 }  // namespace
@@ -142,4 +266,24 @@ void MarkSurelyCrossingNext(NeighbourLanes lanes, const double* x, const double*
     (void)lanes;
 #endif
     MarkTwo(x, y, run, firstBit, bits);
+}
+
+void MarkSurelyCrossingNextRounded(NeighbourLanes lanes, const double* x, const double* y, const NeighbourRun& run,
+                                   double error, int firstBit, uint64_t* bits)
+{
+    RoundedTerms terms;
+    for (int from = run.from; from < run.to; from += kRoundedChunk) {
+        const int to = std::min(run.to, from + kRoundedChunk);
+#ifdef PLOCHAR_HAS_AVX2_FORM
+        if (lanes == NeighbourLanes::FourAvx2) {
+            RoundTermsAvx2(x, y, run, from, to, terms);
+            MarkRoundedFourAvx2(terms, from, to, error, firstBit, bits);
+            continue;
+        }
+#else
+        (void)lanes;
+#endif
+        RoundTerms(x, y, run, from, to, terms);
+        MarkRoundedTwo(terms, from, to, error, firstBit, bits);
+    }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The quick neighbour check of the sweep over every diagonal (DiagonalSweep.h): a run of pairs of
 // one length, each against the next pair, by SurelyCross (ExactCrossing.h) on coordinates held as
-// doubles, many pairs at once. Two forms set the same bits: four lanes with AVX2 and FMA, on
-// x86-64 processors that have them, and two lanes on any processor.
+// doubles, many pairs at once; where crossings are not exact, by SurelyCrossRounded
+// // (RoundedCrossing.h) instead. Two forms set the same bits: four lanes with AVX2 and FMA, on x86-64
+// processors that have them, and two lanes on any processor.
 #include <cstdint>
 
 enum class NeighbourLanes {
@@ -25,3 +26,8 @@ struct NeighbourRun {
 // numbers that CrossingIsExact admits; every point the run names lies in x and y.
 void MarkSurelyCrossingNext(NeighbourLanes lanes, const double* x, const double* y, const NeighbourRun& run,
                             int firstBit, uint64_t* bits);
+
+// The same with SurelyCrossRounded (RoundedCrossing.h) and its `error`, for whole coordinates of any
+// size within the extents that gave it; both forms set the same bits.
+void MarkSurelyCrossingNextRounded(NeighbourLanes lanes, const double* x, const double* y, const NeighbourRun& run,
+                                   double error, int firstBit, uint64_t* bits);
