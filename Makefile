@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build programs run test install uninstall clean bench fuzz test-sanitize test-tsan \
-  package package-test translations format check-format
+  package package-test translations format check-format check-includes
 PREFIX ?= /usr/local
 
 all: build
@@ -47,10 +47,12 @@ clean:
 # Brings every translations/plochar_LANG.ts up to date with the texts in the code: new texts come in
 # unfinished (the test gui_translations_complete names them until they are translated), texts gone
 # from the code go. No line numbers are kept, so a change elsewhere in a file leaves the .ts alone.
+# The core's texts that the windows translate are read from its catalogue, src/platform/CoreTexts.h.
 LUPDATE ?= $(firstword $(wildcard /usr/lib/qt6/bin/lupdate /usr/lib/qt6/libexec/lupdate) lupdate)
 translations:
 	@for ts in translations/plochar_*.ts; do \
-	  $(LUPDATE) -I src -locations none -no-obsolete src/gui -ts $$ts || exit 1; \
+	  $(LUPDATE) -I src -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=PLOCHAR_CORE_TEXT \
+	    src/gui src/platform/CoreTexts.h -ts $$ts || exit 1; \
 	done
 
 # The sources' layout is clang-format's (.clang-format): `make format` applies it, `make check-format`
@@ -60,6 +62,11 @@ format: deps
 	@$(FORMATTED) | xargs clang-format -i
 check-format: deps
 	@$(FORMATTED) | xargs clang-format --dry-run --Werror
+
+# Fails when units under src/ (a header and its .cpp) include each other in a loop; a header that two
+# units both need is a small one of its own.
+check-includes: deps
+	@python3 scripts/check-include-cycles.py
 
 # Speed and robustness: benchmarks, fuzzing and the sanitizer run, each in its own build directory.
 BENCH_DIR ?= build-bench

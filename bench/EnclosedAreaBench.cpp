@@ -8,11 +8,11 @@
 //     back-and-forth (i, 0), (n-i, 0) lying flat and standing upright.
 // Each input is checked before it is timed (simple or not as meant); a wrong one is reported
 // instead of a time. Peak memory: run one benchmark alone under /usr/bin/time -v.
+#include "GeneratedOutlines.h"
 #include "geometry/ExtentsMeasuredHere.h"
 #include "geometry/SweepAlone.h"
 #include "geometry/area/EnclosedArea.h"
 #include "geometry/area/OutlineArea.h"
-#include "geometry/polygon/FourGroupOrder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,22 +24,6 @@
 #include <vector>
 
 namespace {
-
-struct Outline {
-    std::vector<int32_t> x, y;
-    PolygonVertices view() const { return PolygonVertices(x, y); }
-};
-
-// Shifted so that the smallest coordinate of each axis is 0, as the program translates.
-void TranslateToNonNegative(Outline& outline)
-{
-    const int32_t loX = *std::min_element(outline.x.begin(), outline.x.end());
-    const int32_t loY = *std::min_element(outline.y.begin(), outline.y.end());
-    for (int32_t& v : outline.x)
-        v -= loX;
-    for (int32_t& v : outline.y)
-        v -= loY;
-}
 
 // Random points on an ellipse with semi-axes 4e8 and 1.5e8 turned by 30 degrees, then put in the
 // program's automatic order: the four groups around the centre of the bounding box.
@@ -56,40 +40,7 @@ Outline TiltedEllipseInFourGroupOrder(int n)
         points.y.push_back(static_cast<int32_t>(std::llround(ex * std::sin(tilt) + ey * std::cos(tilt))));
     }
     TranslateToNonNegative(points);
-    const CentreAxes axes = AxesOf(ExtentsOf(points.x, points.y));
-    Outline ordered;
-    for (const uint32_t i : FourGroupOrder(points.x, points.y, axes.centre)) {
-        ordered.x.push_back(points.x[i]);
-        ordered.y.push_back(points.y[i]);
-    }
-    return ordered;
-}
-
-Outline RandomPoints(int n)
-{
-    std::mt19937_64 engine(2);
-    std::uniform_int_distribution<int32_t> coordinate(0, 1'000'000);
-    Outline points;
-    for (int i = 0; i < n; ++i) {
-        points.x.push_back(coordinate(engine));
-        points.y.push_back(coordinate(engine));
-    }
-    return points;
-}
-
-// Vertices at evenly spaced angles with random radii: star-shaped, hence simple.
-Outline SimpleStar(int n)
-{
-    std::mt19937_64 engine(3);
-    std::uniform_real_distribution<double> radius(5e8, 1e9);
-    Outline points;
-    for (int i = 0; i < n; ++i) {
-        const double t = 2 * M_PI * i / n, r = radius(engine);
-        points.x.push_back(static_cast<int32_t>(std::llround(r * std::cos(t))));
-        points.y.push_back(static_cast<int32_t>(std::llround(r * std::sin(t))));
-    }
-    TranslateToNonNegative(points);
-    return points;
+    return InFourGroupOrder(points);
 }
 
 // The points (3a, 5a) for a shuffled a = 0 ... n-1: every edge on one slanted line, overlapping

@@ -14,6 +14,7 @@ packages=(
   libexpat1-dev                        # the tests parse the SVG pictures
   strace                               # a test kills an in-place save at each of its system calls
   clang-format                         # `make check-format`: the sources keep the style of .clang-format
+  python3                              # `make check-includes`: no unit's includes loop back to it
   fonts-dejavu-core                    # a font for the offscreen platform the GUI tests use
   desktop-file-utils appstream         # the tests validate the launcher and the AppStream data
 )

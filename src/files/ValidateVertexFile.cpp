@@ -1,6 +1,7 @@
 #include "files/ValidateVertexFile.h"
 
 #include "platform/Conversions.h"
+#include "platform/CoreTexts.h"
 #include "platform/PlocharError.h"
 #include "vertices/VertexLineForm.h"
 
@@ -12,9 +13,9 @@ std::string VertexFileVerdict::message() const
     case Fault::None:
         return {};
     case Fault::Format:
-        return "Soubor má špatný formát! - chyba na " + IntToStr(line) + ". řádku , " + IntToStr(character) + ". znak.";
+        return CoreText::With(CoreText::FileFormatError, {IntToStr(line), IntToStr(character)});
     case Fault::TrailingText:
-        return "Soubor obsahuje nadbytečné informace na " + IntToStr(line) + ". řádku !";
+        return CoreText::With(CoreText::FileTrailingText, {IntToStr(line)});
     }
     return {};
 }

@@ -1,7 +1,7 @@
 #include "files/VertexFileIO.h"
 
 #include "files/save/CarefulSave.h"
-#include "files/save/FileDescriptor.h"
+#include "platform/FileDescriptor.h"
 #include "platform/LargeArrays.h"
 #include "platform/PlocharError.h"
 

@@ -14,13 +14,13 @@
 // The same drawing goes onto a canvas (pixels, for the window, PNG files and the clipboard) or into
 // an SVG picture (the same marks and lines as vector elements in the same coordinates).
 #include "geometry/polygon/PolygonPipeline.h"
+#include "platform/CoreTexts.h"
 #include "preview/Canvas.h"
 #include "preview/PreviewScale.h"
 #include "preview/SvgPicture.h"
 
 // The axes and the fan are drawn only for a polygon that passes the convexity test; otherwise this.
-inline constexpr const char* kOnlyConvexToggles =
-    "Z důvodu nedostatku času funguje toto tlačítko jen u konvexních plocharů";
+inline constexpr const char* kOnlyConvexToggles = CoreText::OnlyConvexToggles;
 
 struct PreviewToggles {
     bool axes = false;

@@ -1,5 +1,7 @@
 #include "vertices/CoordinateValidation.h"
 
+#include "platform/CoreTexts.h"
+
 bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
 
 namespace {
@@ -31,12 +33,12 @@ std::vector<std::string> CoordinateEntryMessages(std::string_view x, std::string
         return {};
     std::vector<std::string> messages;
     if (!x.empty() && !IsValidCoordinate(x))
-        messages.emplace_back("Zadána neplatná X souřadnice !");
+        messages.emplace_back(CoreText::InvalidX);
     if (!y.empty() && !IsValidCoordinate(y))
-        messages.emplace_back("Zadána neplatná Y souřadnice !");
+        messages.emplace_back(CoreText::InvalidY);
     if (x.empty())
-        messages.emplace_back("Nebyla zadána X souřadnice !");
+        messages.emplace_back(CoreText::MissingX);
     if (y.empty())
-        messages.emplace_back("Nebyla zadána Y souřadnice !");
+        messages.emplace_back(CoreText::MissingY);
     return messages;
 }

@@ -1,6 +1,7 @@
 #include "vertices/PastedVertices.h"
 
 #include "platform/Conversions.h"
+#include "platform/CoreTexts.h"
 #include "platform/TextLines.h"
 #include "vertices/CoordinateValidation.h"
 #include "vertices/VertexLineForm.h"
@@ -58,9 +59,9 @@ std::optional<std::string> SeparatedVertex(std::string_view line)
 std::string PastedVertices::message() const
 {
     if (faultyLine > 0)
-        return "Ve schránce není vrchol na " + IntToStr(faultyLine) + ". řádku !";
+        return CoreText::With(CoreText::NoVertexOnClipboardLine, {IntToStr(faultyLine)});
     if (lines.empty())
-        return "Schránka neobsahuje žádné vrcholy !";
+        return CoreText::NoVerticesOnClipboard;
     return {};
 }
 

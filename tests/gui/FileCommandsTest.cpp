@@ -1,4 +1,5 @@
-// Loading and saving vertex files through the main window's menu, with the file dialogs answered.
+// Loading and saving vertex files through the main window's menu, with the file dialogs answered
+// (a faulty or missing file, however opened: FaultyFileTest).
 #include "support/MainWindowFixture.h"
 
 #include "gui/support/LocalFileNames.h"
@@ -66,42 +67,6 @@ private slots:
         QVERIFY(Recorder().boxes.isEmpty());
     }
 
-    void aFailedLoadShowsOneMessageAndKeepsTheList_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("asError");
-        QTest::newRow("lines 2 and 5 faulty") << QByteArray("[1;1]\r\n[1a;2]\r\n[2;2]\r\n[3;3]\r\n[x\r\n")
-                                              << "Soubor má špatný formát! - chyba na 2. řádku , 2. znak." << false;
-        QTest::newRow("one break too many") << QByteArray("[1;1]\r\n[2;2]\r\n\r\n")
-                                            << "Soubor má špatný formát! - chyba na 3. řádku , 1. znak." << false;
-        QTest::newRow("trailing text") << QByteArray("[1;2] \r\n")
-                                       << "Soubor obsahuje nadbytečné informace na 1. řádku !" << false;
-        QTest::newRow("line ends after a minus") << QByteArray("[1;1]\r\n[1;-\r\n") << "Range check error." << true;
-    }
-    void aFailedLoadShowsOneMessageAndKeepsTheList()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, message);
-        QFETCH(bool, asError);
-        fill({"[9;9]", "[8;8]"});
-        load(write("bad.txt", bytes));
-        QCOMPARE(Recorder().boxes.size(), 1);
-        QCOMPARE(asError ? Recorder().errors() : Recorder().messages(), QStringList{message});
-        QCOMPARE(LinesOf(listLines()), (Lines{"[9;9]", "[8;8]"}));
-    }
-
-    void filesThatCannotBeOpenedShowTheOpenError()
-    {
-        fill({"[9;9]"});
-        const QString missing = scratch->filePath("missing.txt");
-        load(missing);
-        load(scratch->path());
-        QCOMPARE(Recorder().errors(),
-                 (QStringList{"Cannot open file " + missing + ".", "Cannot open file " + scratch->path() + "."}));
-        QCOMPARE(LinesOf(listLines()), Lines{"[9;9]"});
-    }
-
     void cancellingEitherDialogChangesNothing()
     {
         fill({"[9;9]"});
@@ -113,10 +78,18 @@ private slots:
         QCOMPARE(QDir(scratch->path()).entryList(QDir::Files), QStringList{});
     }
 
-    void savingAnEmptyListOpensNoDialog()
+    void savingAnEmptyListIsRefusedWithoutADialog_data()
     {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Uložit") << "saveAction";
+        QTest::newRow("Uložit jako...") << "saveAsAction";
+    }
+    void savingAnEmptyListIsRefusedWithoutADialog()
+    {
+        QFETCH(QString, command);
         fill({});
-        save(scratch->filePath("never.txt"));
+        Recorder().fileAnswers = {scratch->filePath("never.txt")};
+        Activate(action(qPrintable(command)));
         QCOMPARE(Recorder().messages(), QStringList{"Nelze uložit prázdný seznam !!! - nejprve zadejte hodnoty !"});
         QVERIFY(Recorder().fileRequests.isEmpty());
         QVERIFY(!QFile::exists(scratch->filePath("never.txt")));

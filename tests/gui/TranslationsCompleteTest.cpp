@@ -86,7 +86,8 @@ private slots:
         lupdate.setWorkingDirectory(PLOCHAR_SOURCE_DIR);
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
         lupdate.start(PLOCHAR_LUPDATE,
-                      {"-silent", "-I", "src", "-locations", "none", "-no-obsolete", "src/gui", "-ts", updated});
+                      {"-silent", "-I", "src", "-locations", "none", "-no-obsolete", "-tr-function-alias",
+                       "QT_TRANSLATE_NOOP+=PLOCHAR_CORE_TEXT", "src/gui", "src/platform/CoreTexts.h", "-ts", updated});
         QVERIFY(lupdate.waitForFinished(120'000));
         QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
         const QList<TsMessage> fresh = ReadTs(updated);

@@ -1,6 +1,7 @@
 // Unsaved changes: the question before "Konec", the close box or a load over a changed list, each
 // of its answers; the current file ("Uložit", Ctrl+S, where "Uložit jako..." starts); the recently
-// opened files; a file named on the command line.
+// opened files; a file named on the command line (a faulty or missing one, however opened:
+// FaultyFileTest; an empty list refused by both saves: FileCommandsTest).
 #include "gui/list/VertexListHistory.h"
 #include "gui/main/RecentFiles.h"
 #include "support/MainWindowFixture.h"
@@ -268,13 +269,6 @@ private slots:
         QVERIFY(Recorder().boxes.isEmpty());
     }
 
-    void saveOfAnEmptyListIsRefused()
-    {
-        Activate(action("saveAction"));
-        QCOMPARE(Recorder().messages(), QStringList{"Nelze uložit prázdný seznam !!! - nejprve zadejte hodnoty !"});
-        QVERIFY(Recorder().fileRequests.isEmpty());
-    }
-
     void recentFilesAreTheLastEightNewestFirst()
     {
         QStringList files;
@@ -323,33 +317,13 @@ private slots:
         QCOMPARE(RecentFileMenuText(QString(300, 'y')).size(), 100);
     }
 
-    void aFileNamedAtStartIsLoaded_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<Lines>("lines");
-        QTest::addColumn<QStringList>("messages");
-        QTest::newRow("good") << QByteArray("[1;2]\r\n[3;4]\r\n") << Lines{"[1;2]", "[3;4]"} << QStringList();
-        QTest::newRow("faulty") << QByteArray("[1;2]\r\n[1a;4]\r\n") << Lines{}
-                                << QStringList{"Soubor má špatný formát! - chyba na 2. řádku , 2. znak."};
-    }
     void aFileNamedAtStartIsLoaded()
     {
-        QFETCH(QByteArray, bytes);
-        QFETCH(Lines, lines);
-        QFETCH(QStringList, messages);
-        const QString file = write("start.txt", bytes);
+        const QString file = write("start.txt", "[1;2]\r\n[3;4]\r\n");
         mainWindow->openFileAtStart(file);
-        QCOMPARE(LinesOf(listLines()), lines);
-        QCOMPARE(Recorder().messages(), messages);
-        QCOMPARE(RecentFiles().size(), lines.empty() ? 0 : 1);
-    }
-
-    void aMissingFileNamedAtStartIsReported()
-    {
-        const QString file = scratch->filePath("missing.txt");
-        mainWindow->openFileAtStart(file);
-        QCOMPARE(Recorder().errors(), QStringList{"Cannot open file " + file + "."});
-        QCOMPARE(listLines().count(), 0);
+        QCOMPARE(LinesOf(listLines()), (Lines{"[1;2]", "[3;4]"}));
+        QVERIFY(Recorder().boxes.isEmpty());
+        QCOMPARE(RecentFiles(), QStringList{QFileInfo(file).absoluteFilePath()});
     }
 };
 

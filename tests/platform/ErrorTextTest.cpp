@@ -1,8 +1,10 @@
+#include "platform/CoreTexts.h"
 #include "platform/PlocharError.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,37 @@ TEST(ErrorTextFileNames, EscapesOnlyTheBytesThatAreNotUtf8)
 TEST(ErrorTextFileNames, AnEscapedNameStillGetsTheDisplayPeriod)
 {
     EXPECT_EQ(ExceptionDisplayText(ErrorText::CannotOpenFile("m\xFF")), "Cannot open file m\\xFF.");
+}
+
+// How the catalogue's texts take their parts: in one pass, each marker by its number.
+TEST(CoreTextWith, PutsEachPartInPlaceOfItsMarkerOnce)
+{
+    const struct {
+        const char* tag;
+        const char* text;
+        std::vector<std::string> parts;
+        std::string filled;
+    } rows[] = {
+        {"two parts in order", "na %1. řádku , %2. znak.", {"2", "15"}, "na 2. řádku , 15. znak."},
+        {"markers out of order and repeated", "%2-%1-%2", {"a", "b"}, "b-a-b"},
+        {"a part holding a marker stays as it is",
+         "Soubor %1 je příliš velký.",
+         {"%1%2"},
+         "Soubor %1%2 je příliš velký."},
+        {"a marker without a part stays", "%1 and %3", {"x"}, "x and %3"},
+        {"a percent that is no marker stays", "100% %0 %", {"x"}, "100% %0 %"},
+        {"an empty part", "'%1' is not a valid integer value", {""}, "'' is not a valid integer value"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(CoreText::With(row.text, row.parts), row.filled) << row.tag;
+}
+
+// The messages built from the catalogue are the ones the program always showed, byte for byte (the
+// file names' texts: above).
+TEST(CoreTextWith, BuildsTheReadersMessages)
+{
+    EXPECT_EQ(ErrorText::InvalidInteger("1a"), "'1a' is not a valid integer value");
+    EXPECT_EQ(ErrorText::ListIndexOutOfBounds(-1), "List index out of bounds (-1)");
 }
 
 }  // namespace

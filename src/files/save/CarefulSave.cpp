@@ -8,6 +8,8 @@
 #include "files/save/SaveNames.h"
 #include "files/save/SaveTarget.h"
 #include "files/save/SaveWriting.h"
+#include "platform/CoreTexts.h"
+#include "platform/MessageText.h"
 #include "platform/PlocharError.h"
 
 #include <algorithm>
@@ -223,3 +225,25 @@ SaveReport SaveFileCarefully(const std::string& path, std::string_view bytes, co
     RemoveLeftoverTemporaries(*target, exists ? &existing : nullptr);
     return report;
 }
+
+std::optional<std::string> LeftoverSaveCopy(const std::string& path)
+{
+    const std::optional<SaveTarget> target = ResolveSaveTarget(path);
+    if (!target)
+        return std::nullopt;
+    struct stat file {};
+    const bool exists = ::fstatat(target->folder.get(), target->name.c_str(), &file, 0) == 0 && S_ISREG(file.st_mode);
+    return FindLeftoverCopy(*target, exists ? &file : nullptr);
+}
+
+std::string InterruptedSaveMessage(const std::string& path, const std::string& copy)
+{
+    return CoreText::With(CoreText::SaveInterrupted, {EscapedForMessage(path), EscapedForMessage(copy)});
+}
+
+std::string NoCopyMessage(const std::string& path)
+{
+    return CoreText::With(CoreText::SaveNeedsCopy, {EscapedForMessage(path)});
+}
+
+SaveNeedsCopy::SaveNeedsCopy(const std::string& path) : PlocharError(NoCopyMessage(path)) {}

@@ -1,6 +1,7 @@
 #pragma once
 // Saving a file's whole content the way careful editors do, whatever the content is (a vertex
 // list, a picture). Toolkit-free; every failure is one error naming the path.
+#include "files/save/WithoutCopy.h"
 #include "platform/PlocharError.h"
 
 #include <optional>
@@ -12,10 +13,6 @@ struct SaveReport {
     // keeps it; the caller shows InterruptedSaveMessage(path, *leftoverCopy).
     std::optional<std::string> leftoverCopy;
 };
-
-// Whether an in-place save may go on where no copy of the old content can be kept. Only the user
-// may allow it, after being asked (the desktop) or by an option (plochar-cli draw --no-backup).
-enum class WithoutCopy { Refuse, Allow };
 
 // The in-place save that WithoutCopy::Refuse stopped before anything was written. Its message
 // (NoCopyMessage) says why; the caller may ask the user and save again with WithoutCopy::Allow.

@@ -1,8 +1,9 @@
 #pragma once
 // Writing new content over a file's own bytes, the only way that keeps its hard links whole or
 // that works in a folder the user may not write, without ever leaving it torn.
-#include "files/save/CarefulSaveSteps.h"
+#include "files/save/SaveSteps.h"
 #include "files/save/SaveTarget.h"
+#include "files/save/WithoutCopy.h"
 
 #include <string_view>
 

@@ -1,9 +1,7 @@
 #include "files/save/SaveLeftovers.h"
 
-#include "files/save/CarefulSave.h"
 #include "files/save/SaveLock.h"
 #include "files/save/SaveNames.h"
-#include "platform/MessageText.h"
 
 #include <functional>
 #include <optional>
@@ -112,28 +110,3 @@ void RemoveLeftoverTemporaries(const SaveTarget& target, const struct stat* file
             removeFrom(state->folder.get(),
                        [&](const std::string& entry) { return IsStateTemporaryNameOf(entry, *file); });
 }
-
-std::optional<std::string> LeftoverSaveCopy(const std::string& path)
-{
-    const std::optional<SaveTarget> target = ResolveSaveTarget(path);
-    if (!target)
-        return std::nullopt;
-    struct stat file {};
-    const bool exists = ::fstatat(target->folder.get(), target->name.c_str(), &file, 0) == 0 && S_ISREG(file.st_mode);
-    return FindLeftoverCopy(*target, exists ? &file : nullptr);
-}
-
-std::string InterruptedSaveMessage(const std::string& path, const std::string& copy)
-{
-    return "Ukládání souboru " + EscapedForMessage(path) + " bylo přerušeno; jeho dřívější obsah zůstal v souboru " +
-           EscapedForMessage(copy) + ".";
-}
-
-std::string NoCopyMessage(const std::string& path)
-{
-    return "Soubor " + EscapedForMessage(path) +
-           " se ukládá na místě a kopii jeho dosavadního obsahu nelze uložit vedle něj ani ve složce stavu; "
-           "kdyby ukládání něco přerušilo, zůstal by poškozený. Soubor nebyl uložen.";
-}
-
-SaveNeedsCopy::SaveNeedsCopy(const std::string& path) : PlocharError(NoCopyMessage(path)) {}

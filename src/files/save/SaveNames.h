@@ -1,7 +1,7 @@
 #pragma once
 // The names a save gives its temporary files and its copies of a file's old content, and where it
 // finds them again: beside the file, or in the user's own state folder.
-#include "files/save/FileDescriptor.h"
+#include "platform/FileDescriptor.h"
 
 #include <optional>
 #include <string>

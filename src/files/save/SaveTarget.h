@@ -2,7 +2,7 @@
 // Where a save writes: the folder that holds the file a path names once its symbolic links are
 // followed, and the file's name in it. Later steps work relative to the open folder, so a folder
 // renamed or replaced by a link meanwhile cannot redirect them.
-#include "files/save/FileDescriptor.h"
+#include "platform/FileDescriptor.h"
 
 #include <optional>
 #include <string>

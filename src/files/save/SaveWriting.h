@@ -1,6 +1,6 @@
 #pragma once
 // Whole writes at an offset, the new content's going through the save's fault seam.
-#include "files/save/CarefulSaveSteps.h"
+#include "files/save/SaveSteps.h"
 
 #include <string_view>
 

@@ -14,7 +14,6 @@
 // edge through every point of it. So the sweep takes O((n + k) log n) for n vertices and k points
 // where edges of different lines cross or touch, and O(n) memory.
 #include "geometry/WorkProgress.h"
-#include "geometry/area/EnclosedArea.h"
 #include "geometry/area/EnclosedAreaNumbers.h"
 #include "geometry/polygon/Extents.h"
 #include "geometry/polygon/PolygonVertices.h"

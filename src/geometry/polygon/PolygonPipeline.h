@@ -12,6 +12,7 @@
 // (Polygon::extents) rather than measured again.
 #include "geometry/polygon/FourGroupOrder.h"
 #include "geometry/polygon/Translation.h"
+#include "platform/CoreTexts.h"
 #include "vertices/VertexTable.h"
 
 #include <cstdint>
@@ -21,8 +22,8 @@
 
 class LineList;
 
-inline constexpr const char* kNothingToCompute = "Není co počítat - nejprve zadejte hodnoty !";
-inline constexpr const char* kSpanTooLarge = "Rozpětí souřadnic je příliš velké !";
+inline constexpr const char* kNothingToCompute = CoreText::NothingToCompute;
+inline constexpr const char* kSpanTooLarge = CoreText::SpanTooLarge;
 
 // The plain smallest and largest coordinate of each axis of the list as entered.
 using ListExtents = Extents;

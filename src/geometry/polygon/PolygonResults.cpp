@@ -1,13 +1,14 @@
 #include "geometry/polygon/PolygonResults.h"
 
 #include "platform/Conversions.h"
+#include "platform/CoreTexts.h"
 
 std::string PerimeterMessage(float perimeter, char decimalSeparator)
 {
-    return "Obvod vámi zadaného plocharu je: " + FloatToStr(perimeter, decimalSeparator);
+    return CoreText::With(CoreText::Perimeter, {FloatToStr(perimeter, decimalSeparator)});
 }
 
 std::string AreaMessage(float area, char decimalSeparator)
 {
-    return "Obsah vámi zadaného plocharu je: " + FloatToStr(area, decimalSeparator);
+    return CoreText::With(CoreText::Area, {FloatToStr(area, decimalSeparator)});
 }

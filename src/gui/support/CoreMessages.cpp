@@ -1,5 +1,7 @@
 #include "gui/support/CoreMessages.h"
 
+#include "platform/CoreTexts.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -7,31 +9,6 @@
 #include <optional>
 
 namespace {
-
-// Every Czech message the core builds, with %1, %2 where it puts a number, a name or a result in.
-// A new message of the core belongs here too (the tests of the windows check each one).
-constexpr const char* kPatterns[] = {
-    // The entries and the edit dialog (CoordinateValidation).
-    QT_TRANSLATE_NOOP("CoreMessages", "Zadána neplatná X souřadnice !"),
-    QT_TRANSLATE_NOOP("CoreMessages", "Zadána neplatná Y souřadnice !"),
-    QT_TRANSLATE_NOOP("CoreMessages", "Nebyla zadána X souřadnice !"),
-    QT_TRANSLATE_NOOP("CoreMessages", "Nebyla zadána Y souřadnice !"),
-    // Pasted vertices (PastedVertices).
-    QT_TRANSLATE_NOOP("CoreMessages", "Ve schránce není vrchol na %1. řádku !"),
-    QT_TRANSLATE_NOOP("CoreMessages", "Schránka neobsahuje žádné vrcholy !"),
-    // Vertex files (ValidateVertexFile, PlocharError, SaveLeftovers).
-    QT_TRANSLATE_NOOP("CoreMessages", "Soubor má špatný formát! - chyba na %1. řádku , %2. znak."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Soubor obsahuje nadbytečné informace na %1. řádku !"),
-    QT_TRANSLATE_NOOP("CoreMessages", "Soubor %1 je příliš velký."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Ukládání souboru %1 bylo přerušeno; jeho dřívější obsah zůstal v souboru %2."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Nedostatek paměti"),
-    // The polygon commands (PolygonPipeline, PolygonResults) and the preview (PreviewPicture).
-    QT_TRANSLATE_NOOP("CoreMessages", "Není co počítat - nejprve zadejte hodnoty !"),
-    QT_TRANSLATE_NOOP("CoreMessages", "Rozpětí souřadnic je příliš velké !"),
-    QT_TRANSLATE_NOOP("CoreMessages", "Obvod vámi zadaného plocharu je: %1"),
-    QT_TRANSLATE_NOOP("CoreMessages", "Obsah vámi zadaného plocharu je: %1"),
-    QT_TRANSLATE_NOOP("CoreMessages", "Z důvodu nedostatku času funguje toto tlačítko jen u konvexních plocharů"),
-};
 
 QRegularExpression PlaceMarker() { return QRegularExpression(QStringLiteral("%([1-9])")); }
 
@@ -79,7 +56,7 @@ QString WithParts(const QString& translation, const QStringList& parts)
 
 QString TranslatedCoreMessage(const QString& message)
 {
-    for (const char* pattern : kPatterns) {
+    for (const char* pattern : CoreText::kWindowTexts) {
         const QString source = QString::fromUtf8(pattern);
         const QString translation = QCoreApplication::translate("CoreMessages", pattern);
         if (translation == source)
