@@ -289,8 +289,8 @@ TEST(ReorderedOutline, Rule)
 
 TEST(ReorderedOutline, StoppedWhileTestingGivesNothing)
 {
-    // The spiral entered along its boundary: the entered order's sweep runs on the worker while the
-    // measured outline's test runs beside it. Stopped there, the rule answers nothing and says so.
+    // The spiral entered along its boundary: only the sweep settles the entered order. Stopped there,
+    // the rule answers nothing and says so.
     const auto [x, y] = SpiralStrip();
     Points listed;
     for (size_t i = 0; i < x.size(); ++i)

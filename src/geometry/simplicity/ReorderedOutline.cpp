@@ -2,8 +2,6 @@
 
 #include "geometry/simplicity/SimpleOutline.h"
 
-#include <atomic>
-#include <future>
 #include <vector>
 
 namespace {
@@ -64,33 +62,17 @@ std::optional<ReorderedOutline> FindReorderedOutline(const Polygon& polygon, Wor
     const PolygonVertices measured(polygon.x, polygon.y), entered = EnteredOutline(polygon);
     if (measured.x.size() < 3 || !AreOtherCycles(measured, entered))
         return std::nullopt;
-    // The measured outline's test runs on the second core beside the entered order's, which decides
-    // whether its answer is wanted at all; it stops as soon as that says no or the caller stops.
-    std::atomic<bool> unwanted{false};
-    std::future<std::optional<bool>> measuredTest = std::async(std::launch::async, [&] {
-        WorkProgress untilUnwanted([&unwanted](int64_t, int64_t) { return !unwanted.load(std::memory_order_relaxed); });
-        return IsSimpleOutline(measured, polygon.extents, untilUnwanted);
-    });
-    std::optional<bool> enteredSimple;
-    try {
-        enteredSimple = IsSimpleOutline(entered, polygon.extents, progress);
-    } catch (...) {
-        unwanted = true;
-        measuredTest.wait();
-        throw;
-    }
-    if (!enteredSimple || !*enteredSimple)
-        unwanted = true;
-    // Waiting, the worker still asks its own meter, so a stop reaches the other thread too.
-    while (measuredTest.wait_for(WorkProgress::kAskEvery) != std::future_status::ready)
-        if (!progress.ask())
-            unwanted = true;
-    const std::optional<bool> measuredSimple = measuredTest.get();
-    if (!enteredSimple || (*enteredSimple && (!measuredSimple || progress.stopped()))) {
+    const std::optional<bool> enteredSimple = IsSimpleOutline(entered, polygon.extents, progress);
+    if (!enteredSimple) {
         stopped = true;
         return std::nullopt;
     }
     if (!*enteredSimple)
         return std::nullopt;
+    const std::optional<bool> measuredSimple = IsSimpleOutline(measured, polygon.extents, progress);
+    if (!measuredSimple) {
+        stopped = true;
+        return std::nullopt;
+    }
     return ReorderedOutline{*measuredSimple};
 }

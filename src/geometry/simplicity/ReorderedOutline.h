@@ -19,9 +19,8 @@ struct ReorderedOutline {
 bool AreOtherCycles(const PolygonVertices& ordered, const PolygonVertices& entered);
 
 // For a polygon prepared in the automatic order: the notice's facts when the rule applies, nothing
-// when it does not. The cycles are compared first; where they differ, the entered order's simplicity
-// and the measured outline's are tested side by side on two threads, the second given up as soon as
-// the first says no. `stopped` is set when the progress stopped it.
+// when it does not. The tests run only as far as needed: the cycles first, then the entered order's
+// simplicity, then the measured outline's. `stopped` is set when the progress stopped it.
 std::optional<ReorderedOutline> FindReorderedOutline(const Polygon& polygon, WorkProgress& progress, bool& stopped);
 
 // The entered order of a prepared polygon (its working copy, translated alike).
