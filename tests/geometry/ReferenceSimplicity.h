@@ -62,3 +62,18 @@ inline bool ReferenceIsSimple(std::vector<RefPoint> p)
     }
     return true;
 }
+
+// Reference points as the outline columns the program takes.
+struct Outline {
+    std::vector<int32_t> x, y;
+};
+
+inline Outline OutlineOf(const std::vector<RefPoint>& points)
+{
+    Outline o;
+    for (const auto& [px, py] : points) {
+        o.x.push_back(static_cast<int32_t>(px));
+        o.y.push_back(static_cast<int32_t>(py));
+    }
+    return o;
+}

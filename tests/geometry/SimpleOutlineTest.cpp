@@ -20,20 +20,6 @@
 
 namespace {
 
-struct Outline {
-    std::vector<int32_t> x, y;
-};
-
-Outline OutlineOf(const std::vector<RefPoint>& points)
-{
-    Outline o;
-    for (const auto& [px, py] : points) {
-        o.x.push_back(static_cast<int32_t>(px));
-        o.y.push_back(static_cast<int32_t>(py));
-    }
-    return o;
-}
-
 std::vector<RefPoint> PointsOf(const std::vector<int32_t>& x, const std::vector<int32_t>& y)
 {
     std::vector<RefPoint> points;

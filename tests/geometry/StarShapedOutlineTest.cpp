@@ -21,20 +21,6 @@ namespace {
 constexpr int64_t kUnit = int64_t{1} << kKernelScaleBits;
 constexpr int64_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
 
-struct Outline {
-    std::vector<int32_t> x, y;
-};
-
-Outline OutlineOf(const std::vector<RefPoint>& points)
-{
-    Outline o;
-    for (const auto& [px, py] : points) {
-        o.x.push_back(static_cast<int32_t>(px));
-        o.y.push_back(static_cast<int32_t>(py));
-    }
-    return o;
-}
-
 std::string Text(const std::vector<RefPoint>& points)
 {
     std::string text;
