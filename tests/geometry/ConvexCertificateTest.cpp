@@ -221,22 +221,15 @@ TEST(RoundedCrossing, EveryFormMarksWhatSurelyCrossRoundedSaysPairByPair)
         const auto highest = static_cast<int32_t>(
             std::max(*std::max_element(x.begin(), x.end()), *std::max_element(y.begin(), y.end())));
         const double error = RoundedSideError({lowest, highest, lowest, highest});
-        const int a = random.uniform(0, n - 2), b = random.uniform(0, n - 2);
-        const int lo = -std::min(a, b), hi = n - 1 - std::max(a, b);
-        const int from = random.uniform(lo, hi), to = random.uniform(from, hi);
-        const int firstBit = from - random.uniform(0, 70);
-        std::vector<uint64_t> before((to - firstBit + 63) / 64 + 1);
-        for (uint64_t& word : before)
-            word = random.chance(50) ? 0 : (uint64_t{random.engine()()} << 32 | random.engine()());
-        std::vector<uint64_t> expected = before;
-        for (int i = from; i < to; ++i)
-            if (SurelyCrossRounded(x[i + a], y[i + a], x[i + b], y[i + b], x[i + 1 + a], y[i + 1 + a], x[i + 1 + b],
-                                   y[i + 1 + b], error)) {
-                expected[(i - firstBit) / 64] |= uint64_t{1} << ((i - firstBit) % 64);
-                ++marked;
-            } else {
-                ++unmarked;
-            }
+        const PairRun run = RandomPairRun(random, n);
+        const auto& [a, b, from, to, firstBit, before] = run;
+        const std::vector<uint64_t> expected = ExpectedMarks(
+            run,
+            [&](int i) {
+                return SurelyCrossRounded(x[i + a], y[i + a], x[i + b], y[i + b], x[i + 1 + a], y[i + 1 + a],
+                                          x[i + 1 + b], y[i + 1 + b], error);
+            },
+            marked, unmarked);
         for (const NeighbourLanes lanes : NeighbourLanesHere()) {
             std::vector<uint64_t> bits = before;
             MarkSurelyCrossingNextRounded(lanes, x.data(), y.data(), {from, to, a, b}, error, firstBit, bits.data());
