@@ -64,8 +64,11 @@ export LC_ALL=C.UTF-8
 now() { date +%s.%N; }
 # Waits until more than `count` visible windows match the name pattern; prints the time then.
 await_window() {
-    local pattern=$1 count=$2
-    while [ "$(xdotool search --onlyvisible --name "$pattern" 2> /dev/null | wc -l)" -le "$count" ]; do sleep 0.005; done
+    local pattern=$1 count=$2 since=$SECONDS
+    while [ "$(xdotool search --onlyvisible --name "$pattern" 2> /dev/null | wc -l)" -le "$count" ]; do
+        ((SECONDS - since < 120)) || { echo "click-to-answer: no window '$pattern' after 120 s" >&2; exit 1; }
+        sleep 0.005
+    done
     now
 }
 visible() { { xdotool search --onlyvisible --name "$1" 2> /dev/null || true; } | wc -l; }
@@ -77,6 +80,23 @@ cli_time() {
     seconds "$start" "$(now)"
 }
 
+# Closes the answer's window (the one matching the pattern that was not there before the click) as
+# the user does: focused, then Enter on the box or the window manager's Alt+F4 on the preview; again
+# every half second while it stays (a key sent before the window manager has focused it goes elsewhere).
+close_answer() {
+    local pattern=$1 earlier=$2 command=$3 tries=0 id
+    windows() { xdotool search --onlyvisible --name "$pattern" 2> /dev/null || true; }
+    id=$(windows | grep -vxF -f <(printf '%s\n' "$earlier") | head -1 || true)
+    while [ -n "$id" ] && windows | grep -xF "$id" > /dev/null; do
+        if ((tries % 50 == 0)); then
+            xdotool windowactivate --sync "$id" 2> /dev/null || true
+            if [ "$command" = Zobrazit ]; then xdotool key alt+F4; else xdotool key Return; fi
+        fi
+        tries=$((tries + 1))
+        sleep 0.01
+    done
+}
+
 declare -A TIMES
 
 # Loading: process start to the error box, against the CLI's check.
@@ -85,7 +105,8 @@ for ((run = 0; run < RUNS; ++run)); do
     "$GUI" "$FAULTY" > /dev/null 2>&1 &
     gui=$!
     PIDS+=($gui)
-    xdotool search --sync --onlyvisible --name '^Plochar$' > /dev/null
+    # Polled here: xdotool's own --sync looks only every half second.
+    await_window '^Plochar$' 0 > /dev/null
     end=$(await_window '^Plochar$' 1)
     TIMES[load_gui]+="$(seconds "$start" "$end") "
     kill "$gui"; wait "$gui" 2> /dev/null || true
@@ -100,25 +121,24 @@ window=$(xdotool search --sync --onlyvisible --name '^Plochar$' | head -1)
 sleep 4  # the load at start
 width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
 # The buttons' centres in the window: the column of three at its right edge (the main window's
-# layout at its start size, 285 x 164 here; SHOW_AT, PERIMETER_AT and AREA_AT="X Y" override them).
+# layout at its start size, 285 x 164 with the menu bar; SHOW_AT, PERIMETER_AT and AREA_AT="X Y" override them).
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 declare -A AT=(
-    [Zobrazit]="${SHOW_AT:-$((width - 49)) 42}"
-    [Obvod]="${PERIMETER_AT:-$((width - 49)) 66}"
-    [Obsah]="${AREA_AT:-$((width - 49)) 90}"
+    [Zobrazit]="${SHOW_AT:-$((width - 49)) 62}"
+    [Obvod]="${PERIMETER_AT:-$((width - 49)) 86}"
+    [Obsah]="${AREA_AT:-$((width - 49)) 110}"
 )
 for ((run = 0; run < RUNS; ++run)); do
     for command in Obvod Obsah Zobrazit; do
         pattern='^Plochar$'
         [ "$command" = Zobrazit ] && pattern='^Náhled'
         before=$(visible "$pattern")
+        earlier=$(xdotool search --onlyvisible --name "$pattern" 2> /dev/null || true)
         start=$(now)
         click_at ${AT[$command]}
         end=$(await_window "$pattern" "$before")
         TIMES[${command}_gui]+="$(seconds "$start" "$end") "
-        # Closed as the user closes it: Enter on the box, the window manager's Alt+F4 on the preview.
-        if [ "$command" = Zobrazit ]; then xdotool key alt+F4; else xdotool key Return; fi
-        while [ "$(visible "$pattern")" -gt "$before" ]; do sleep 0.01; done
+        close_answer "$pattern" "$earlier" "$command"
         sleep 0.3
     done
     TIMES[Obvod_cli]+="$(cli_time "$CLI" perimeter "$FILE") "

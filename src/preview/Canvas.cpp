@@ -21,11 +21,15 @@ void Canvas::rectangle(int64_t left, int64_t top, int64_t right, int64_t bottom)
 {
     const int64_t x0 = std::max<int64_t>(left, 0), x1 = std::min<int64_t>(right - 1, width_ - 1);
     const int64_t y0 = std::max<int64_t>(top, 0), y1 = std::min<int64_t>(bottom - 1, height_ - 1);
-    for (int64_t y = y0; y <= y1; ++y)
-        for (int64_t x = x0; x <= x1; ++x) {
-            const bool edge = x == left || x == right - 1 || y == top || y == bottom - 1;
-            plot(x, y, edge ? Black : White);
-        }
+    if (x0 > x1)
+        return;
+    // Row by row: the top and bottom rows black, the others white between black sides.
+    for (int64_t y = y0; y <= y1; ++y) {
+        uint8_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        std::fill(row + x0, row + x1 + 1, y == top || y == bottom - 1 ? Black : White);
+        plot(left, y, Black);
+        plot(right - 1, y, Black);
+    }
 }
 
 void Canvas::ellipse(int64_t left, int64_t top, int64_t right, int64_t bottom)
@@ -72,9 +76,10 @@ void Canvas::lineTo(int64_t x, int64_t y)
 void Canvas::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
 {
     // Step along the longer axis; at step i the other coordinate is the line's, rounded half
-    // away from the start. The closed form lets the steps outside the picture be skipped, so a
-    // line far longer than the picture costs no more than the picture is wide, and every pixel
-    // it draws is the one the whole line has there. The end point itself is not drawn.
+    // away from the start: offset(i) = floor((2 * span * i + steps) / (2 * steps)), which never
+    // decreases. Its closed form gives the steps inside the picture on both axes at once, so a line
+    // costs what it draws however far outside it runs, and every pixel it draws is the one the whole
+    // line has there. The end point itself is not drawn.
     const int64_t dx = x1 - x0, dy = y1 - y0;
     const bool alongX = std::llabs(dx) >= std::llabs(dy);
     const int64_t major0 = alongX ? x0 : y0, minor0 = alongX ? y0 : x0;
@@ -83,20 +88,43 @@ void Canvas::line(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
     if (steps == 0)
         return;
     const int64_t majorStep = majorDelta > 0 ? 1 : -1, minorStep = minorDelta > 0 ? 1 : -1;
-    const Int128 minorSpan = std::llabs(minorDelta);
+    const int64_t span = std::llabs(minorDelta);
 
-    // The steps whose major coordinate lies inside the picture.
-    const int64_t limit = (alongX ? width_ : height_) - 1;
-    int64_t first = majorStep > 0 ? -major0 : major0 - limit;
-    int64_t last = majorStep > 0 ? limit - major0 : major0;
-    first = std::max<int64_t>(first, 0);
-    last = std::min<int64_t>(last, steps - 1);
+    // The steps whose major coordinate lies inside the picture...
+    const int64_t majorLimit = (alongX ? width_ : height_) - 1, minorLimit = (alongX ? height_ : width_) - 1;
+    int64_t first = std::max<int64_t>(majorStep > 0 ? -major0 : major0 - majorLimit, 0);
+    int64_t last = std::min<int64_t>(majorStep > 0 ? majorLimit - major0 : major0, steps - 1);
+    // ... and whose offset keeps the minor coordinate inside: offsets from `low` to `high`.
+    const int64_t low = minorStep > 0 ? -minor0 : minor0 - minorLimit;
+    const int64_t high = minorStep > 0 ? minorLimit - minor0 : minor0;
+    if (low > span || high < 0 || low > high)
+        return;
+    // offset(i) >= low  <=>  2 * span * i >= 2 * steps * low - steps
+    if (low > 0)
+        first = std::max<int64_t>(
+            first, static_cast<int64_t>((2 * Int128{steps} * low - steps + 2 * span - 1) / (2 * Int128{span})));
+    // offset(i) <= high  <=>  2 * span * i <= 2 * steps * (high + 1) - steps - 1
+    if (high < span)
+        last = std::min<int64_t>(
+            last, static_cast<int64_t>((2 * Int128{steps} * (high + 1) - steps - 1) / (2 * Int128{span})));
+    if (first > last)
+        return;
+
+    // From there on the division is carried step by step: the remainder grows by 2 * span < 2 * steps
+    // and carries at most one into the offset.
+    const Int128 start = 2 * Int128{span} * first + steps;
+    int64_t offset = static_cast<int64_t>(start / (2 * Int128{steps}));
+    int64_t remainder = static_cast<int64_t>(start % (2 * Int128{steps}));
     for (int64_t i = first; i <= last; ++i) {
-        const auto offset = static_cast<int64_t>((2 * minorSpan * i + steps) / (2 * static_cast<Int128>(steps)));
         const int64_t major = major0 + majorStep * i, minor = minor0 + minorStep * offset;
         if (alongX)
             plot(major, minor, Black);
         else
             plot(minor, major, Black);
+        remainder += 2 * span;
+        if (remainder >= 2 * steps) {
+            ++offset;
+            remainder -= 2 * steps;
+        }
     }
 }
