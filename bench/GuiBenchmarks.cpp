@@ -1,5 +1,5 @@
 // Speed of the windows with large lists, on Qt's offscreen platform: the main window's list taking
-// a million lines, "Obvod" and "Obsah" on them, the load command end to end (with its peak memory against the file's size), a
+// a million lines, "Obvod" and "Obsah" on them (after an edit, and again on the same list), the load command end to end (with its peak memory against the file's size), a
 // list with a 30 MB line loaded and repainted, and the show command's preview of 100,000 vertices.
 #include "BenchInputs.h"
 
@@ -21,6 +21,7 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -157,8 +158,10 @@ void LongLineRepaint(benchmark::State& state, MainWindow& window)
 // notice on (as by default) the entered order is tested too where the automatic one differs; off,
 // the command is what it was before the notice. On the star, entered along its boundary, the notice
 // follows the answer.
+// A press of the button on the file's lines: after an edit of the list each time (`edited`: the
+// command reads and orders the lines), or again on the list as it stands (from the kept polygon).
 void MeasureCommand(benchmark::State& state, MainWindow& window, const char* button, const std::string& file,
-                    bool notice)
+                    bool notice, bool edited = true)
 {
     VertexListBox* list = vertexList(window);
     list->items().replaceAll(LineStore(BenchInputLines(file).store()));
@@ -167,9 +170,16 @@ void MeasureCommand(benchmark::State& state, MainWindow& window, const char* but
     if (!clicked || !warn)
         return state.SkipWithError("no such button or menu entry");
     warn->setChecked(notice);
+    clicked->click();
     for (auto _ : state) {
+        state.PauseTiming();
+        if (edited) {  // a line added and taken away: the same lines, edited
+            list->items().append(LineStore(std::vector<std::string>{"[0;0]"}));
+            list->items().takeLast(1);
+        }
         recorder().boxes.clear();
         recorder().orderNotices.clear();
+        state.ResumeTiming();
         clicked->click();
     }
     warn->setChecked(true);
@@ -274,11 +284,13 @@ int main(int argc, char** argv)
         LongLineRepaint(state, window);
     })->Unit(ms);
     for (const char* button : {"perimeterButton", "areaButton"})
-        benchmark::RegisterBenchmark((std::string("Gui/Command/") + button + "/1000000").c_str(),
-                                     [&window, button](benchmark::State& state) {
-                                         MeasureCommand(state, window, button, "random-1000000.txt", true);
-                                     })
-            ->Unit(ms);
+        for (const bool edited : {true, false})
+            benchmark::RegisterBenchmark(
+                (std::string("Gui/Command/") + button + "/1000000" + (edited ? "" : "/again")).c_str(),
+                [&window, button, edited](benchmark::State& state) {
+                    MeasureCommand(state, window, button, "random-1000000.txt", true, edited);
+                })
+                ->Unit(ms);
     for (const char* file : {"random-1000000.txt", "star-1000000.txt"})
         for (const char* button : {"perimeterButton", "areaButton"})
             for (const bool notice : {false, true})

@@ -16,6 +16,8 @@
 #   Obvod     click until the message box is mapped, against `plochar-cli perimeter`
 #   Obsah     click until the message box is mapped, against `plochar-cli area`
 #   Zobrazit  click until the preview is mapped, against `plochar-cli draw` of a PNG
+#   ... again the same command once more on the same list
+# (LOAD_WAIT=seconds gives the load at start longer than 3 s on a slow machine.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-build}
@@ -113,44 +115,62 @@ for ((run = 0; run < RUNS; ++run)); do
     TIMES[load_cli]+="$(cli_time "$CLI" check "$FAULTY") "
 done
 
-# The three commands on the loaded list.
-"$GUI" "$FILE" > /dev/null 2>&1 &
-gui=$!
-PIDS+=($gui)
-window=$(xdotool search --sync --onlyvisible --name '^Plochar$' | head -1)
-sleep 4  # the load at start
-width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
-# The buttons' centres in the window: the column of three at its right edge (the main window's
-# layout at its start size, 285 x 164 with the menu bar; SHOW_AT, PERIMETER_AT and AREA_AT="X Y" override them).
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-declare -A AT=(
-    [Zobrazit]="${SHOW_AT:-$((width - 49)) 62}"
-    [Obvod]="${PERIMETER_AT:-$((width - 49)) 86}"
-    [Obsah]="${AREA_AT:-$((width - 49)) 110}"
-)
+# The three commands on a loaded list: each the first after the load (the program started anew on
+# the file, so the command reads and orders the lines), then again on the same list (from what the
+# first one kept); the CLI once per run and command.
+start_on_file() {
+    "$GUI" "$FILE" > /dev/null 2>&1 &
+    gui=$!
+    PIDS+=($gui)
+    await_window '^Plochar$' 0 > /dev/null
+    window=$(xdotool search --onlyvisible --name '^Plochar$' | head -1)
+    sleep "${LOAD_WAIT:-3}"  # the load at start
+}
+# The buttons' centres in the window: the column of three at its right edge (the main window's layout
+# at its start size, 285 x 164 with the menu bar; SHOW_AT, PERIMETER_AT and AREA_AT="X Y" override them).
+# xdotool's click waits 100 ms after the click unless told not to.
+click_at() {
+    local width
+    width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
+    declare -A at=(
+        [Zobrazit]="${SHOW_AT:-$((width - 49)) 62}"
+        [Obvod]="${PERIMETER_AT:-$((width - 49)) 86}"
+        [Obsah]="${AREA_AT:-$((width - 49)) 110}"
+    )
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" ${at[$1]} click --delay 0 1
+}
+# Clicks the command's button and adds the time until its answer is mapped to TIMES[$2].
+time_command() {
+    local command=$1 key=$2 pattern='^Plochar$' before earlier start end
+    [ "$command" = Zobrazit ] && pattern='^Náhled'
+    before=$(visible "$pattern")
+    earlier=$(xdotool search --onlyvisible --name "$pattern" 2> /dev/null || true)
+    start=$(now)
+    click_at "$command"
+    end=$(await_window "$pattern" "$before")
+    TIMES[$key]+="$(seconds "$start" "$end") "
+    close_answer "$pattern" "$earlier" "$command"
+    sleep 0.3
+}
 for ((run = 0; run < RUNS; ++run)); do
     for command in Obvod Obsah Zobrazit; do
-        pattern='^Plochar$'
-        [ "$command" = Zobrazit ] && pattern='^Náhled'
-        before=$(visible "$pattern")
-        earlier=$(xdotool search --onlyvisible --name "$pattern" 2> /dev/null || true)
-        start=$(now)
-        click_at ${AT[$command]}
-        end=$(await_window "$pattern" "$before")
-        TIMES[${command}_gui]+="$(seconds "$start" "$end") "
-        close_answer "$pattern" "$earlier" "$command"
-        sleep 0.3
+        start_on_file
+        time_command "$command" "${command}_gui"
+        time_command "$command" "${command}_again_gui"
+        kill "$gui"; wait "$gui" 2> /dev/null || true
     done
     TIMES[Obvod_cli]+="$(cli_time "$CLI" perimeter "$FILE") "
     TIMES[Obsah_cli]+="$(cli_time "$CLI" area "$FILE") "
     TIMES[Zobrazit_cli]+="$(cli_time "$CLI" draw "$FILE" "$WORK/picture.png") "
 done
+for command in Obvod Obsah Zobrazit; do TIMES[${command}_again_cli]=${TIMES[${command}_cli]}; done
 
 stats() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { printf "%.3f s (%.3f-%.3f)", v[int((NR + 1) / 2)], v[1], v[NR] }'; }
-printf '| %-9s | %-26s | %-26s | %s |\n' "command" "desktop: median (range)" "plochar-cli: median (range)" "ratio"
-for command in load Obvod Obsah Zobrazit; do
+printf '| %-14s | %-26s | %-26s | %s |\n' "command" "desktop: median (range)" "plochar-cli: median (range)" "ratio"
+for command in load Obvod Obvod_again Obsah Obsah_again Zobrazit Zobrazit_again; do
     gui=$(echo "${TIMES[${command}_gui]}" | stats)
     cli=$(echo "${TIMES[${command}_cli]}" | stats)
     ratio=$(awk -v a="${gui%% *}" -v b="${cli%% *}" 'BEGIN { printf "%.2f", a / b }')
-    printf '| %-9s | %-26s | %-26s | %sx |\n' "$command" "$gui" "$cli" "$ratio"
+    printf '| %-14s | %-26s | %-26s | %sx |\n' "${command/_/ }" "$gui" "$cli" "$ratio"
 done

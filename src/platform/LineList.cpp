@@ -23,6 +23,7 @@ void LineList::insert(int index, std::string_view line)
     store_.reserveMore(1, copy.size());
     if (observer_)
         observer_->aboutToInsert(index, index);
+    ++revision_;
     store_.insert(static_cast<size_t>(index), copy);
     if (observer_)
         observer_->inserted();
@@ -34,6 +35,7 @@ void LineList::deleteAt(int index)
         return;
     if (observer_)
         observer_->aboutToDelete(index, index);
+    ++revision_;
     store_.erase(static_cast<size_t>(index));
     if (observer_)
         observer_->deleted();
@@ -49,6 +51,7 @@ void LineList::move(int from, int to)
         return;
     if (observer_)
         observer_->aboutToMove(from, to);
+    ++revision_;
     store_.move(static_cast<size_t>(from), static_cast<size_t>(to));
     if (observer_)
         observer_->moved();
@@ -68,6 +71,7 @@ void LineList::append(const LineStore& lines)
     store_.reserveMore(lines.count(), lines.textBytes());
     if (observer_)
         observer_->aboutToInsert(count(), count() + static_cast<int>(lines.count()) - 1);
+    ++revision_;
     store_.append(lines);
     if (observer_)
         observer_->inserted();
@@ -79,6 +83,7 @@ LineStore LineList::exchange(LineStore lines)
 {
     if (observer_)
         observer_->aboutToReset();
+    ++revision_;
     std::swap(store_, lines);
     if (observer_)
         observer_->reset();
@@ -93,6 +98,7 @@ LineStore LineList::takeLast(int count)
     LineStore last = store_.copyLast(taken);
     if (observer_)
         observer_->aboutToDelete(this->count() - static_cast<int>(taken), this->count() - 1);
+    ++revision_;
     store_.dropLast(taken);
     if (observer_)
         observer_->deleted();

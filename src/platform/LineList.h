@@ -4,6 +4,7 @@
 // deleting at an index outside removes nothing.
 #include "platform/LineStore.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     // A view of the line, valid until the list next changes.
     std::string_view get(int index) const;
     const LineStore& store() const { return store_; }
+    // Changes with every edit of the list and never comes back to an earlier value: what was worked
+    // out from the lines at one revision still holds while the revision stays.
+    uint64_t revision() const { return revision_; }
     LineStore::const_iterator begin() const { return store_.begin(); }
     LineStore::const_iterator end() const { return store_.end(); }
 
@@ -43,6 +47,7 @@ private:
     void failOutside(int index) const;
 
     LineStore store_;
+    uint64_t revision_ = 0;
     LineListObserver* observer_ = nullptr;
 };
 

@@ -2,6 +2,9 @@
 #include "support/MainWindowFixture.h"
 
 #include <QLocale>
+#include <functional>
+#include <utility>
+#include <vector>
 
 // The area of the outline the four groups give the pentagon below: its two loops, 71050/17.
 const QString kAutomaticPentagonArea = "4179,41162109375";
@@ -11,8 +14,14 @@ class PolygonCommandsTest : public MainWindowFixture {
 
     QStringList run(const char* command, const Lines& lines)
     {
-        Recorder().reset();
         listLines().replaceAll(LineStore(lines));
+        return press(command);
+    }
+
+    // The command on the list as it stands.
+    QStringList press(const char* command)
+    {
+        Recorder().reset();
         QTest::mouseClick(button(command), Qt::LeftButton);
         return Recorder().messages();
     }
@@ -71,6 +80,43 @@ private slots:
         QCOMPARE(run("areaButton", pentagon), QStringList{"Obsah vámi zadaného plocharu je: 5050"});
         Activate(action("keepEnteredOrderAction"));
         QCOMPARE(run("areaButton", pentagon), automatic);
+    }
+
+    // What one command prepared is kept for the next while the list and the order stay as they were:
+    // every kind of edit, and the order's option, reaches the next command all the same.
+    void theNextCommandSeesEveryChangeOfTheListAndTheOrder()
+    {
+        const Lines square{"[0;0]", "[10;0]", "[10;10]", "[0;10]"};
+        const std::vector<std::pair<const char*, std::function<void(LineList&)>>> edits{
+            {"insert", [](LineList& list) { list.insert(2, "[20;5]"); }},
+            {"delete", [](LineList& list) { list.deleteAt(3); }},
+            {"take the last", [](LineList& list) { list.takeLast(1); }},
+            {"append", [](LineList& list) { list.append(LineStore(Lines{"[5;30]"})); }},
+            {"exchange",
+             [](LineList& list) {
+                 list.exchange(LineStore(Lines{"[0;0]", "[3;0]", "[0;4]"}));
+             }},
+        };
+        for (const char* command : {"perimeterButton", "areaButton"})
+            for (const auto& [name, edit] : edits) {
+                const QStringList before = run(command, square);
+                QCOMPARE(press(command), before);  // from what was kept
+                edit(listLines());
+                const QStringList after = press(command);
+                QVERIFY2(after != before, name);
+                QCOMPARE(after, run(command, LinesOf(listLines())));
+            }
+
+        const Lines pentagon{"[60;0]", "[100;10]", "[90;40]", "[40;100]", "[0;50]"};
+        const QStringList automatic = run("perimeterButton", pentagon);
+        Activate(action("keepEnteredOrderAction"));
+        QCOMPARE(press("perimeterButton"), QStringList{"Obvod vámi zadaného plocharu je: 293,090087890625"});
+        listLines().move(0, 2);  // another outline in the entered order only
+        const QStringList moved = press("perimeterButton");
+        QVERIFY(moved != QStringList{"Obvod vámi zadaného plocharu je: 293,090087890625"});
+        QCOMPARE(moved, run("perimeterButton", LinesOf(listLines())));
+        Activate(action("keepEnteredOrderAction"));
+        QCOMPARE(press("perimeterButton"), automatic);
     }
 
     void fewerThanThreeVerticesHaveNothingToCompute()

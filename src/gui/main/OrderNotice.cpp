@@ -37,9 +37,9 @@ QString PolygonCommands::previewOrderNoticeText(bool measuredIsSimple) const
 void PolygonCommands::useEnteredOrderInPreview(PreviewDialog& preview)
 {
     keepEnteredOrder.setChecked(true);
-    std::optional<PreparedPolygon> prepared = prepareReported(tr("Připravuje se náhled…"));
+    const PreparedPolygon* prepared = prepareReported(tr("Připravuje se náhled…"));
     // The list cannot change while the preview is open: it is as ready as it was.
     if (!prepared || prepared->preparation != Preparation::Ready)
         return;
-    preview.replacePolygon(std::move(prepared->polygon));
+    preview.replacePolygon(prepared->polygon);
 }

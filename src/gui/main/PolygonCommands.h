@@ -1,8 +1,9 @@
 #pragma once
 // The three polygon commands of the main window: "Zobrazit", "Obvod" and "Obsah".
 //
-//   in:  the vertex list's lines, read once per command; the order chosen in "Možnosti"
-//        ("Zachovat pořadí zadání") and whether to tell about a changed order
+//   in:  the vertex list's lines, read once per command - or not at all while the list and the order
+//        stay as they were for the last command, whose prepared polygon is kept; the order chosen in
+//        "Možnosti" ("Zachovat pořadí zadání") and whether to tell about a changed order
 //   work: PreparePolygon, then Perimeter / EnclosedArea or the preview's picture, on a worker thread
 //        under a progress report (BackgroundWork.h), so a list of millions of vertices keeps the
 //        windows drawn and can be stopped
@@ -13,6 +14,7 @@
 #include "geometry/polygon/PolygonVertices.h"
 
 #include <QObject>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,9 +48,10 @@ private:
     // The preview's line about the order: "Použít pořadí zadání" there switches the order and redraws.
     void useEnteredOrderInPreview(PreviewDialog& preview);
     QString previewOrderNoticeText(bool measuredIsSimple) const;
-    // The list prepared beside the windows, as reportMeasure does; nothing when it was stopped.
-    std::optional<PreparedPolygon> prepareReported(const QString& label,
-                                                   const std::function<void(const Polygon&, WorkProgress&)>& then = {});
+    // The list prepared beside the windows, as reportMeasure does, and `then` on it; nothing when it
+    // was stopped. The answer is the kept preparation, valid until the next call.
+    const PreparedPolygon* prepareReported(const QString& label,
+                                           const std::function<void(const Polygon&, WorkProgress&)>& then = {});
     // "Zachovat pořadí zadání": the list's own order, or the four groups around the centre.
     VertexOrder measuringOrder() const;
 
@@ -56,4 +59,13 @@ private:
     const VertexListBox& vertexList;
     QAction& keepEnteredOrder;
     QAction& warnOrderChange;
+
+    // The last list prepared, with the list's revision and the order it was prepared for: one
+    // polygon the size of the list at most, replaced when either changes.
+    struct KeptPreparation {
+        uint64_t listRevision;
+        VertexOrder order;
+        PreparedPolygon prepared;
+    };
+    std::optional<KeptPreparation> kept;
 };
