@@ -44,22 +44,30 @@ PolygonCommands::PolygonCommands(QWidget* parentWindow, const VertexListBox& lis
       warnOrderChange(warnOrderChangeOption)
 {}
 
-std::optional<PreparedPolygon>
-PolygonCommands::prepareReported(const QString& label, const std::function<void(const Polygon&, WorkProgress&)>& then)
+const PreparedPolygon* PolygonCommands::prepareReported(const QString& label,
+                                                        const std::function<void(const Polygon&, WorkProgress&)>& then)
 {
     const LineList& lines = vertexList.items();
     const VertexOrder order = measuringOrder();
-    PreparedPolygon prepared;
+    const bool keptHolds = kept && kept->listRevision == lines.revision() && kept->order == order;
+    if (!keptHolds)
+        kept.reset();  // before the work: its memory may be needed for the new one
+    std::optional<PreparedPolygon> prepared;
     const std::unique_ptr<ProgressReport> progress = CurrentPresenter().startProgress(window, label);
     // The list cannot change meanwhile: the windows take no input until the work has ended.
     const bool ended = RunInBackground(*progress, [&](WorkProgress& meter) {
-        prepared = PreparePolygon(lines, order);
-        if (prepared.preparation == Preparation::Ready && then)
-            then(prepared.polygon, meter);
+        if (!kept)
+            prepared = PreparePolygon(lines, order);
+        const PreparedPolygon& made = kept ? kept->prepared : *prepared;
+        if (made.preparation == Preparation::Ready && then)
+            then(made.polygon, meter);
     });
+    // Prepared in full even when `then` was stopped: worth keeping.
+    if (prepared)
+        kept = KeptPreparation{lines.revision(), order, std::move(*prepared)};
     if (!ended)
-        return std::nullopt;
-    return prepared;
+        return nullptr;
+    return &kept->prepared;
 }
 
 void PolygonCommands::showPreview()
@@ -79,7 +87,7 @@ void PolygonCommands::showPreview()
     std::optional<bool> simpleOutline;
     bool stopped = false;
     const bool lookForReorder = measuringOrder() == VertexOrder::Automatic;
-    std::optional<PreparedPolygon> prepared =
+    const PreparedPolygon* prepared =
         prepareReported(tr("Připravuje se náhled…"), [&](const Polygon& polygon, WorkProgress& progress) {
             if (lookForReorder)
                 reordered = FindReorderedOutline(polygon, progress, stopped);
@@ -92,8 +100,8 @@ void PolygonCommands::showPreview()
         return;
     const QSize screen = AvailableScreenSize();
     const PreviewSize size = PreviewWindowSize(prepared->polygon.listExtents, screen.width(), screen.height());
-    // Destroyed when the command ends, however it ends.
-    PreviewDialog preview(std::move(prepared->polygon), size, window, simpleOutline);
+    // Destroyed when the command ends, however it ends; the kept polygon stays for the next command.
+    PreviewDialog preview(prepared->polygon, size, window, simpleOutline);
     if (reordered) {
         preview.showOrderNotice(previewOrderNoticeText(reordered->measuredIsSimple));
         connect(&preview, &PreviewDialog::useEnteredOrderRequested, this,
@@ -113,19 +121,18 @@ void PolygonCommands::reportMeasure(const QString& label,
     std::optional<ReorderedOutline> reordered;
     float enteredValue = 0;
     const bool lookForReorder = measuringOrder() == VertexOrder::Automatic && warnOrderChange.isChecked();
-    const std::optional<PreparedPolygon> prepared =
-        prepareReported(label, [&](const Polygon& polygon, WorkProgress& progress) {
-            value = measure(polygon, progress);
-            if (!value || !lookForReorder)
-                return;
-            // Under the same progress and "Zrušit": stopped here, the command reports nothing.
-            bool stopped = false;
-            reordered = FindReorderedOutline(polygon, progress, stopped);
-            if (stopped)
-                value.reset();
-            else if (reordered)
-                enteredValue = measureEntered(EnteredOutline(polygon));
-        });
+    const PreparedPolygon* prepared = prepareReported(label, [&](const Polygon& polygon, WorkProgress& progress) {
+        value = measure(polygon, progress);
+        if (!value || !lookForReorder)
+            return;
+        // Under the same progress and "Zrušit": stopped here, the command reports nothing.
+        bool stopped = false;
+        reordered = FindReorderedOutline(polygon, progress, stopped);
+        if (stopped)
+            value.reset();
+        else if (reordered)
+            enteredValue = measureEntered(EnteredOutline(polygon));
+    });
     if (!prepared || !ready(prepared->preparation, busy))
         return;
     busy.reset();
