@@ -106,13 +106,11 @@ test-sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # The code that runs on two threads, built with gcc's thread sanitizer: the convexity test's two
-# threads (core tests) and long work beside the windows (the progress dialog's tests, which run
-# BackgroundWork against the real dialog). Qt is not built with the sanitizer, so its own locks are
-# invisible to it: the suppressions name Qt's frames that hand its events between threads, never our
-# code. The other window tests run on one thread of ours and report races inside Qt alone, so they
-# are left out here; TSAN_TESTS='^gui_|...' with TSAN_TARGETS set to them runs them too.
-TSAN_TESTS ?= ^gui_progress_dialog$$|^IsConvex|^EveryDiagonalCrossed
-TSAN_TARGETS ?= plochar_core_tests gui_progress_dialog
+# threads (core tests) and every window test, whose commands run their work beside the windows
+# (BackgroundWork). Qt is not built with the sanitizer, so its own locks are invisible to it: the
+# suppressions name Qt's frames alone, never our code.
+TSAN_TESTS ?= ^gui_|^IsConvex|^EveryDiagonalCrossed
+TSAN_TARGETS ?= plochar_core_tests plochar_gui_tests
 test-tsan: deps
 	@cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOCHAR_WERROR=ON \
 	  "-DCMAKE_CXX_FLAGS=-fsanitize=thread -fno-omit-frame-pointer" > /dev/null

@@ -358,8 +358,8 @@ private slots:
 
     void runningOutOfMemoryWhileLoadingSaysSoAndKeepsTheList()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the address sanitizer reserves more address space than any limit leaves");
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("the sanitizers reserve more address space than any limit leaves");
 #else
         // The address space is held to a little more than the program uses, so the file's buffer
         // cannot be had; the limit goes back before anything else runs.

@@ -1,7 +1,7 @@
 #include "gui/support/BackgroundWork.h"
 
 #include <QEventLoop>
-#include <QMetaObject>
+#include <QObject>
 #include <QTimer>
 #include <QWidget>
 
@@ -39,11 +39,29 @@ private:
     QWidget window_;
 };
 
+// Carries the end of the work from the worker to the window thread: emitted on the worker, it reaches
+// the window thread's loop through a queued connection made there, so everything the call needs was
+// made on the window thread and the worker only hands Qt the event.
+class EndSignal : public QObject {
+    Q_OBJECT
+signals:
+    void ended();
+};
+
 // The window thread's side: tells the report, passes its stop on, and ends the loop once the work
 // has ended and the report lets its dialog go.
 class Following {
 public:
-    Following(ProgressReport& report, SharedProgress& shared) : report_(report), shared_(shared) {}
+    Following(ProgressReport& report, SharedProgress& shared) : report_(report), shared_(shared)
+    {
+        QObject::connect(
+            &endSignal_, &EndSignal::ended, &loop_,
+            [this] {
+                ended_ = true;
+                holdOrQuit();
+            },
+            Qt::QueuedConnection);
+    }
 
     // Whether the report lets the work go on; an error it throws is kept for the caller.
     bool tell()
@@ -66,16 +84,7 @@ public:
     }
 
     // Called on the worker as its last act: the window thread learns of the end through its loop.
-    void announceEnd()
-    {
-        QMetaObject::invokeMethod(
-            &loop_,
-            [this] {
-                ended_ = true;
-                holdOrQuit();
-            },
-            Qt::QueuedConnection);
-    }
+    void announceEnd() { emit endSignal_.ended(); }
 
     // Runs the loop until the work has ended and the report lets its dialog go.
     void follow()
@@ -113,6 +122,7 @@ private:
     ProgressReport& report_;
     SharedProgress& shared_;
     QEventLoop loop_;
+    EndSignal endSignal_;
     bool ended_ = false;
     std::exception_ptr reportError_;
 };
@@ -162,3 +172,5 @@ bool RunInBackground(ProgressReport& report, const std::function<void(WorkProgre
     following.rethrowReportError();
     return !shared.cancelled;
 }
+
+#include "BackgroundWork.moc"

@@ -6,7 +6,7 @@
 //            the cancel flag every few milliseconds; it never waits for the window thread
 //   windows: tell the report how far the work got as it starts and every 20 ms; a stop of the
 //            report (its dialog's "Zrušit") sets the cancel flag at once; the end of the work
-//            arrives as a queued call from the worker, which the window thread answers by joining it
+//            arrives as a queued signal from the worker, which the window thread answers by joining it
 //
 // From the start an application-modal window that is never on screen blocks the user's input to
 // every window, so nothing the work reads (the vertex list, the preview's polygon) can change; the
