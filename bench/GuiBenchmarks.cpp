@@ -173,9 +173,10 @@ void MeasureCommand(benchmark::State& state, MainWindow& window, const char* but
     clicked->click();
     for (auto _ : state) {
         state.PauseTiming();
-        if (edited) {  // a line added and taken away: the same lines, edited
+        if (edited) {  // a line added and taken away: the same lines, edited, and the view settled
             list->items().append(LineStore(std::vector<std::string>{"[0;0]"}));
             list->items().takeLast(1);
+            settle(list);
         }
         recorder().boxes.clear();
         recorder().orderNotices.clear();
