@@ -11,13 +11,13 @@
 
 namespace {
 
-struct Chain {
-    const PolygonVertices& v;
-    std::vector<int> at;  // vertex indices, left to right
-
-    int64_t x(size_t k) const { return v.x[static_cast<size_t>(at[k])]; }
-    int64_t y(size_t k) const { return v.y[static_cast<size_t>(at[k])]; }
+struct Point {
+    int32_t x, y;
 };
+
+// One chain of the outline, left to right, copied out of the outline: the walk along both chains
+// below then reads two plain arrays instead of indices that wrap around the outline's end.
+using Chain = std::vector<Point>;
 
 int Sign(Int128 value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
 
@@ -25,7 +25,7 @@ int Sign(Int128 value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
 // -1 below, 0 on it.
 int SideOfSegment(const Chain& c, size_t k, int64_t px, int64_t py)
 {
-    return Sign(Orientation(c.x(k), c.y(k), c.x(k + 1), c.y(k + 1), px, py));
+    return Sign(Orientation(c[k].x, c[k].y, c[k + 1].x, c[k + 1].y, px, py));
 }
 
 // The chain at one x: the run of its vertices there (lowest and highest y), or the segment across it.
@@ -35,17 +35,17 @@ struct Crossing {
     size_t segment;     // otherwise
 };
 
-// Moves `k` to the chain's first vertex at or beyond x and tells what the chain has at x.
+// What the chain has at x, where `k` is its first vertex at or beyond x; a run there is passed over.
 Crossing ChainAt(const Chain& c, size_t& k, int64_t x)
 {
-    while (c.x(k) < x)
-        ++k;
-    if (c.x(k) > x)
+    if (c[k].x > x)
         return {false, 0, 0, k - 1};
     size_t last = k;
-    while (last + 1 < c.at.size() && c.x(last + 1) == x)
+    while (last + 1 < c.size() && c[last + 1].x == x)
         ++last;
-    return {true, std::min(c.y(k), c.y(last)), std::max(c.y(k), c.y(last)), 0};
+    const int64_t first = c[k].y, end = c[last].y;
+    k = last + 1;
+    return {true, std::min(first, end), std::max(first, end), 0};
 }
 
 // 1 when chain a lies strictly below chain b at x, -1 strictly above, 0 when they touch or overlap.
@@ -61,18 +61,32 @@ int Apart(const Chain& a, const Crossing& at, const Chain& b, const Crossing& bt
     return low > 0 ? 1 : high < 0 ? -1 : 0;
 }
 
-// Consecutive vertices at one x must climb or fall steadily: a repeated vertex, or an edge folding
-// back on its neighbour, is not simple.
-bool RunsAreSteady(const Chain& c)
+// The `count` vertices from `start` on, one `step` (1 or -1) at a time around the outline's end, as
+// a chain; nothing unless they never turn back in x and consecutive vertices at one x climb or fall
+// steadily (a repeated vertex, or an edge folding back on its neighbour, is not simple). Gives up at
+// the first fault: an outline far from monotone costs a few steps.
+std::optional<Chain> SteadyMonotoneChain(const PolygonVertices& outline, size_t start, int step, size_t count)
 {
-    for (size_t k = 0; k + 2 < c.at.size(); ++k)
-        if (c.x(k) == c.x(k + 1) && c.x(k + 1) == c.x(k + 2) &&
-            (c.y(k + 1) - c.y(k) > 0) != (c.y(k + 2) - c.y(k + 1) > 0))
-            return false;
-    for (size_t k = 0; k + 1 < c.at.size(); ++k)
-        if (c.x(k) == c.x(k + 1) && c.y(k) == c.y(k + 1))
-            return false;
-    return true;
+    const size_t n = outline.x.size();
+    Chain chain;
+    chain.reserve(count);
+    size_t i = start;
+    for (size_t k = 0; k < count; ++k) {
+        const Point p{outline.x[i], outline.y[i]};
+        if (k > 0) {
+            const Point& before = chain.back();
+            if (p.x < before.x)
+                return std::nullopt;
+            if (p.x == before.x) {
+                const int64_t dy = int64_t{p.y} - before.y;
+                if (dy == 0 || (k >= 2 && chain[k - 2].x == p.x && (dy > 0) != (before.y > chain[k - 2].y)))
+                    return std::nullopt;
+            }
+        }
+        chain.push_back(p);
+        i = step > 0 ? (i + 1 == n ? 0 : i + 1) : (i == 0 ? n - 1 : i - 1);
+    }
+    return chain;
 }
 
 // The two chains between the last vertex of the run at the leftmost x and the last of the run at the
@@ -93,28 +107,14 @@ std::optional<std::pair<Chain, Chain>> ChainsBetweenEnds(const PolygonVertices& 
     if (a >= n || b >= n)
         return std::nullopt;  // the leftmost or rightmost vertices are not one run
 
-    std::pair<Chain, Chain> chains{Chain{outline, {}}, Chain{outline, {}}};
-    auto& [first, second] = chains;
-    // Each chain is given up at its first step back in x, before the rest is listed: an outline far
-    // from monotone costs a few steps here, not a list of its vertices.
-    for (size_t i = a;; i = next(i)) {
-        if (i != a && outline.x[i] < outline.x[static_cast<size_t>(first.at.back())])
-            return std::nullopt;
-        first.at.push_back(static_cast<int>(i));
-        if (i == b)
-            break;
-    }
-    for (size_t i = b;; i = next(i)) {
-        if (i != b && outline.x[i] > outline.x[static_cast<size_t>(second.at.back())])
-            return std::nullopt;
-        second.at.push_back(static_cast<int>(i));
-        if (i == a)
-            break;
-    }
-    std::reverse(second.at.begin(), second.at.end());
-    if (!RunsAreSteady(first) || !RunsAreSteady(second))
+    std::optional<Chain> first = SteadyMonotoneChain(outline, a, 1, (b >= a ? b - a : b + n - a) + 1);
+    if (!first)
         return std::nullopt;
-    return chains;
+    // The second chain runs from b to a in the outline; read backwards from a, it runs left to right.
+    std::optional<Chain> second = SteadyMonotoneChain(outline, a, -1, (a >= b ? a - b : a + n - b) + 1);
+    if (!second)
+        return std::nullopt;
+    return std::pair<Chain, Chain>{std::move(*first), std::move(*second)};
 }
 
 // Between the ends, the chains must be strictly apart, always on the same sides, at every x where
@@ -122,28 +122,43 @@ std::optional<std::pair<Chain, Chain>> ChainsBetweenEnds(const PolygonVertices& 
 // when they meet, swap or have no vertex between the ends.
 int ChainsApart(const Chain& first, const Chain& second, int64_t left, int64_t right)
 {
+    size_t i = 0, j = 0;  // each chain's first vertex beyond the x's compared so far
+    while (i < first.size() && first[i].x <= left)
+        ++i;
+    while (j < second.size() && second[j].x <= left)
+        ++j;
     int below = 0;
-    size_t i = 0, j = 0, ki = 0, kj = 0;
-    while (true) {
-        while (i < first.at.size() && first.x(i) <= left)
-            ++i;
-        while (j < second.at.size() && second.x(j) <= left)
-            ++j;
-        const int64_t x = std::min(first.x(i), second.x(j));
+    while (i < first.size() && j < second.size()) {
+        const int64_t xFirst = first[i].x, xSecond = second[j].x;
+        const int64_t x = std::min(xFirst, xSecond);
         if (x >= right)
             return below;
-        const Crossing f = ChainAt(first, ki, x), s = ChainAt(second, kj, x);
-        const int apart = Apart(first, f, second, s, x);
+        int apart;
+        // Mostly one chain has a single vertex at x and the other crosses x inside a segment. Which
+        // chain that is varies at random along the outline: the operands are picked, not branched to,
+        // so the walk does not wait on mispredicted jumps. Before the rightmost x, neither chain has
+        // reached its last vertex, so the next ones exist.
+        const auto secondHasIt = static_cast<size_t>(xSecond < xFirst);
+        const Point* const heads[2] = {&first[i], &second[j]};
+        const Point *vertex = heads[secondHasIt], *segmentEnd = heads[1 - secondHasIt];
+        if (xFirst != xSecond && vertex[1].x != x) {
+            const Point& segmentStart = segmentEnd[-1];
+            const Int128 side = Orientation(segmentStart.x, segmentStart.y, segmentEnd->x, segmentEnd->y, x, vertex->y);
+            apart = ((side > 0) - (side < 0)) * (2 * static_cast<int>(secondHasIt) - 1);
+            i += 1 - secondHasIt;
+            j += secondHasIt;
+        } else {
+            size_t firstAt = i, secondAt = j;
+            const Crossing f = ChainAt(first, firstAt, x), s = ChainAt(second, secondAt, x);
+            apart = Apart(first, f, second, s, x);
+            i = firstAt;
+            j = secondAt;
+        }
         if (apart == 0 || (below != 0 && apart != below))
             return 0;
         below = apart;
-        while (i < first.at.size() && first.x(i) <= x)
-            ++i;
-        while (j < second.at.size() && second.x(j) <= x)
-            ++j;
-        if (i == first.at.size() || j == second.at.size())
-            return 0;
     }
+    return 0;
 }
 
 }  // namespace
@@ -165,10 +180,10 @@ bool IsSeparatedMonotoneOutline(const PolygonVertices& outline, const Extents& e
 
     // The ends: the second chain's run at the leftmost x leaves a upwards when it is the upper chain,
     // and the first chain's run at the rightmost x reaches b from below when it is the lower one.
-    if (second.at.size() > 1 && second.x(1) == left && (second.y(1) > second.y(0)) != (below > 0))
+    if (second.size() > 1 && second[1].x == left && (second[1].y > second[0].y) != (below > 0))
         return false;
-    const size_t m = first.at.size();
-    if (m > 1 && first.x(m - 2) == right && (first.y(m - 1) > first.y(m - 2)) != (below > 0))
+    const size_t m = first.size();
+    if (m > 1 && first[m - 2].x == right && (first[m - 1].y > first[m - 2].y) != (below > 0))
         return false;
     return true;
 }
