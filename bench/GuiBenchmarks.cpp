@@ -25,7 +25,18 @@
 
 namespace {
 
-RecordingPresenter& recorder() { return static_cast<RecordingPresenter&>(CurrentPresenter()); }
+// Boxes recorded, and the time the first of them came: a command's answer, before any notice.
+struct AnswerTimingPresenter : RecordingPresenter {
+    QElapsedTimer sinceAnswer;
+    void showMessage(const QString& text) override
+    {
+        if (boxes.isEmpty())
+            sinceAnswer.start();
+        RecordingPresenter::showMessage(text);
+    }
+};
+
+AnswerTimingPresenter& recorder() { return static_cast<AnswerTimingPresenter&>(CurrentPresenter()); }
 
 VertexListBox* vertexList(const MainWindow& window)
 {
@@ -157,7 +168,7 @@ void LongLineRepaint(benchmark::State& state, MainWindow& window)
 // worker thread, the window thread in its event loop, the answer in a message box. With the order
 // notice on (as by default) the entered order is tested too where the automatic one differs; off,
 // the command is what it was before the notice. On the star, entered along its boundary, the notice
-// follows the answer.
+// follows the answer: the time is the click to the notice, and `answer_ms` the click to the answer.
 // A press of the button on the file's lines: after an edit of the list each time (`edited`: the
 // command reads and orders the lines), or again on the list as it stands (from the kept polygon).
 void MeasureCommand(benchmark::State& state, MainWindow& window, const char* button, const std::string& file,
@@ -171,6 +182,7 @@ void MeasureCommand(benchmark::State& state, MainWindow& window, const char* but
         return state.SkipWithError("no such button or menu entry");
     warn->setChecked(notice);
     clicked->click();
+    double answerMs = 0;  // from the click to the answer's box
     for (auto _ : state) {
         state.PauseTiming();
         if (edited) {  // a line added and taken away: the same lines, edited, and the view settled
@@ -181,8 +193,12 @@ void MeasureCommand(benchmark::State& state, MainWindow& window, const char* but
         recorder().boxes.clear();
         recorder().orderNotices.clear();
         state.ResumeTiming();
+        QElapsedTimer sinceClick;
+        sinceClick.start();
         clicked->click();
+        answerMs += static_cast<double>(sinceClick.nsecsElapsed() - recorder().sinceAnswer.nsecsElapsed()) / 1e6;
     }
+    state.counters["answer_ms"] = benchmark::Counter(answerMs, benchmark::Counter::kAvgIterations);
     warn->setChecked(true);
     if (recorder().messages().size() != 1 || recorder().errors().size() != 0)
         return state.SkipWithError("the command did not report one number");
@@ -215,7 +231,7 @@ void ConvexityToggle(benchmark::State& state, MainWindow& window, const std::str
         redraw.start();
         axes->click();
         redrawMs += static_cast<double>(redraw.nsecsElapsed()) / 1e6;
-        PlocharApplication::instance()->setPresenter(std::make_unique<RecordingPresenter>());
+        PlocharApplication::instance()->setPresenter(std::make_unique<AnswerTimingPresenter>());
         state.ResumeTiming();
         if (preview.showAxes())
             return state.SkipWithError("the polygon was not found convex");
@@ -258,7 +274,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     PlocharApplication application(qtArgc, argv);
-    application.setPresenter(std::make_unique<RecordingPresenter>());
+    application.setPresenter(std::make_unique<AnswerTimingPresenter>());
     MainWindow window;
     window.show();
     QCoreApplication::processEvents();

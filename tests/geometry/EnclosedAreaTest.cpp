@@ -311,15 +311,18 @@ private:
     std::mt19937_64 engine_;
 };
 
-// The area against the slab reference, the simplicity against the pairwise reference, and a
-// simple outline's area against OutlineArea.
+// The area against the slab reference, the simplicity against the pairwise reference (as the
+// sweep alone and as the area's work tells it), and a simple outline's area against OutlineArea.
 void ExpectMatchesReference(const Points& points)
 {
     const reference::Outline outline = OutlineOf(points);
     const Vertices v = VerticesOf(points);
     const bool simple = reference::IsSimple(outline);
     ASSERT_EQ(sweep_alone::OutlineIsSimple(v.view()), simple) << Text(points);
-    const std::optional<float> area = EnclosedArea(v.view());
+    WorkProgress progress;
+    bool provedSimple = !simple;
+    const std::optional<float> area = EnclosedArea(v.view(), ExtentsOf(v.x, v.y), progress, &provedSimple);
+    ASSERT_EQ(provedSimple, simple) << Text(points);  // the area's work always finds out
     ASSERT_TRUE(area.has_value());
     ASSERT_EQ(Bits(*area), Bits(reference::EnclosedArea(outline))) << Text(points);
     if (simple) {

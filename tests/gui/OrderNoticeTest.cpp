@@ -142,6 +142,34 @@ private slots:
         QCOMPARE(press("areaButton", kPentagon).size(), 2);
     }
 
+    // The notice's facts are looked for once the answer is shown, under the command's own progress:
+    // "Zrušit" there gives up the notice, never the answer.
+    void stoppedAfterTheAnswerDropsTheNoticeOnly()
+    {
+        QAction* warn = action("warnOrderChangeAction");
+        Activate(warn);
+        QVERIFY(!warn->isChecked());
+        Recorder().progressReports = 0;
+        Recorder().progressLabels.clear();
+        const QStringList answerOnly = press("perimeterButton", kPentagon);
+        QCOMPARE(answerOnly.size(), 1);
+        QCOMPARE(Recorder().progressLabels.size(), 1);
+        const int answerReports = Recorder().progressReports;
+        QVERIFY(answerReports >= 1);
+
+        Activate(warn);
+        QVERIFY(warn->isChecked());
+        Recorder().progressReports = 0;
+        Recorder().progressLabels.clear();
+        Recorder().cancelAfterReports = answerReports + 1;  // the first report after the answer
+        QCOMPARE(press("perimeterButton", kPentagon), answerOnly);
+        QCOMPARE(Recorder().progressLabels.size(), 2);
+        QCOMPARE(Recorder().progressLabels.value(1), Recorder().progressLabels.value(0));
+
+        Recorder().cancelAfterReports = -1;
+        QCOMPARE(press("perimeterButton", kPentagon).size(), 2);
+    }
+
     void theRealBoxIsPlainTextWithItsButtons()
     {
         Recorder().realBoxes = true;

@@ -13,16 +13,23 @@ float EnclosedArea(const PolygonVertices& outline, const Extents& extents)
     return *EnclosedArea(outline, extents, nobody);
 }
 
-std::optional<float> EnclosedArea(const PolygonVertices& outline, const Extents& extents, WorkProgress& progress)
+std::optional<float> EnclosedArea(const PolygonVertices& outline, const Extents& extents, WorkProgress& progress,
+                                  bool* provedSimple)
 {
+    bool simple = false;
+    if (!provedSimple)
+        provedSimple = &simple;
+    *provedSimple = false;
     const auto n = static_cast<int64_t>(outline.x.size());
     if (n < 3)
         return 0.0f;
     // Which way, decided here: the four-group order of vertices mostly gives two chains apart, which
     // a linear look proves simple; anything else is swept exactly, and only a sum too close to a
     // rounding boundary is summed again without error.
-    if (IsSeparatedMonotoneOutline(outline, extents))
+    if (IsSeparatedMonotoneOutline(outline, extents)) {
+        *provedSimple = true;
         return OutlineArea(outline);
+    }
     {
         // One sweep finds out whether the outline is simple and sums the area with an error bound.
         OutlineSweep sweep(outline, extents);
@@ -30,8 +37,10 @@ std::optional<float> EnclosedArea(const PolygonVertices& outline, const Extents&
         progress.setTotal(n);
         if (sweep.run(sum, progress, 0) == SweepOutcome::Stopped)
             return std::nullopt;
-        if (sweep.simple())
+        if (sweep.simple()) {
+            *provedSimple = true;
             return OutlineArea(outline);
+        }
         if (const std::optional<float> area = sum.decided())
             return area;
     }

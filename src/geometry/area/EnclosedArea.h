@@ -18,5 +18,8 @@
 // bound takes another sweep, or two: each adds the count of vertices to both numbers. Not asked while
 // the vertices are sorted (some 100 ms at a million).
 // `extents` are those of the outline (ExtentsOf; the pipeline's Polygon::extents).
-std::optional<float> EnclosedArea(const PolygonVertices& outline, const Extents& extents, WorkProgress& progress);
+// `provedSimple`, when given, is set to whether the work proved the outline a simple polygon on the
+// way (false also when it did not find out): the order notice needs that fact and need not look again.
+std::optional<float> EnclosedArea(const PolygonVertices& outline, const Extents& extents, WorkProgress& progress,
+                                  bool* provedSimple = nullptr);
 float EnclosedArea(const PolygonVertices& outline, const Extents& extents);

@@ -56,7 +56,8 @@ PolygonVertices EnteredOutline(const Polygon& polygon)
     return PolygonVertices(polygon.workingCopy.x, polygon.workingCopy.y);
 }
 
-std::optional<ReorderedOutline> FindReorderedOutline(const Polygon& polygon, WorkProgress& progress, bool& stopped)
+std::optional<ReorderedOutline> FindReorderedOutline(const Polygon& polygon, WorkProgress& progress, bool& stopped,
+                                                     bool measuredProvedSimple)
 {
     stopped = false;
     const PolygonVertices measured(polygon.x, polygon.y), entered = EnteredOutline(polygon);
@@ -69,6 +70,8 @@ std::optional<ReorderedOutline> FindReorderedOutline(const Polygon& polygon, Wor
     }
     if (!*enteredSimple)
         return std::nullopt;
+    if (measuredProvedSimple)
+        return ReorderedOutline{true};
     const std::optional<bool> measuredSimple = IsSimpleOutline(measured, polygon.extents, progress);
     if (!measuredSimple) {
         stopped = true;

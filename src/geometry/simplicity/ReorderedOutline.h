@@ -20,8 +20,10 @@ bool AreOtherCycles(const PolygonVertices& ordered, const PolygonVertices& enter
 
 // For a polygon prepared in the automatic order: the notice's facts when the rule applies, nothing
 // when it does not. The tests run only as far as needed: the cycles first, then the entered order's
-// simplicity, then the measured outline's. `stopped` is set when the progress stopped it.
-std::optional<ReorderedOutline> FindReorderedOutline(const Polygon& polygon, WorkProgress& progress, bool& stopped);
+// simplicity, then the measured outline's, unless the caller's own work proved it simple already
+// (`measuredProvedSimple`). `stopped` is set when the progress stopped it.
+std::optional<ReorderedOutline> FindReorderedOutline(const Polygon& polygon, WorkProgress& progress, bool& stopped,
+                                                     bool measuredProvedSimple = false);
 
 // The entered order of a prepared polygon (its working copy, translated alike).
 PolygonVertices EnteredOutline(const Polygon& polygon);

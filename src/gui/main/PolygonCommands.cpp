@@ -111,27 +111,16 @@ void PolygonCommands::showPreview()
     preview.exec();
 }
 
-void PolygonCommands::reportMeasure(const QString& label,
-                                    const std::function<std::optional<float>(const Polygon&, WorkProgress&)>& measure,
-                                    std::string (*message)(float, char),
-                                    float (*measureEntered)(const PolygonVertices&), const QString& enteredAnswerText)
+void PolygonCommands::reportMeasure(
+    const QString& label, const std::function<std::optional<float>(const Polygon&, WorkProgress&, bool&)>& measure,
+    std::string (*message)(float, char), float (*measureEntered)(const PolygonVertices&),
+    const QString& enteredAnswerText)
 {
     std::optional<BusyCursor> busy(std::in_place);
     std::optional<float> value;
-    std::optional<ReorderedOutline> reordered;
-    float enteredValue = 0;
-    const bool lookForReorder = measuringOrder() == VertexOrder::Automatic && warnOrderChange.isChecked();
+    bool provedSimple = false;  // the measured outline, by the measure's own work
     const PreparedPolygon* prepared = prepareReported(label, [&](const Polygon& polygon, WorkProgress& progress) {
-        value = measure(polygon, progress);
-        if (!value || !lookForReorder)
-            return;
-        // Under the same progress and "Zrušit": stopped here, the command reports nothing.
-        bool stopped = false;
-        reordered = FindReorderedOutline(polygon, progress, stopped);
-        if (stopped)
-            value.reset();
-        else if (reordered)
-            enteredValue = measureEntered(EnteredOutline(polygon));
+        value = measure(polygon, progress, provedSimple);
     });
     if (!prepared || !ready(prepared->preparation, busy))
         return;
@@ -139,7 +128,23 @@ void PolygonCommands::reportMeasure(const QString& label,
     if (!value)
         return;
     ShowMessage(message(*value, DecimalSeparator()));
-    if (reordered)
+    if (measuringOrder() != VertexOrder::Automatic || !warnOrderChange.isChecked())
+        return;
+
+    // The notice's facts are looked for once the answer is shown, so the answer never waits for
+    // them. The list has not changed (the answer's box is modal): the kept polygon is measured on,
+    // under the command's own progress; "Zrušit" now gives up the notice only.
+    busy.emplace();
+    std::optional<ReorderedOutline> reordered;
+    float enteredValue = 0;
+    bool stopped = false;
+    prepared = prepareReported(label, [&](const Polygon& polygon, WorkProgress& progress) {
+        reordered = FindReorderedOutline(polygon, progress, stopped, provedSimple);
+        if (reordered && !stopped)
+            enteredValue = measureEntered(EnteredOutline(polygon));
+    });
+    busy.reset();
+    if (prepared && !stopped && reordered)
         showOrderNotice(reordered->measuredIsSimple, enteredValue, enteredAnswerText);
 }
 
@@ -152,7 +157,7 @@ void PolygonCommands::reportPerimeter()
 {
     reportMeasure(
         tr("Počítá se obvod…"),
-        [](const Polygon& polygon, WorkProgress& progress) {
+        [](const Polygon& polygon, WorkProgress& progress, bool&) {
             return Perimeter(PolygonVertices(polygon.x, polygon.y), progress);
         },
         PerimeterMessage, [](const PolygonVertices& entered) { return Perimeter(entered); },
@@ -164,8 +169,8 @@ void PolygonCommands::reportArea()
     // An outline that crosses itself very often takes a while: the dialog shows how far it got.
     reportMeasure(
         tr("Počítá se obsah…"),
-        [](const Polygon& polygon, WorkProgress& progress) {
-            return EnclosedArea(PolygonVertices(polygon.x, polygon.y), polygon.extents, progress);
+        [](const Polygon& polygon, WorkProgress& progress, bool& provedSimple) {
+            return EnclosedArea(PolygonVertices(polygon.x, polygon.y), polygon.extents, progress, &provedSimple);
         },
         AreaMessage, [](const PolygonVertices& entered) { return OutlineArea(entered); },
         tr("Obsah plocharu v pořadí zadání je: %1"));

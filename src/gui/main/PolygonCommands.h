@@ -37,10 +37,11 @@ public:
 
 private:
     // The pipeline and `measure` run beside the windows under a progress report labelled `label`;
-    // nothing is reported when the user stopped them. In the automatic order the notice follows the
-    // answer when the rule applies; `measureEntered` gives the entered polygon's answer for it.
+    // nothing is reported when the user stopped them. `measure` says whether its work proved the
+    // outline simple. In the automatic order the notice follows the answer when the rule applies,
+    // looked for after the answer is shown; `measureEntered` gives the entered polygon's answer for it.
     void reportMeasure(const QString& label,
-                       const std::function<std::optional<float>(const Polygon&, WorkProgress&)>& measure,
+                       const std::function<std::optional<float>(const Polygon&, WorkProgress&, bool&)>& measure,
                        std::string (*message)(float, char), float (*measureEntered)(const PolygonVertices&),
                        const QString& enteredAnswerText);
     // The notice after the answer (OrderNotice.cpp): its text, and what the user chose in it.
