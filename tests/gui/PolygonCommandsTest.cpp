@@ -119,6 +119,38 @@ private slots:
         QCOMPARE(press("perimeterButton"), automatic);
     }
 
+    // A load hands the numbers its check read to the first command on the list it filled: the same
+    // answers as from the lines, and nothing of them once the list has changed or the load is undone.
+    void theNumbersOfALoadServeOnlyTheListItFilled()
+    {
+        const Lines pentagon{"[60;0]", "[100;10]", "[90;40]", "[40;100]", "[0;50]"};
+        const QString file = write("pentagon.txt", "[60;0]\r\n[100;10]\n[90;40]\n[40;100]\n[0;50]");
+        const Lines square{"[0;0]", "[10;0]", "[10;10]", "[0;10]"};
+        for (const char* command : {"perimeterButton", "areaButton"}) {
+            const QStringList typed = run(command, pentagon);
+            load(file);
+            QCOMPARE(LinesOf(listLines()), pentagon);
+            QCOMPARE(press(command), typed);
+
+            load(file);
+            listLines().deleteAt(0);
+            const QStringList edited = press(command);  // before `run` fills the list anew
+            QCOMPARE(edited, run(command, LinesOf(listLines())));
+
+            fill(square);
+            load(file);
+            Activate(action("undoAction"));
+            QVERIFY(LinesOf(listLines()) != pentagon);
+            const QStringList undone = press(command);
+            QCOMPARE(undone, run(command, LinesOf(listLines())));
+        }
+        // A line whose numbers do not read ends the first command as it would from the lines.
+        load(write("faulty.txt", "[1;1]\n[;5]\n[3;3]\n"));
+        QCOMPARE(LinesOf(listLines()), (Lines{"[1;1]", "[;5]", "[3;3]"}));
+        QCOMPARE(press("areaButton"), QStringList{});
+        QCOMPARE(Recorder().errors(), QStringList{"'' is not a valid integer value."});
+    }
+
     void fewerThanThreeVerticesHaveNothingToCompute()
     {
         const QStringList refusal{"Není co počítat - nejprve zadejte hodnoty !"};

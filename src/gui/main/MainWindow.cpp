@@ -50,6 +50,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     fileSession = new VertexFileSession(this, *vertexList, *undoHistory);
     createMenus();
     polygonCommands = new PolygonCommands(this, *vertexList, *keepEnteredOrderAction, *warnOrderChangeAction);
+    fileSession->takeLoadedNumbers = [this](VertexTable&& table) {
+        polygonCommands->adoptLoadedNumbers(std::move(table));
+    };
     connect(showButton, &QPushButton::clicked, this, Handler(polygonCommands, &PolygonCommands::showPreview));
     connect(perimeterButton, &QPushButton::clicked, this, Handler(polygonCommands, &PolygonCommands::reportPerimeter));
     connect(areaButton, &QPushButton::clicked, this, Handler(polygonCommands, &PolygonCommands::reportArea));

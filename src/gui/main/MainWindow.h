@@ -4,8 +4,9 @@
 // commands. It owns the edit, shortcuts and About dialogs; a preview dialog lives for one command.
 //
 //   entryX, entryY --CoordinateEntryMessages--> vertexList (each line exactly as typed)
-//   vertex file --VertexFileSession: CheckVertexFile, every line checked--> vertexList (the file's buffer),
-//     replaced in one step; vertexList --VertexFileSession--> the current or a chosen file
+//   vertex file --VertexFileSession: ScanVertexFile, every line checked--> vertexList (the file's buffer),
+//     replaced in one step, and the numbers read on the way --> PolygonCommands, for its first
+//     preparation of that list; vertexList --VertexFileSession--> the current or a chosen file
 //   clipboard text --ReadPastedVertices, every line checked--> vertexList, appended in one step
 //   every change of vertexList --VertexListChanges--> undoHistory, bounded ("Zpět", "Znovu")
 //   vertexList's lines --PolygonCommands: PreparePolygon, read once, translated, ordered--> Polygon

@@ -44,6 +44,11 @@ PolygonCommands::PolygonCommands(QWidget* parentWindow, const VertexListBox& lis
       warnOrderChange(warnOrderChangeOption)
 {}
 
+void PolygonCommands::adoptLoadedNumbers(VertexTable&& table)
+{
+    loaded = LoadedNumbers{vertexList.items().revision(), std::move(table)};
+}
+
 const PreparedPolygon* PolygonCommands::prepareReported(const QString& label,
                                                         const std::function<void(const Polygon&, WorkProgress&)>& then)
 {
@@ -52,12 +57,17 @@ const PreparedPolygon* PolygonCommands::prepareReported(const QString& label,
     const bool keptHolds = kept && kept->listRevision == lines.revision() && kept->order == order;
     if (!keptHolds)
         kept.reset();  // before the work: its memory may be needed for the new one
+    // The load's numbers serve the first preparation of the list it filled, and only that one.
+    std::optional<VertexTable> numbers;
+    if (!keptHolds && loaded && loaded->listRevision == lines.revision())
+        numbers = std::move(loaded->table);
+    loaded.reset();
     std::optional<PreparedPolygon> prepared;
     const std::unique_ptr<ProgressReport> progress = CurrentPresenter().startProgress(window, label);
     // The list cannot change meanwhile: the windows take no input until the work has ended.
     const bool ended = RunInBackground(*progress, [&](WorkProgress& meter) {
         if (!kept)
-            prepared = PreparePolygon(lines, order);
+            prepared = numbers ? PreparePolygon(std::move(*numbers), order) : PreparePolygon(lines, order);
         const PreparedPolygon& made = kept ? kept->prepared : *prepared;
         if (made.preparation == Preparation::Ready && then)
             then(made.polygon, meter);

@@ -2,7 +2,8 @@
 // The three polygon commands of the main window: "Zobrazit", "Obvod" and "Obsah".
 //
 //   in:  the vertex list's lines, read once per command - or not at all while the list and the order
-//        stay as they were for the last command, whose prepared polygon is kept; the order chosen in
+//        stay as they were for the last command, whose prepared polygon is kept, or when the load
+//        that filled the list handed over the numbers it read; the order chosen in
 //        "Možnosti" ("Zachovat pořadí zadání") and whether to tell about a changed order
 //   work: PreparePolygon, then Perimeter / EnclosedArea or the preview's picture, on a worker thread
 //        under a progress report (BackgroundWork.h), so a list of millions of vertices keeps the
@@ -12,6 +13,7 @@
 #include "geometry/WorkProgress.h"
 #include "geometry/polygon/PolygonPipeline.h"
 #include "geometry/polygon/PolygonVertices.h"
+#include "vertices/VertexTable.h"
 
 #include <QObject>
 #include <cstdint>
@@ -30,6 +32,10 @@ public:
     // The window parents the commands and their dialogs; the list and the two options outlive them.
     PolygonCommands(QWidget* parentWindow, const VertexListBox& vertexList, QAction& keepEnteredOrder,
                     QAction& warnOrderChange);
+
+    // The numbers of the list as it stands, read by the load that filled it: the next preparation
+    // takes them instead of reading the lines, unless the list has changed since.
+    void adoptLoadedNumbers(VertexTable&& table);
 
     void showPreview();
     void reportPerimeter();
@@ -69,4 +75,9 @@ private:
         PreparedPolygon prepared;
     };
     std::optional<KeptPreparation> kept;
+    struct LoadedNumbers {
+        uint64_t listRevision;
+        VertexTable table;
+    };
+    std::optional<LoadedNumbers> loaded;
 };

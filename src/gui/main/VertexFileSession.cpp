@@ -90,7 +90,8 @@ void VertexFileSession::loadFrom(const QString& fileName)
     const std::string path = localPath(fileName);
     std::optional<BusyCursor> busy(std::in_place);
     FileBytes bytes = ReadFileBuffer(path);
-    const VertexFileVerdict verdict = CheckVertexFile(bytes.view());
+    ScannedVertexFile scanned = ScanVertexFile(bytes.view());
+    const VertexFileVerdict verdict = scanned.verdict;
     busy.reset();
     // A faulty file changes nothing, so there is nothing to ask before it is reported.
     if (!verdict.accepted())
@@ -99,6 +100,8 @@ void VertexFileSession::loadFrom(const QString& fileName)
         busy.emplace();
         // The file's own buffer becomes the list's text; one step, so the list never shows half a file.
         history.record(std::make_unique<LinesReplaced>(list, LineStore::FromText(std::move(bytes).release())));
+        if (takeLoadedNumbers)
+            takeLoadedNumbers(std::move(scanned.table));
         busy.reset();
         listIsInFile(fileName);
     }

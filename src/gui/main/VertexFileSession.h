@@ -3,13 +3,17 @@
 // has changed since, the recent files, and the question about unsaved changes. The main window
 // routes its file commands, a drop, a recent file, the file named at start and its close here.
 //
-//   in:  a file name (chosen in the open dialog, dropped, recent, named at start) --CheckVertexFile-->
-//        the list replaced in one recorded step, once unsaved changes are saved or given up
+//   in:  a file name (chosen in the open dialog, dropped, recent, named at start) --ScanVertexFile-->
+//        the list replaced in one recorded step, once unsaved changes are saved or given up; the
+//        numbers the check read on the way go to `takeLoadedNumbers`
 //   out: the list's lines --SaveVertexFile, asking about a save without a copy--> the current or a
 //        chosen file; either way the file becomes the current and most recent one, the list clean
 //   out: recentFilesChanged() after every change of the recent files; mayClose() for the close
+#include "vertices/VertexTable.h"
+
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QWidget;
 class VertexListBox;
@@ -36,6 +40,10 @@ public:
     // Whether the window may close: the list is empty or unchanged, or the user answered the question
     // about its unsaved changes with a successful save or "Zahodit". Errors end in the error box.
     bool mayClose();
+
+    // Given the numbers of every line of a file just loaded into the list, which the check read
+    // anyway: the first polygon command then need not read the lines again.
+    std::function<void(VertexTable&&)> takeLoadedNumbers;
 
 signals:
     void recentFilesChanged();
