@@ -62,8 +62,8 @@ void ValidateFile(benchmark::State& state, const std::string& name)
     perLine(state, static_cast<int>(std::count(file.view().begin(), file.view().end(), '\n')));
 }
 
-// The desktop's load (FileCommands.cpp): read the file, check every line, keep the lines in the
-// file's own buffer; the numbers are read when a command needs them.
+// The desktop's load (VertexFileSession.cpp): read the file, check every line and keep the numbers
+// read on the way (for the first command), keep the lines in the file's own buffer.
 void LoadAndValidateFile(benchmark::State& state, const std::string& name)
 {
     const std::string path = BenchInputPath(name);
@@ -71,7 +71,8 @@ void LoadAndValidateFile(benchmark::State& state, const std::string& name)
     size_t lines = 0;
     for (auto _ : state) {
         FileBytes file = ReadFileBuffer(path);
-        if (!CheckVertexFile(file.view()).accepted())
+        const ScannedVertexFile scanned = ScanVertexFile(file.view());
+        if (!scanned.verdict.accepted())
             return state.SkipWithError((name + " is refused by the validation").c_str());
         const LineStore store = LineStore::FromText(std::move(file).release());
         lines = store.count();
